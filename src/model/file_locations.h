@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Where the program and the current work file live. Folders use "/" as separator.
+struct FileLocations {
+  std::string Dossier_programme;  // with trailing "/"
+  std::string Dossier_files;      // Dossier_programme + "Files"
+  std::string Dossier_langues;    // Dossier_programme + "Langues"
+  std::string Dossier_travail;    // folder of the work file, no trailing "/"
+  std::string Nom_fichier;        // file name, ending in ".160"
+  std::string Chemin_fichier;     // full path of the work file
+};
+
+// Derives the three work-file values from a path chosen in a file dialog.
+void Nomme_fichier(FileLocations& files, const std::string& path);
+// Sets the program folder and its two sub-folders from the executable's folder.
+void set_program_folder(FileLocations& files, std::string folder);

@@ -1,0 +1,83 @@
+#include "model/log_model.h"
+
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_util.h"
+#include "model/work_file.h"
+#include "platform/clock.h"
+
+namespace {
+const char* const kTitle = "KOVA 160z";
+const char* const kSubtitle = "Log CW 160 m";
+}  // namespace
+
+void Affiche_titre(Session& s) {
+  s.display.caption = std::string(kTitle) + " - " + kSubtitle + "  " + s.files.Nom_fichier +
+                      " - (" + std::to_string(s.log.Nb_qso) + " QSO)";
+}
+
+void Ajouter1Click(Session& s, LogView& view) {
+  QsoTable& g = s.Grille;
+  g.setRowCount(g.rowCount() + 1);
+  g.setCol(QsoTable::Call);
+  s.log.Nb_qso += 1;
+  Affiche_titre(s);
+  s.log.Modifie = true;
+  s.log.Nr_qso_suivant = std::to_string(g.rowCount() - 1);
+  g.setCell(QsoTable::QsoNr, g.lastRow(), s.log.Nr_qso_suivant);
+  g.setCell(QsoTable::Rst, g.lastRow(), "");
+  view.stateChanged();
+  Sauve_fichier(s, view, s.files.Chemin_fichier);
+}
+
+void Recalcule_multis(Session& s) {
+  const QsoTable& g = s.Grille;
+  TableMultis& t = s.log.Table_multis;
+  t.clear();
+  for (int r = 1; r < g.rowCount(); ++r) {
+    const std::string& club = g.cell(QsoTable::Club, r);
+    const std::string& mul = g.cell(QsoTable::Mul, r);
+    if (mul == "*DUPE*" || text::contains(club, "*") || club == "NM" || mul.empty()) continue;
+    std::string name = club;
+    auto dash = name.find('-');
+    if (dash != std::string::npos) name.erase(dash, 1);
+    if (!t.add(name, g.cell(QsoTable::Day, r))) continue;  // full: dropped silently
+  }
+  Affiche_clubs(s);
+}
+
+void Affiche_clubs(Session& s) {
+  const QsoTable& g = s.Grille;
+  std::string today = g.rowCount() > 2 ? g.cell(QsoTable::Day, g.rowCount() - 2) : "1";
+  std::vector<std::string> panel;
+  panel.reserve(s.refs.Liste_clubs.size());
+  for (const ClubEntry& club : s.refs.Liste_clubs) {
+    bool worked = false;
+    for (const Multi& m : s.log.Table_multis.slots) {
+      if (!m.club.empty() && m.club == club.nom && m.jour == today) {
+        worked = true;
+        break;
+      }
+    }
+    panel.push_back(worked ? text::cut(club.nom + "-", 11) : club.nom);
+  }
+  s.display.clubs_panel = std::move(panel);
+}
+
+std::string Heure_UTC(const Clock& clock, int decalage_utc) {
+  LocalTime t = clock.now();
+  int hour = t.hour + decalage_utc;
+  if (hour < 0)
+    hour += 24;
+  else if (hour > 23)
+    hour -= 24;
+  return text::pad2(hour) + ":" + text::pad2(t.minute) + ":" + text::pad2(t.second);
+}
+
+void reset_log(Session& s) {
+  QsoTable& g = s.Grille;
+  for (int r = 1; r < g.rowCount(); ++r) g.clearRow(r);
+  g.setRowCount(2);
+  g.setCell(QsoTable::QsoNr, 1, "1");
+  g.setCurrent(QsoTable::Call, 1);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+class Clock;
+class LogView;
+struct Session;
+
+// Caption of the log window: title, subtitle, work file and QSO count.
+void Affiche_titre(Session& s);
+// Appends a new entry row after a completed contact and writes the work file.
+void Ajouter1Click(Session& s, LogView& view);
+// Rebuilds the worked-clubs table from columns 0, 6 and 9, then the clubs panel.
+void Recalcule_multis(Session& s);
+// Refills the clubs panel: every club of the list, "-" after those worked today.
+void Affiche_clubs(Session& s);
+// Current UTC time "HH:MM:SS" from local time and the station's offset in hours.
+std::string Heure_UTC(const Clock& clock, int decalage_utc);
+// Empties the log to the header row and one entry row numbered "1".
+void reset_log(Session& s);

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+// What the core asks of the windows: message boxes, a beep, the busy cursor, and a
+// notice that shown state changed. Tests give a scripted fake.
+class LogView {
+ public:
+  enum class Answer { Yes, No, Cancel };
+
+  virtual ~LogView() = default;
+  virtual void showError(const std::string& text) = 0;  // error box, OK button
+  virtual void showInfo(const std::string& text) = 0;   // information box, OK button
+  virtual Answer askYesNoCancel(const std::string& text) = 0;
+  virtual bool askOkCancel(const std::string& text) = 0;  // true when OK
+  virtual void beep() = 0;                                 // 800 Hz, 1 ms
+  virtual void setBusy(bool busy) = 0;
+  // Texts, captions, panels, station controls, language or geometry changed.
+  virtual void stateChanged() {}
+};
+
+// Busy cursor for the lifetime of a scope, restored also when an error leaves it.
+class BusyCursor {
+ public:
+  explicit BusyCursor(LogView& view) : view_(view) { view_.setBusy(true); }
+  ~BusyCursor() { view_.setBusy(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  LogView& view_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+// Receives every change of the table, so that a view can follow the one copy of the log.
+class QsoTableObserver {
+ public:
+  virtual ~QsoTableObserver() = default;
+  virtual void shapeAboutToChange(int old_cols, int old_rows, int new_cols, int new_rows) = 0;
+  virtual void shapeChanged() = 0;
+  virtual void cellChanged(int col, int row) = 0;
+  virtual void currentCellChanged(int col, int row) = 0;
+};
+
+// The log: text cells addressed (column, row). Row 0 is the header row, the last
+// row is the entry row; the table also keeps the current cell.
+class QsoTable {
+ public:
+  static constexpr int kColumns = 10;
+  static const std::array<const char*, kColumns> kHeaders;
+
+  enum Column { Day = 0, Time, QsoNr, Call, Rst, Name, Club, ClubNr, Pts, Mul };
+
+  // The window design: ten columns, three rows, header row filled in by the log window.
+  QsoTable() : QsoTable(kColumns, 3) {}
+  QsoTable(int cols, int rows);
+
+  const std::string& cell(int col, int row) const;
+  void setCell(int col, int row, std::string text);
+
+  int colCount() const { return cols_; }
+  int rowCount() const { return rows_; }
+  void setColCount(int cols);
+  void setRowCount(int rows);
+  int lastRow() const { return rows_ - 1; }
+
+  int col() const { return col_; }
+  int row() const { return row_; }
+  void setCol(int col);
+  void setRow(int row);
+  void setCurrent(int col, int row);
+
+  void copyRow(int from, int to);
+  void clearRow(int row);
+  void writeHeaders();
+
+  void setObserver(QsoTableObserver* observer) { observer_ = observer; }
+
+ private:
+  void reshape(int cols, int rows);
+  bool inside(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
+
+  int cols_;
+  int rows_;
+  int col_ = 0;
+  int row_ = 1;
+  std::vector<std::string> cells_;  // row-major
+  QsoTableObserver* observer_ = nullptr;
+};

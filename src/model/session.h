@@ -1,0 +1,119 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/file_locations.h"
+#include "model/qso_table.h"
+#include "model/short_date.h"
+#include "model/station.h"
+#include "model/table_multis.h"
+#include "refdata/reference_data.h"
+
+class Clock;
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct WindowRect {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+
+// Outer position and size of the four windows (and the mail window).
+struct Geometry {
+  WindowRect form_main{400, 90, 1000, 900};  // log window
+  WindowRect form2{510, 240, 950, 600};      // start window
+  WindowRect form3{450, 250, 450, 250};      // about box
+  WindowRect form_mail{380, 175, 530, 285};  // mail window
+};
+
+// Presentation of the log grid that the settings file keeps.
+struct GridLayout {
+  std::vector<int> column_widths{47, 60, 54, 33, 116, 51, 40, 32, 120, 80};
+  int font_size = 10;
+  int row_height = 18;
+};
+
+// The fields owned by the log window.
+struct LogFields {
+  int Nb_qso = 1;
+  std::string Version_fichier = "V: 2.9.0.0";
+  bool Modifie = false;
+  bool Temps_reel = true;
+  std::string Nr_qso_suivant;
+  double Heure_courante = 0;
+  double Heure_sauvegarde = 0;
+  std::string Date_jour1;
+  std::string Date_jour2;
+  std::string Date_choisie;
+  TableMultis Table_multis;
+  int Total_pts = 0;
+  int Total_multis = 0;
+  int Qso_valides = 0;
+};
+
+// What the log window shows besides the grid.
+struct LogDisplay {
+  std::string caption;
+  std::string Label2 = "Date Time QRG";  // status line of the clock
+  std::string Label3 = "Saisie en temps r\xE9" "el";  // entry-mode banner
+  Rgb Label3_color{0, 128, 0};
+  std::string Statictext1;  // messages of the checks and of scoring
+  std::string StaticText2;  // score line
+  std::vector<std::string> clubs_panel;
+};
+
+// The texts of the start window's controls that the rest of the program reads or sets.
+struct StartControls {
+  std::string call, nr_club, Prenom, nom, rue, Ville, Zip, pays;
+  std::string Edit_email, Edit_smtp, Edit_port, Edit_call_op, Edit_UTC;
+  std::vector<std::string> Club_items;
+  int Club_index = -1;
+  std::vector<std::string> Classe_items;
+  int Classe_index = -1;
+  std::vector<std::string> ComboBox_DXCC_items;
+  int ComboBox_DXCC_index = -1;
+  std::vector<std::string> ComboBox_save_items{"Nil"};
+  std::string ComboBox_save_text = "Nil";
+  Date DateTimePicker1;
+  std::string Label_nomfichier;
+  std::string Label_version;
+  bool BitBtn_OK_enabled = false;
+  bool Label_club_enabled = false;
+  bool Label_classe_enabled = false;
+
+  std::string Classe_text() const {
+    return Classe_index >= 0 && Classe_index < static_cast<int>(Classe_items.size())
+               ? Classe_items[Classe_index]
+               : std::string();
+  }
+};
+
+// The language file's texts: control properties by key, and the nine messages.
+struct LanguageTexts {
+  std::map<std::string, std::string> Form2;  // key -> text, e.g. "Titre.Caption"
+  std::map<std::string, std::string> Form1;
+  std::string Form_mail_caption = "ENVOI CR";
+  std::string Msg_differe, Msg_Reel, Msg_nom_fichier, Msg_cree, Msg_suppression;
+  std::string Drive1, Drive2, Drive3, Drive4;
+};
+
+// Everything the program holds during one run; passed to the operations explicitly.
+struct Session {
+  explicit Session(const Clock& c) : clock(&c) {}
+
+  const Clock* clock;
+  Station station;
+  FileLocations files;
+  ReferenceData refs;
+  LanguageTexts textes;
+  StartControls start;
+  Geometry geometry;
+  GridLayout grid_layout;
+  QsoTable Grille;
+  LogFields log;
+  LogDisplay display;
+};

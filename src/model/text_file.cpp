@@ -1,0 +1,88 @@
+#include "model/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "model/io_error.h"
+
+namespace text_file {
+namespace {
+
+std::string error_text(const std::string& what, const std::string& path, int err) {
+  return "I/O error " + std::to_string(err) + ": " + what + " " + path + " (" +
+         std::strerror(err) + ")";
+}
+
+}  // namespace
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw IoError(error_text("cannot open", path, errno ? errno : ENOENT));
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) throw IoError(error_text("cannot read", path, EIO));
+  return out.str();
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+  std::string all = read_all(path);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
+    std::size_t stop = end == std::string::npos ? all.size() : end;
+    std::size_t len = stop - start;
+    if (len > 0 && all[start + len - 1] == '\r') --len;
+    lines.emplace_back(all, start, len);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+WriteResult write_safely(const std::string& path, std::string_view bytes) {
+  std::string temp = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return WriteResult::NotCreated;
+  ::fchmod(fd, 0644);
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  int err = 0;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (!err && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(temp.c_str());
+    throw IoError(error_text("cannot write", path, err));
+  }
+  return WriteResult::Written;
+}
+
+void write_or_throw(const std::string& path, std::string_view bytes) {
+  if (write_safely(path, bytes) == WriteResult::NotCreated)
+    throw IoError(error_text("cannot create", path, errno ? errno : ENOENT));
+}
+
+}  // namespace text_file

@@ -1,0 +1,210 @@
+#include "model/work_file.h"
+
+#include <vector>
+
+#include "config/language.h"
+#include "config/smtp_guess.h"
+#include "model/io_error.h"
+#include "model/log_model.h"
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/text_util.h"
+
+namespace {
+
+const char* const kBanner = "KOVA160 KOVA_160Z work file";
+constexpr int kFixedLines = 68;
+
+void put(std::string& out, const std::string& line) {
+  out += line;
+  out += "\r\n";
+}
+
+void put_rect(std::string& out, const char* marker, const WindowRect& r) {
+  put(out, marker);
+  for (int v : {r.left, r.top, r.width, r.height}) put(out, std::to_string(v));
+}
+
+// Reads the file line by line; an early end or a non-number in a strict line stops it.
+class LineReader {
+ public:
+  LineReader(std::vector<std::string> lines, std::string path)
+      : lines_(std::move(lines)), path_(std::move(path)) {}
+
+  const std::string& next() {
+    if (pos_ >= lines_.size())
+      throw IoError("I/O error: unexpected end of file after line " + std::to_string(pos_) +
+                    " in " + path_);
+    return lines_[pos_++];
+  }
+  int next_int() {
+    const std::string& line = next();
+    auto v = text::parse_int(line);
+    if (!v || *v < -2147483648LL || *v > 2147483647LL)
+      throw IoError("I/O error: '" + line + "' is not a valid integer value (line " +
+                    std::to_string(pos_) + " of " + path_ + ")");
+    return static_cast<int>(*v);
+  }
+  void skip(int n) {
+    for (int i = 0; i < n; ++i) next();
+  }
+  std::size_t remaining() const { return lines_.size() - pos_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::string path_;
+  std::size_t pos_ = 0;
+};
+
+void read_cells(Session& s, LineReader& in, const std::string& path) {
+  QsoTable& g = s.Grille;
+  int cols = in.next_int();
+  int rows = in.next_int();
+  if (cols < 1 || cols > 1000 || rows < 2)
+    throw IoError("I/O error: invalid table size " + std::to_string(cols) + " x " +
+                  std::to_string(rows) + " in " + path);
+  g.setColCount(cols);
+  for (int c = 0; c < cols; ++c) in.next_int();  // widths: the grid keeps its own
+  // Only rows present in full are taken, so a cut file cannot claim a huge table.
+  std::size_t whole_rows = in.remaining() / static_cast<std::size_t>(cols);
+  int present = static_cast<int>(std::min<std::size_t>(whole_rows, rows));
+  g.setRowCount(std::max(present, 2));
+  for (int r = 0; r < present; ++r)
+    for (int c = 0; c < cols; ++c) g.setCell(c, r, in.next());
+  if (present < rows) in.skip(cols);  // raises the end-of-file error
+}
+
+void read_header(Session& s, LogView& view, LineReader& in) {
+  Station& st = s.station;
+  StartControls& ctl = s.start;
+  in.next();
+  s.log.Version_fichier = in.next();
+  if (s.log.Version_fichier != kWorkFileVersion) {
+    view.setBusy(false);
+    view.showError(
+        "La version de ce fichier est ant\xE9rieure \xE0 celle du programme, il y aura "
+        "peut-\xEAtre des erreurs");
+  }
+  ctl.nom = st.nom = in.next();
+  ctl.Prenom = st.prenom = in.next();
+  const std::string& calls = in.next();
+  auto at = calls.find('@');
+  if (at == std::string::npos) {
+    ctl.call = st.indicatif = calls;
+  } else {
+    ctl.call = st.indicatif = calls.substr(0, at);
+    ctl.Edit_call_op = st.operateur = calls.substr(at + 1);
+  }
+  st.club = in.next();
+  ctl.nr_club = st.nr_club = in.next();
+  ctl.Label_club_enabled = true;
+  st.classe = in.next();
+  ctl.Label_classe_enabled = true;
+  ctl.rue = st.rue = in.next();
+  ctl.Ville = st.ville = in.next();
+  ctl.Zip = st.zip = in.next();
+  ctl.pays = st.pays = in.next();
+  s.log.Date_jour1 = in.next();
+  s.log.Date_jour2 = in.next();
+  st.langue = in.next_int();
+  in.skip(11);  // lines 16 to 26
+  WindowRect& about = s.geometry.form3;
+  about.left = text::to_int_or(in.next(), 0);
+  about.top = text::to_int_or(in.next(), 0);
+  about.width = text::to_int_or(in.next(), 0);
+  about.height = text::to_int_or(in.next(), 0);
+  in.skip(15);  // lines 31 to 45
+  st.email = ctl.Edit_email = in.next();
+  Edit_emailChange(s, view);
+  in.skip(19);  // lines 47 to 65
+  int classe = text::to_int_or(in.next(), 0);
+  ctl.Classe_index = classe >= 0 && classe < static_cast<int>(ctl.Classe_items.size()) ? classe : -1;
+  Charge_langue(s, view);
+}
+
+}  // namespace
+
+std::string work_file_text(const Session& s) {
+  const Station& st = s.station;
+  const QsoTable& g = s.Grille;
+  std::string out;
+  out.reserve(2048 + static_cast<std::size_t>(g.rowCount()) * g.colCount() * 8);
+  put(out, kBanner);
+  put(out, kWorkFileVersion);
+  for (const std::string* v : {&st.nom, &st.prenom}) put(out, *v);
+  put(out, st.indicatif + "@" + st.operateur);
+  for (const std::string* v : {&st.club, &st.nr_club, &st.classe, &st.rue, &st.ville, &st.zip,
+                               &st.pays, &s.log.Date_jour1, &s.log.Date_jour2})
+    put(out, *v);
+  put(out, std::to_string(st.langue));
+  put_rect(out, "Wform1:", s.geometry.form_main);
+  put_rect(out, "Wform2:", s.geometry.form2);
+  put_rect(out, "Wform3:", s.geometry.form3);
+  put_rect(out, "Wform4:", WindowRect{});
+  put_rect(out, "Wfind:", WindowRect{});
+  put_rect(out, "Form_mail:", s.geometry.form_mail);
+  put(out, s.start.Edit_email);
+  for (int i = 0; i < 19; ++i) put(out, "reserve");
+  put(out, std::to_string(s.start.Classe_index));
+  put(out, std::to_string(g.colCount()));
+  put(out, std::to_string(g.rowCount()));
+  const auto& widths = s.grid_layout.column_widths;
+  for (int c = 0; c < g.colCount(); ++c)
+    put(out, std::to_string(c < static_cast<int>(widths.size()) ? widths[c] : 80));
+  for (int r = 0; r < g.rowCount(); ++r)
+    for (int c = 0; c < g.colCount(); ++c) put(out, g.cell(c, r));
+  return out;
+}
+
+bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
+  BusyCursor busy(view);
+  text_file::WriteResult result;
+  try {
+    result = text_file::write_safely(path, work_file_text(s));
+  } catch (const IoError& e) {
+    view.showError(e.what());
+    return false;
+  }
+  if (result == text_file::WriteResult::NotCreated) return false;
+  s.log.Modifie = false;
+  return true;
+}
+
+void Charge_fichier(Session& s, LogView& view, const std::string& path) {
+  BusyCursor busy(view);
+  s.log.Modifie = false;
+  QsoTable& g = s.Grille;
+  for (int r = 1; r < g.rowCount(); ++r) g.clearRow(r);
+  g.setRowCount(2);
+  g.setRow(1);
+  try {
+    LineReader in(text_file::read_lines(path), path);
+    read_header(s, view, in);
+    read_cells(s, in, path);
+  } catch (const IoError& e) {
+    view.showError(e.what());
+    view.stateChanged();
+    return;
+  }
+  s.log.Nb_qso = g.rowCount() - 2;
+  Affiche_titre(s);
+  g.setCurrent(QsoTable::Call, g.rowCount() == 2 ? 1 : g.rowCount() - 1);
+  Recalcule_multis(s);
+  view.stateChanged();
+}
+
+std::string backup_folder(const std::string& combo_text) {
+  if (combo_text == "Nil") return {};
+  auto root_end = combo_text.find("/ ");
+  if (root_end != std::string::npos) return combo_text.substr(0, root_end + 1);
+  std::string folder = text::trim(combo_text);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void Sauve_secours(Session& s, LogView& view) {
+  std::string folder = backup_folder(s.start.ComboBox_save_text);
+  if (folder.empty()) return;
+  Sauve_fichier(s, view, folder + s.files.Nom_fichier);
+}

@@ -1,0 +1,137 @@
+#include "shell/log_window_logic.h"
+
+#include "config/settings.h"
+#include "model/io_error.h"
+#include "model/log_model.h"
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/work_file.h"
+#include "platform/clock.h"
+#include "refdata/reference_files.h"
+
+namespace {
+const Rgb kGreen{0, 128, 0};
+const Rgb kGrey{128, 128, 128};
+}  // namespace
+
+std::string Version_programme() { return KOVA_VERSION; }
+
+bool log_window_create(Session& s, LogView& view) {
+  s.log.Version_fichier = "V: 2.9.0.0";
+  s.log.Heure_sauvegarde = s.clock->nowDays();
+  s.log.Modifie = false;
+  s.log.Nb_qso = 1;
+  // Init_grille
+  Affiche_titre(s);
+  QsoTable& g = s.Grille;
+  g.setColCount(QsoTable::kColumns);
+  g.writeHeaders();
+  s.log.Nr_qso_suivant = std::to_string(g.rowCount() - 1);
+  g.setCell(QsoTable::QsoNr, 1, s.log.Nr_qso_suivant);
+  g.setCell(QsoTable::Rst, 1, "599");
+  g.setCell(QsoTable::Day, 1, "");
+  bool ok = Charge_references(s, view);
+  g.setCol(QsoTable::Call);
+  s.display.Label3 = "Saisie en temps r\xE9" "el";
+  s.display.Label3_color = kGreen;
+  s.log.Temps_reel = true;
+  s.log.Table_multis.clear();
+  view.stateChanged();
+  return ok;
+}
+
+std::string clock_status_line(const Session& s) {
+  const Station& st = s.station;
+  return st.indicatif + ", KOVA : " + st.club + ", n\xB0 " + st.nr_club + ",  Date : " +
+         format_short_date(s.start.DateTimePicker1) + ", Time : " +
+         Heure_UTC(*s.clock, st.decalage_utc) + " , QRG : 160z";
+}
+
+void Timer1Timer(Session& s, LogView& view) {
+  s.display.Label2 = clock_status_line(s);
+  QsoTable& g = s.Grille;
+  if (s.log.Temps_reel && g.row() == g.lastRow()) {
+    g.setCell(QsoTable::Time, g.row(), Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
+    g.setCell(QsoTable::Day, g.row(), format_short_date(s.clock->now().date));
+  }
+  s.log.Heure_courante = s.clock->nowDays();
+  if (s.log.Heure_courante - s.log.Heure_sauvegarde >= 0.001) {
+    s.log.Heure_sauvegarde = s.log.Heure_courante;
+    Sauve_secours(s, view);
+  }
+  view.stateChanged();
+}
+
+void Mode_directClick(Session& s, LogView& view) {
+  if (s.log.Temps_reel) return;
+  view.showInfo(s.textes.Msg_Reel);
+  s.display.Label3 = s.textes.Msg_Reel;
+  s.display.Label3_color = kGreen;
+  s.log.Temps_reel = true;
+  s.Grille.setCol(QsoTable::Call);
+  view.stateChanged();
+}
+
+void Mode_differeClick(Session& s, LogView& view) {
+  if (!s.log.Temps_reel) return;
+  view.showInfo(s.textes.Msg_differe);
+  s.display.Label3 = s.textes.Msg_differe;
+  s.display.Label3_color = kGrey;
+  s.log.Temps_reel = false;
+  QsoTable& g = s.Grille;
+  if (g.row() == g.lastRow()) g.setCell(QsoTable::Time, g.row(), "");
+  g.setCol(QsoTable::Call);
+  view.stateChanged();
+}
+
+void GrilleClick(Session& s) {
+  QsoTable& g = s.Grille;
+  int c = g.col();
+  if (c == QsoTable::QsoNr || c == QsoTable::Pts || c == QsoTable::Mul) g.setCol(QsoTable::Call);
+  if (s.log.Temps_reel && (g.col() == QsoTable::Day || g.col() == QsoTable::Time))
+    g.setCol(QsoTable::Call);
+}
+
+void Enregistrer1Click(Session& s, LogView& view) {
+  Sauve_fichier(s, view, s.files.Chemin_fichier);
+}
+
+bool Peut_fermer(Session& s, LogView& view) {
+  if (!s.log.Modifie) return true;
+  LogView::Answer a = view.askYesNoCancel(
+      "Le journal a \xE9t\xE9 modifi\xE9. Enregistrer les modifications ?");
+  if (a != LogView::Answer::Yes) return false;
+  Enregistrer1Click(s, view);
+  return !s.log.Modifie;
+}
+
+void FormClose(Session& s, LogView& view) {
+  Sauve_secours(s, view);
+  try {
+    Ecrit_config(s);
+  } catch (const IoError& e) {
+    view.showError(e.what());
+  }
+}
+
+void BitBtn_quit_save(Session& s, LogView& view) {
+  Sauve_fichier(s, view, s.files.Dossier_files + "/" + s.files.Nom_fichier);
+  Sauve_secours(s, view);
+}
+
+void SpeedButton_fontupClick(Session& s) {
+  s.grid_layout.font_size += 1;
+  s.grid_layout.row_height = 2 * s.grid_layout.font_size;
+}
+
+void SpeedButton_FontdwnClick(Session& s) {
+  s.grid_layout.font_size = 10;
+  s.grid_layout.row_height = 16;
+}
+
+std::string help_file_path(const Session& s) {
+  std::string path = s.files.Dossier_programme +
+                     (s.station.langue == 1 ? "KOVA160M_FR.html" : "KOVA160M_EN.html");
+  return text_file::exists(path) ? path : std::string();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+class LogView;
+struct Session;
+
+// The program's version, compiled in from the build.
+std::string Version_programme();
+
+// Log window creation: fields, grid header, entry row, reference files, real-time entry.
+// False when the reference files are missing and the program must end.
+bool log_window_create(Session& s, LogView& view);
+// One tick of the one-second clock: status line, entry-row date and time, backup copy.
+void Timer1Timer(Session& s, LogView& view);
+void Mode_directClick(Session& s, LogView& view);
+void Mode_differeClick(Session& s, LogView& view);
+// After a mouse click: keeps the cursor out of the columns the operator never types.
+void GrilleClick(Session& s);
+// Asks to save unsaved changes; true when the log window may close.
+bool Peut_fermer(Session& s, LogView& view);
+// The log window closes: backup copy and settings file.
+void FormClose(Session& s, LogView& view);
+void Enregistrer1Click(Session& s, LogView& view);
+// "Bye": the work file into the Files folder, then the backup copy.
+void BitBtn_quit_save(Session& s, LogView& view);
+void SpeedButton_fontupClick(Session& s);
+void SpeedButton_FontdwnClick(Session& s);
+// Help page for the current language; empty when it does not exist.
+std::string help_file_path(const Session& s);
+// The status line of the clock.
+std::string clock_status_line(const Session& s);

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "model/file_locations.h"
+#include "model/log_model.h"
+#include "model/session.h"
+#include "support/scripted_view.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct LogModelTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  ScriptedView view;
+  TempDir dir;
+
+  void SetUp() override {
+    Nomme_fichier(s.files, dir.file("log.160"));
+    s.Grille.writeHeaders();
+    reset_log(s);
+  }
+  void addRow(const std::string& day, const std::string& club, const std::string& mul) {
+    QsoTable& g = s.Grille;
+    int r = g.rowCount();
+    g.setRowCount(r + 1);
+    g.setCell(QsoTable::Day, r, day);
+    g.setCell(QsoTable::Call, r, "F" + std::to_string(r) + "AB");
+    g.setCell(QsoTable::Club, r, club);
+    g.setCell(QsoTable::Mul, r, mul);
+  }
+};
+
+TEST(NommeFichier, DerivesNameFolderAndPath) {
+  const struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } cases[] = {
+      {"/log/station.test.txt", "/log", "station.160"},
+      {"/log/essai", "/log", "essai.160"},
+      {"/log/log.160", "/log", "log.160"},
+      {"/a/b/a.b.c", "/a/b", "a.160"},
+  };
+  for (const Case& c : cases) {
+    FileLocations f;
+    Nomme_fichier(f, c.path);
+    EXPECT_EQ(f.Dossier_travail, c.folder) << c.path;
+    EXPECT_EQ(f.Nom_fichier, c.name) << c.path;
+    EXPECT_EQ(f.Chemin_fichier, std::string(c.folder) + "/" + c.name) << c.path;
+  }
+}
+
+TEST(HeureUtc, AddsOffsetAndWrapsOnce) {
+  const struct Case {
+    int hour, minute, second, offset;
+    const char* expected;
+  } cases[] = {
+      {23, 30, 0, 2, "01:30:00"},
+      {0, 15, 0, -1, "23:15:00"},
+      {9, 5, 7, 0, "09:05:07"},
+      {12, 0, 59, -5, "07:00:59"},
+  };
+  for (const Case& c : cases) {
+    FakeClock clock;
+    clock.time = LocalTime{Date{2026, 12, 6}, c.hour, c.minute, c.second};
+    EXPECT_EQ(Heure_UTC(clock, c.offset), c.expected);
+  }
+}
+
+TEST_F(LogModelTest, NewLogHasHeaderAndOneEntryRowNumberedOne) {
+  EXPECT_EQ(s.Grille.rowCount(), 2);
+  EXPECT_EQ(s.Grille.cell(QsoTable::QsoNr, 1), "1");
+  EXPECT_EQ(s.Grille.cell(QsoTable::Call, 0), "CALL   ");
+}
+
+TEST_F(LogModelTest, AjouterAppendsNumberedRowAndWritesTheFile) {
+  s.Grille.setRowCount(5);
+  s.Grille.setCell(QsoTable::Rst, 4, "599");
+  s.log.Nb_qso = 3;
+  Ajouter1Click(s, view);
+  EXPECT_EQ(s.Grille.rowCount(), 6);
+  EXPECT_EQ(s.Grille.cell(QsoTable::QsoNr, 5), "5");
+  EXPECT_EQ(s.Grille.cell(QsoTable::Rst, 5), "");
+  EXPECT_EQ(s.Grille.col(), QsoTable::Call);
+  EXPECT_EQ(s.log.Nb_qso, 4);
+  EXPECT_FALSE(s.log.Modifie);
+  EXPECT_EQ(s.display.caption, "KOVA 160z - Log CW 160 m  log.160 - (4 QSO)");
+  EXPECT_TRUE(std::ifstream(s.files.Chemin_fichier).good());
+}
+
+TEST_F(LogModelTest, RecalculeMultisSkipsAndCutsClubs) {
+  addRow("1", "G-QRP", " G-QRP");
+  addRow("1", "AB-C-D", " AB-C-D");
+  addRow("1", "ABC", "*DUPE*");
+  addRow("1", "ABC", "");
+  addRow("1", "NM", " NM");
+  addRow("1", "XYZ*", " XYZ*");
+  addRow("2", "ABCDEFGHIJKL", " ABCDEFGHIJKL");
+  Recalcule_multis(s);
+  const auto& slots = s.log.Table_multis.slots;
+  EXPECT_EQ(slots[0].club, "GQRP");
+  EXPECT_EQ(slots[1].club, "ABC-D");
+  EXPECT_EQ(slots[2].club, "ABCDEFGHIJ");
+  EXPECT_EQ(slots[2].jour, "2");
+  EXPECT_EQ(slots[3].club, "");
+}
+
+TEST_F(LogModelTest, RecalculeMultisStopsAt201Slots) {
+  for (int i = 0; i < 202; ++i) addRow("1", "C" + std::to_string(i), " C" + std::to_string(i));
+  Recalcule_multis(s);
+  EXPECT_EQ(s.log.Table_multis.slots[200].club, "C200");
+  for (const Multi& m : s.log.Table_multis.slots) EXPECT_NE(m.club, "C201");
+}
+
+TEST_F(LogModelTest, AfficheClubsMarksClubsWorkedOnTheLastContactsDay) {
+  s.refs.Liste_clubs = {{"ABC", "ABC"}, {"GQRP", "GQRP"}, {"LONGNAME10", "LONGNAME10"}};
+  Affiche_clubs(s);  // two rows: day "1"
+  EXPECT_EQ(s.display.clubs_panel, (std::vector<std::string>{"ABC", "GQRP", "LONGNAME10"}));
+  s.log.Table_multis.add("ABC", "1");
+  s.log.Table_multis.add("LONGNAME10", "1");
+  Affiche_clubs(s);
+  EXPECT_EQ(s.display.clubs_panel, (std::vector<std::string>{"ABC-", "GQRP", "LONGNAME10-"}));
+  addRow("2", "GQRP", " GQRP");
+  addRow("2", "", "");  // entry row
+  Affiche_clubs(s);
+  EXPECT_EQ(s.display.clubs_panel, (std::vector<std::string>{"ABC", "GQRP", "LONGNAME10"}));
+}
+
+}  // namespace
