@@ -17,3 +17,7 @@ void set_program_folder(FileLocations& files, std::string folder) {
   files.Dossier_files = folder + "Files";
   files.Dossier_langues = folder + "Langues";
 }
+
+std::string Base_export(const FileLocations& files) {
+  return files.Dossier_travail + "/" + files.Nom_fichier.substr(0, files.Nom_fichier.find('.'));
+}

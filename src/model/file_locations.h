@@ -9,7 +9,11 @@ struct FileLocations {
   std::string Dossier_travail;    // folder of the work file, no trailing "/"
   std::string Nom_fichier;        // file name, ending in ".160"
   std::string Chemin_fichier;     // full path of the work file
+  std::string Chemin_cabrillo;    // path of the last Cabrillo log written
 };
+
+// Stem shared by the three export files: work folder + "/" + name before its first ".".
+std::string Base_export(const FileLocations& files);
 
 // Derives the three work-file values from a path chosen in a file dialog.
 void Nomme_fichier(FileLocations& files, const std::string& path);
