@@ -1,5 +1,6 @@
 #include "logging/club_check.h"
 
+#include "logging/marks.h"
 #include "model/session.h"
 #include "model/text_util.h"
 
@@ -25,7 +26,7 @@ void validite_club(Session& s, const std::string& club, int row) {
       }
   }
   if (found) {
-    if (text::contains(g.cell(QsoTable::Mul, row), "DUPE")) return;
+    if (marque_doublon(g.cell(QsoTable::Mul, row))) return;
     g.setCell(QsoTable::Club, row, found->nom);
     s.display.Statictext1 = " Valid Club ";
   } else {

@@ -21,7 +21,7 @@ void Totalise_score(Session& s, LogView& view) {
     int v = text::to_int_or(g.cell(QsoTable::Pts, r), 0);
     const std::string& mul = g.cell(QsoTable::Mul, r);
     total += v;
-    if (!mul.empty() && !marque_doublon(mul, g.cell(QsoTable::Club, r))) log.Total_multis += 1;
+    if (!mul.empty() && !marque_doublon(mul)) log.Total_multis += 1;
     if (v != 0) log.Qso_valides += 1;
   }
   log.Total_pts = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));

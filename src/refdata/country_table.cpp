@@ -1,5 +1,7 @@
 #include "refdata/country_table.h"
 
+#include <algorithm>
+
 #include "model/text_util.h"
 
 namespace {
@@ -67,17 +69,17 @@ class Cursor {
   // closing ";" was read, false at the end of the bytes (the unfinished alias is dropped).
   template <class Add>
   bool alias_list(Add add) {
-    std::string alias;
+    alias_.clear();
     while (i_ < b_.size()) {
       char c = b_[i_++];
       if (c == '\r' || c == '\n' || c == '*') continue;
       if (c == ',' || c == ';') {
-        add(std::move(alias));
-        alias.clear();
+        add(std::string_view(alias_));
+        alias_.clear();
         if (c == ';') return true;
         continue;
       }
-      alias += c;
+      alias_ += c;
     }
     return false;
   }
@@ -85,6 +87,7 @@ class Cursor {
  private:
   std::string_view b_;
   std::size_t i_ = 0;
+  std::string alias_;  // reused from alias to alias
 };
 
 }  // namespace
@@ -107,6 +110,9 @@ DxccCandidates dxcc_candidates(std::string_view call) {
 void CountryTable::load(std::string_view bytes, std::vector<std::string>& entity_items) {
   records_.clear();
   entries_.clear();
+  // At most one entry per "," or ";": reserving spares the moves of a growing table.
+  entries_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',') +
+                                            std::count(bytes.begin(), bytes.end(), ';')));
   Cursor cur(bytes);
   std::string_view name, skipped, continent;
   std::string prefix;
@@ -120,7 +126,7 @@ void CountryTable::load(std::string_view bytes, std::vector<std::string>& entity
                             text::cut(text::trim(continent), kContinentLength),
                             text::cut(text::trim(name), kNameLength)});
     std::size_t before = entries_.size();
-    bool closed = cur.alias_list([&](std::string alias) { add_entry(std::move(alias), entity_items); });
+    bool closed = cur.alias_list([&](std::string_view alias) { add_entry(alias, entity_items); });
     // A record cut short keeps the aliases it completed; one without any is dropped.
     if (entries_.size() == before) records_.pop_back();
     if (!closed) break;
@@ -128,7 +134,8 @@ void CountryTable::load(std::string_view bytes, std::vector<std::string>& entity
   build_index();
 }
 
-void CountryTable::add_entry(std::string alias, std::vector<std::string>& entity_items) {
+void CountryTable::add_entry(std::string_view written, std::vector<std::string>& entity_items) {
+  std::string alias(written);
   remove_override(alias, '(', ')');
   remove_override(alias, '[', ']');
   auto pays = static_cast<std::uint32_t>(records_.size() - 1);

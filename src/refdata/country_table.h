@@ -55,7 +55,7 @@ class CountryTable {
   };
   using Index = std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>>;
 
-  void add_entry(std::string alias, std::vector<std::string>& entity_items);
+  void add_entry(std::string_view written, std::vector<std::string>& entity_items);
   void build_index();
 
   std::vector<Pays> records_;

@@ -103,6 +103,7 @@ TEST_F(Checks, ClubCheckWritesTheListNameOrAStar) {
       {" NM ", "", " NM ", "before"},
       {"AB-C", "*DUPE*", "AB-C", "before"},
       {"XYZ", "*DUPE*", "XYZ*", " Unknown KOVA CLUB..! "},
+      {"DUPE-X", " DUPEX", "DUPEX", " Valid Club "},  // a multiplier mark is no duplicate
   };
   for (const Case& c : cases) {
     set_log(s, {{"1", "F6AA", "", c.typed, "", "", c.mul}, {"1", "", "", "", "", "", ""}});
