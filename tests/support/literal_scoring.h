@@ -18,7 +18,7 @@ inline void Calcule_multis(Session& s) {
   for (int r = 1; r < g.rowCount(); ++r) {
     const std::string club = g.cell(QsoTable::Club, r);
     const std::string day = g.cell(QsoTable::Day, r);
-    if (marque_doublon(g.cell(QsoTable::Mul, r), club)) {
+    if (marque_doublon(g.cell(QsoTable::Mul, r))) {
       g.setCell(QsoTable::Mul, r, "*DUPE*");
       continue;
     }
