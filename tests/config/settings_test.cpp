@@ -169,4 +169,20 @@ TEST_F(SettingsTest, MissingLanguageFolderStopsBeforeTheGeometry) {
   EXPECT_EQ(s.grid_layout.font_size, 10);
 }
 
+TEST_F(SettingsTest, GarbageFileReadsAsDefaults) {
+  std::string garbage("\xEF\xBB\xBF[Window\r\n\0W2W=5\r\n=\r\n[]\r\n==7\r\n[Window]W1W=3\n\xFF\xFE", 48);
+  for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 37) % 256);
+  write_file(path(), garbage);
+  Lit_config(s, view);
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(s.station.langue, 1);
+  EXPECT_EQ(s.geometry.form2, (WindowRect{510, 240, 950, 600}));
+  EXPECT_EQ(s.grid_layout.row_height, 18);
+  // Writing over it still gives a readable file.
+  Ecrit_config(s);
+  auto run = next_run();
+  Lit_config(run->s, run->view);
+  EXPECT_EQ(run->s.geometry.form2, s.geometry.form2);
+}
+
 }  // namespace
