@@ -11,8 +11,16 @@ if (!adiPath || !expectedPath) {
   process.exit(2);
 }
 
-// The program writes Windows-1252 bytes; lengths count one per character.
-const adi = new TextDecoder('windows-1252').decode(fs.readFileSync(adiPath));
+// The program writes Windows-1252 bytes; lengths count one per character. A node built
+// without ICU lacks windows-1252: latin1 reads the letters of the test files the same.
+function decode(bytes) {
+  try {
+    return new TextDecoder('windows-1252').decode(bytes);
+  } catch (e) {
+    return bytes.toString('latin1');
+  }
+}
+const adi = decode(fs.readFileSync(adiPath));
 const expected = JSON.parse(fs.readFileSync(expectedPath, 'utf8'));
 const parsed = AdifParser.parseAdi(adi);
 
