@@ -1,7 +1,5 @@
 #include "refdata/country_table.h"
 
-#include <algorithm>
-
 #include "model/text_util.h"
 
 namespace {
@@ -110,9 +108,6 @@ DxccCandidates dxcc_candidates(std::string_view call) {
 void CountryTable::load(std::string_view bytes, std::vector<std::string>& entity_items) {
   records_.clear();
   entries_.clear();
-  // At most one entry per "," or ";": reserving spares the moves of a growing table.
-  entries_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',') +
-                                            std::count(bytes.begin(), bytes.end(), ';')));
   Cursor cur(bytes);
   std::string_view name, skipped, continent;
   std::string prefix;
