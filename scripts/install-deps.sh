@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
   libsimpleini-dev libicu-dev hamradio-files googletest libgtest-dev libbenchmark-dev
-  python3 python3-aiosmtpd xvfb xauth imagemagick nodejs npm)
+  python3 python3-aiosmtpd xdg-utils xvfb xauth imagemagick nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
