@@ -30,6 +30,7 @@ struct WorkFileTest : ::testing::Test {
 
   void SetUp() override {
     set_program_folder(s.files, dir.path());
+    std::filesystem::create_directory(s.files.Dossier_langues);  // made at start by the program
     write_file(dir.file("SMTP.csv"), "domain;smtp;port\r\nexample;smtp.example.org;25\r\n");
     s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
     s.Grille.writeHeaders();
