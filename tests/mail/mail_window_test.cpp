@@ -92,6 +92,7 @@ struct MailWindowTest : ::testing::Test {
   TempDir dir;
 
   void SetUp() override {
+    s.files.Dossier_programme = dir.path() + "/";
     Nomme_fichier(s.files, dir.file("F6XXX.160"));
     s.station.indicatif = "F6XXX";
     s.station.email_envoi = "f6xxx@example.org";
@@ -266,7 +267,7 @@ TEST_F(MailWindowTest, FailedSendShowsTheReasonThenTheFailureAndCloses) {
   }
 }
 
-TEST_F(MailWindowTest, AttachmentPictureOpensTheLogAndCancelCloses) {
+TEST_F(MailWindowTest, AttachmentPictureOpensTheLogAndCancelClosesAndSavesSettings) {
   Prepare_mail(s, form, view, host);
   FakeOpener opener;
   Image1Click(s, opener);
@@ -275,6 +276,7 @@ TEST_F(MailWindowTest, AttachmentPictureOpensTheLogAndCancelCloses) {
   events.clear();
   BitBtn_annulerClick(s, host);
   EXPECT_EQ(events, Events{"close"});
+  EXPECT_TRUE(std::filesystem::exists(dir.file("KOVA_160.ini")));
 }
 
 }  // namespace
