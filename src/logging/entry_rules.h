@@ -24,8 +24,9 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
 // Edit mask of a cell: the time column takes "00:00;1;_", the others none.
 std::string GrilleGetEditMask(int col, int row);
 
-// F11 / Alt+W: empties the exchange of the current row.
+// F11 / Alt+W: empties call, exchange, points and mark of the current row.
 void Efface_saisie(Session& s);
 
-// A time "HH:MM" read as minutes of the day; -1 when it is not a valid time.
+// A time of day "HH:MM" (one or two digits each, seconds allowed) read as minutes of the
+// day; -1 when it is not a valid time.
 int read_time_of_day(const std::string& text);

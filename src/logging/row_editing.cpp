@@ -15,13 +15,14 @@ void renumber(QsoTable& g) {
 
 void InsererClick(Session& s, LogView& view) {
   QsoTable& g = s.Grille;
-  int r = g.row();
+  const int r = g.row();
   BusyCursor busy(view);
   g.setRowCount(g.rowCount() + 1);
   for (int k = g.lastRow(); k > r; --k) g.copyRow(k - 1, k);
   g.clearRow(r);
   g.setCell(QsoTable::Rst, r, "599");
   renumber(g);
+  if (s.log.typed_day_row >= r) ++s.log.typed_day_row;  // the day moved down with its row
   s.log.Modifie = true;
   Affiche_titre(s);
   g.setCol(QsoTable::Call);
@@ -30,15 +31,19 @@ void InsererClick(Session& s, LogView& view) {
 
 void SupprimerClick(Session& s, LogView& view, int selection_bottom) {
   QsoTable& g = s.Grille;
-  if (g.row() == g.lastRow()) return;
+  const int d = std::clamp(selection_bottom, 1, g.lastRow());
+  // The entry row is never removed, neither as the current row nor as the bottom of a
+  // selection: the contact above it would become the entry row, whose day and time the
+  // clock and the next Enter overwrite.
+  if (g.row() == g.lastRow() || d == g.lastRow()) return;
   if (!view.askOkCancel(s.textes.Msg_suppression)) return;
-  int remembered = g.row();
+  const int remembered = g.row();
   {
     BusyCursor busy(view);
-    int d = std::clamp(selection_bottom, 1, g.lastRow());
     for (int k = d + 1; k < g.rowCount(); ++k) g.copyRow(k, k - 1);
     g.clearRow(g.lastRow());
     if (g.rowCount() >= 3) g.setRowCount(g.rowCount() - 1);
+    if (s.log.typed_day_row > d) --s.log.typed_day_row;  // the day moved up with its row
     s.log.Modifie = true;
     s.log.Nb_qso = std::max(s.log.Nb_qso - 1, 1);
     Affiche_titre(s);

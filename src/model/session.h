@@ -53,6 +53,10 @@ struct LogFields {
   int Total_pts = 0;
   int Total_multis = 0;
   int Qso_valides = 0;
+  // The day number the operator typed into the entry row (row and text) in deferred entry:
+  // completing that contact keeps it instead of taking the day of the contact above.
+  int typed_day_row = 0;
+  std::string typed_day;
 };
 
 // What the log window shows besides the grid.
