@@ -9,11 +9,7 @@ QsoTable::QsoTable(int cols, int rows)
     : cols_(std::max(cols, 1)), rows_(std::max(rows, 2)),
       cells_(static_cast<std::size_t>(cols_) * rows_) {}
 
-const std::string& QsoTable::cell(int col, int row) const {
-  static const std::string empty;
-  if (!inside(col, row)) return empty;
-  return cells_[static_cast<std::size_t>(row) * cols_ + col];
-}
+const std::string QsoTable::empty_cell_;
 
 void QsoTable::setCell(int col, int row, std::string text) {
   if (!inside(col, row)) return;

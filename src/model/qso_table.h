@@ -26,7 +26,12 @@ class QsoTable {
   QsoTable() : QsoTable(kColumns, 3) {}
   QsoTable(int cols, int rows);
 
-  const std::string& cell(int col, int row) const;
+  // Inline: every pass over the log reads its cells one by one. An address outside the
+  // table reads as the empty text.
+  const std::string& cell(int col, int row) const {
+    if (!inside(col, row)) return empty_cell_;
+    return cells_[static_cast<std::size_t>(row) * cols_ + col];
+  }
   void setCell(int col, int row, std::string text);
 
   int colCount() const { return cols_; }
@@ -56,5 +61,6 @@ class QsoTable {
   int col_ = 0;
   int row_ = 1;
   std::vector<std::string> cells_;  // row-major
+  static const std::string empty_cell_;
   QsoTableObserver* observer_ = nullptr;
 };
