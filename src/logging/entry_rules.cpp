@@ -3,6 +3,7 @@
 #include "logging/entry_keys.h"
 #include "model/session.h"
 #include "model/short_date.h"
+#include "model/text_util.h"
 #include "platform/clock.h"
 
 namespace {
@@ -76,9 +77,10 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
   QsoTable& g = s.Grille;
   g.setCell(col, row, text);
   s.log.Modifie = true;
-  if (col == C::Day && row == g.lastRow()) {
-    s.log.typed_day_row = row;
-    s.log.typed_day = text;
+  if (col == C::Day && row == g.lastRow()) {  // a day erased again counts as not typed
+    bool blank = text::trim(text).empty();
+    s.log.typed_day_row = blank ? 0 : row;
+    s.log.typed_day = blank ? std::string() : text;
   }
   if (g.col() == C::Day && !text.empty()) {
     check_typed_day(s, view, row);

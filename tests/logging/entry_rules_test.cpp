@@ -340,6 +340,7 @@ TEST_F(Entry, DeferredCompletion) {
       {"first keeps its day", true, "2", nullptr, "21:15", true, "2"},
       {"day of the contact above", false, "2", nullptr, "21:15", true, "1"},
       {"typed day kept", false, "", "2", "21:15", true, "2"},
+      {"typed day erased", false, "", "2\b", "21:15", true, "1"},
       {"empty time", false, "1", nullptr, "", false, "1"},
       {"impossible time", false, "1", nullptr, "25:10", false, "1"},
       {"midnight is a time", false, "1", nullptr, "00:00", true, "1"},

@@ -153,4 +153,28 @@ TEST_F(RowEditing, DeletingTheFirstContactFreesItsDuplicate) {
   EXPECT_EQ(s.display.StaticText2, "3 pts  x  1 multis  = 3");
 }
 
+TEST_F(RowEditing, ADayTypedInTheEntryRowMovesWithIt) {
+  log(six_contacts());
+  s.log.Temps_reel = false;
+  at(C::Day, 7);
+  type("2");
+  set(C::Time, 7, "22:00");
+  set(C::Call, 7, "G4XX");
+  set(C::Name, 7, "ED");
+  set(C::Club, 7, "NM");
+  at(C::Call, 3);
+  InsererClick(s, view);
+  view.ok_cancel_answers = {true, true};
+  at(C::Call, 1);
+  SupprimerClick(s, view, 1);
+  at(C::Call, 1);
+  SupprimerClick(s, view, 1);
+  ASSERT_EQ(entry_row(), 6);
+  at(C::Name, 6);
+  enter();
+  ASSERT_EQ(s.Grille.rowCount(), 8);
+  EXPECT_EQ(cell(C::Call, 6), "G4XX");
+  EXPECT_EQ(cell(C::Day, 6), "2");  // as typed, not the day of the contact above
+}
+
 }  // namespace
