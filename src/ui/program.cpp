@@ -4,11 +4,15 @@
 #include <QTimer>
 
 #include "config/settings.h"
+#include "mail/mail_form.h"
+#include "platform/file_opener.h"
+#include "platform/mail_sender.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
 #include "ui/guarded.h"
 #include "ui/log_window.h"
+#include "ui/mail_window.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
 
@@ -22,12 +26,23 @@ void place(QWidget& w, const WindowRect& r) {
 
 static void load_resources() { Q_INIT_RESOURCE(resources); }
 
-Program::Program(const std::string& program_folder, const Clock& clock) : session_(clock) {
+Program::Program(const std::string& program_folder, const Clock& clock, MailSender* sender,
+                 FileOpener* opener)
+    : session_(clock) {
   load_resources();
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, program_folder);
   log_ = std::make_unique<LogWindow>(session_, view_);
-  ready_ = log_window_create(session_, view_);
+  run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
+  if (!sender) {
+    own_sender_ = std::make_unique<SmtpMailSender>();
+    sender = own_sender_.get();
+  }
+  if (!opener) {
+    own_opener_ = std::make_unique<DesktopFileOpener>();
+    opener = own_opener_.get();
+  }
+  mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *sender, *opener);
   about_ = std::make_unique<AboutBox>();
   run_guarded(view_, [&] { Lit_config(session_, view_); });
   about_->setVersionText(toQt("V " + Version_programme()));
@@ -38,6 +53,12 @@ Program::Program(const std::string& program_folder, const Clock& clock) : sessio
   connect(start_.get(), &StartWindow::handOver, this, &Program::showLogWindow);
   connect(log_.get(), &LogWindow::backToStart, this, &Program::showStartWindow);
   connect(log_.get(), &LogWindow::aboutRequested, this, [this] { about_->exec(); });
+  connect(log_.get(), &LogWindow::mailRequested, this, [this] {
+    if (!SpeedButton_infoMailClick(session_, view_)) return;
+    mail_->show();
+    mail_->raise();
+    mail_->activateWindow();
+  });
   connect(log_.get(), &LogWindow::closed, this, [this] {
     // Quitting from the log window also closes the start window, which ends the program.
     start_->close();
@@ -55,6 +76,7 @@ void Program::applyGeometry() {
   place(*log_, session_.geometry.form_main);
   place(*start_, session_.geometry.form2);
   place(*about_, session_.geometry.form3);
+  place(*mail_, session_.geometry.form_mail);
 }
 
 void Program::start() {

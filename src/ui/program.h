@@ -8,6 +8,9 @@
 
 class AboutBox;
 class Clock;
+class FileOpener;
+class MailSender;
+class MailWindow;
 class LogWindow;
 class StartWindow;
 
@@ -15,7 +18,9 @@ class StartWindow;
 class Program : public QObject {
   Q_OBJECT
  public:
-  Program(const std::string& program_folder, const Clock& clock);
+  // Without a sender or an opener the real ones (SMTP over libcurl, xdg-open) are used.
+  Program(const std::string& program_folder, const Clock& clock, MailSender* sender = nullptr,
+          FileOpener* opener = nullptr);
   ~Program() override;
 
   // False when the reference files are missing: the program cannot start.
@@ -27,6 +32,7 @@ class Program : public QObject {
   StartWindow& startWindow() { return *start_; }
   LogWindow& logWindow() { return *log_; }
   AboutBox& aboutBox() { return *about_; }
+  MailWindow& mailWindow() { return *mail_; }
 
  Q_SIGNALS:
   void finished();
@@ -40,6 +46,9 @@ class Program : public QObject {
   QtView view_;
   std::unique_ptr<StartWindow> start_;
   std::unique_ptr<LogWindow> log_;
+  std::unique_ptr<MailSender> own_sender_;
+  std::unique_ptr<FileOpener> own_opener_;
+  std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;
   bool finishing_ = false;
