@@ -1,10 +1,83 @@
 #include "config/language.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "config/ini_file.h"
+#include "config/language_keys.h"
 #include "model/log_view.h"
 #include "model/session.h"
 
-// First cut: the windows keep their built-in French texts until the language files land.
-void Charge_langue(Session& s, LogView& view) {
-  (void)s;
+namespace {
+
+constexpr const char* kMissing = "?";
+
+bool known_code(int code) { return code >= 0 && code <= 5; }
+
+// The error the file layer gives for a folder it cannot enter.
+std::string folder_error(const std::string& folder, const std::error_code& ec) {
+  int err = ec ? ec.value() : ENOENT;
+  return "I/O error " + std::to_string(err) + ": cannot open folder " + folder + " (" +
+         std::strerror(err) + ")";
+}
+
+template <std::size_t N>
+void read_section(const ini_file::Ini& ini, std::string_view section,
+                  const std::array<LanguageKey, N>& keys,
+                  std::map<std::string, std::string>& into) {
+  const std::string name(section);
+  for (const LanguageKey& k : keys) {
+    const std::string key(k.key);
+    into[key] = ini_file::text(ini, name.c_str(), key.c_str(),
+                               k.key == kLabel5Key ? "" : kMissing);
+  }
+}
+
+}  // namespace
+
+std::string language_file_name(int code) {
+  switch (code) {
+    case 2: return "EN_KOVA.ini";
+    case 3: return "DL_KOVA.ini";
+    case 4: return "PA_KOVA.ini";
+    case 5: return "HA_KOVA.ini";
+    default: return "FR_KOVA.ini";
+  }
+}
+
+bool Charge_langue(Session& s, LogView& view) {
+  // Only an edited settings or work file holds another code; French is the program's own.
+  if (!known_code(s.station.langue)) s.station.langue = 1;
+
+  const std::string& folder = s.files.Dossier_langues;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    view.showError(folder_error(folder, ec));
+    return false;
+  }
+
+  // A missing or unreadable file reads as empty: every text takes its default.
+  ini_file::Ini ini;
+  ini_file::load(ini, folder + "/" + language_file_name(s.station.langue));
+
+  LanguageTexts t;
+  read_section(ini, kForm2Section, kForm2Keys, t.Form2);
+  read_section(ini, kForm1Section, kForm1Keys, t.Form1);
+  const std::string mail_section(kFormMailSection), mail_key(kFormMailKey);
+  t.Form_mail_caption = ini_file::text(ini, mail_section.c_str(), mail_key.c_str(), kMissing);
+  const std::string textes_section(kTextesSection);
+  for (const MessageKey& m : kTextesKeys)
+    t.*m.field = ini_file::text(ini, textes_section.c_str(), std::string(m.key).c_str(), kMissing);
+
+  s.textes = std::move(t);
+  s.display.Label3 = s.textes.Form1[std::string(kModeIndicatorKey)];
   view.stateChanged();
+  return true;
+}
+
+bool choose_language(Session& s, LogView& view, int code) {
+  s.station.langue = code;
+  return Charge_langue(s, view);
 }

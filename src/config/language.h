@@ -1,7 +1,20 @@
 #pragma once
+#include <string>
 
 class LogView;
 struct Session;
 
-// Applies the language file of Station.langue to the texts of all windows.
-void Charge_langue(Session& s, LogView& view);
+// The language file of a code: FR_KOVA.ini for 0 and 1, EN_KOVA.ini for 2, DL_KOVA.ini for
+// 3, PA_KOVA.ini for 4, HA_KOVA.ini for 5. Any other code is treated as French.
+std::string language_file_name(int code);
+
+// Applies the language file of Station.langue (in Dossier_langues) to the texts of all
+// windows: every key of Form2, Form1, Form_mail and TEXTES in order, "?" for a missing key
+// (the empty text for Label5.Caption), a missing file giving every default. The log
+// window's mode indicator Label3 takes the label3.Caption text. A code outside 0..5 is set
+// back to 1 (French). When the folder of the language files is missing, shows the I/O error,
+// changes no text and returns false.
+bool Charge_langue(Session& s, LogView& view);
+
+// A flag of the start window was clicked: the language code becomes code and is applied.
+bool choose_language(Session& s, LogView& view, int code);

@@ -1,8 +1,107 @@
 #include "config/settings.h"
 
-#include "config/language.h"
-#include "model/session.h"
+#include <string>
 
-// First cut: defaults only, nothing stored yet.
-void Lit_config(Session& s, LogView& view) { Charge_langue(s, view); }
-void Ecrit_config(Session& s) { (void)s; }
+#include "config/ini_file.h"
+#include "config/language.h"
+#include "model/io_error.h"
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_file.h"
+
+namespace {
+
+constexpr const char* kBanner = "KOVA_160Z cfg file 2025";
+constexpr int kDefaultLanguage = 1;
+constexpr int kDefaultColumnWidth = 10;
+constexpr int kDefaultFontSize = 10;
+constexpr int kDefaultRowHeight = 18;
+
+// Each window's keys are its prefix followed by W, T, L, H (width, top, left, height).
+struct WindowKeys {
+  const char* prefix;
+  WindowRect Geometry::*rect;
+};
+
+// In the order they are read and written: log window, start window, about box, mail window.
+const WindowKeys kWindows[] = {
+    {"W1", &Geometry::form_main},
+    {"W2", &Geometry::form2},
+    {"W3", &Geometry::form3},
+    {"Wmail", &Geometry::form_mail},
+};
+
+struct RectField {
+  char suffix;
+  int WindowRect::*value;
+};
+const RectField kRectFields[] = {{'W', &WindowRect::width},
+                                 {'T', &WindowRect::top},
+                                 {'L', &WindowRect::left},
+                                 {'H', &WindowRect::height}};
+
+std::string column_key(int n) { return "WC" + std::to_string(n); }
+
+std::string settings_path(const Session& s) {
+  return s.files.Dossier_programme + kSettingsFileName;
+}
+
+}  // namespace
+
+void Lit_config(Session& s, LogView& view) {
+  ini_file::Ini ini;
+  ini_file::load(ini, settings_path(s));  // an unreadable file reads as empty
+
+  s.station.langue = ini_file::integer(ini, "Langage", "Lg", kDefaultLanguage);
+  if (!Charge_langue(s, view)) return;
+
+  const Geometry defaults;
+  for (const WindowKeys& w : kWindows) {
+    WindowRect& rect = s.geometry.*w.rect;
+    for (const RectField& f : kRectFields) {
+      std::string key = w.prefix + std::string(1, f.suffix);
+      rect.*f.value = ini_file::integer(ini, "Window", key.c_str(), (defaults.*w.rect).*f.value);
+    }
+  }
+
+  GridLayout& grid = s.grid_layout;
+  grid.column_widths.resize(static_cast<std::size_t>(s.Grille.colCount()));
+  for (std::size_t n = 0; n < grid.column_widths.size(); ++n)
+    grid.column_widths[n] = ini_file::integer(ini, "GRILLE", column_key(static_cast<int>(n)).c_str(),
+                                              kDefaultColumnWidth);
+  grid.font_size = ini_file::integer(ini, "FONTE", "Taille", kDefaultFontSize);
+  grid.row_height = ini_file::integer(ini, "FONTE", "RowH", kDefaultRowHeight);
+  view.stateChanged();
+}
+
+void Ecrit_config(Session& s) {
+  const std::string path = settings_path(s);
+  const IoError cannot_write("Impossible d'\xE9" "crire dans " + path);
+
+  // Keys of other names are kept, so the old file is read first; one that exists but cannot
+  // be read would lose them.
+  ini_file::Ini ini;
+  if (!ini_file::load(ini, path)) throw cannot_write;
+
+  auto put = [&ini](const char* section, const std::string& key, const std::string& value) {
+    ini.SetValue(section, key.c_str(), value.c_str());
+  };
+  put("Header", "Org", kBanner);
+  put("Langage", "Lg", std::to_string(s.station.langue));
+  for (const WindowKeys& w : kWindows) {
+    const WindowRect& rect = s.geometry.*w.rect;
+    for (const RectField& f : kRectFields)
+      put("Window", w.prefix + std::string(1, f.suffix), std::to_string(rect.*f.value));
+  }
+  const GridLayout& grid = s.grid_layout;
+  for (std::size_t n = 0; n < grid.column_widths.size(); ++n)
+    put("GRILLE", column_key(static_cast<int>(n)), std::to_string(grid.column_widths[n]));
+  put("FONTE", "Taille", std::to_string(grid.font_size));
+  put("FONTE", "RowH", std::to_string(grid.row_height));
+
+  try {
+    text_file::write_or_throw(path, ini_file::compose(ini));
+  } catch (const IoError&) {
+    throw cannot_write;
+  }
+}

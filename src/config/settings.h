@@ -1,9 +1,19 @@
 #pragma once
+#include <string>
 
 class LogView;
 struct Session;
 
-// Reads KOVA_160.ini: language (applied at once), window geometry, grid layout.
+// The settings file in the program folder.
+inline constexpr const char* kSettingsFileName = "KOVA_160.ini";
+
+// Reads KOVA_160.ini from Dossier_programme: the language (applied at once with
+// Charge_langue), the geometry of the four windows, the widths of the grid's columns, the
+// grid's font size and row height. A missing file, key or a value that is not a number gives
+// that key's default. When the language cannot be applied (its folder is missing) the error
+// has been shown and the geometry and grid layout are left as they are.
 void Lit_config(Session& s, LogView& view);
-// Writes KOVA_160.ini safely; throws IoError "Impossible d'écrire dans <path>".
+// Writes KOVA_160.ini: the whole file is composed in memory, keeping the keys of other
+// names, and replaces the old file safely. Throws IoError "Impossible d'écrire dans <path>"
+// when it cannot be written; the old file then stays as it was.
 void Ecrit_config(Session& s);

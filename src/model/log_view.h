@@ -22,10 +22,16 @@ class LogView {
 class BusyCursor {
  public:
   explicit BusyCursor(LogView& view) : view_(view) { view_.setBusy(true); }
-  ~BusyCursor() { view_.setBusy(false); }
+  ~BusyCursor() { release(); }
+  // Restores the normal cursor before the scope ends.
+  void release() {
+    if (busy_) view_.setBusy(false);
+    busy_ = false;
+  }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 
  private:
   LogView& view_;
+  bool busy_ = true;
 };

@@ -75,13 +75,13 @@ void read_cells(Session& s, LineReader& in, const std::string& path) {
   if (present < rows) in.skip(cols);  // raises the end-of-file error
 }
 
-void read_header(Session& s, LogView& view, LineReader& in) {
+void read_header(Session& s, LogView& view, LineReader& in, BusyCursor& busy) {
   Station& st = s.station;
   StartControls& ctl = s.start;
   in.next();
   s.log.Version_fichier = in.next();
   if (s.log.Version_fichier != kWorkFileVersion) {
-    view.setBusy(false);
+    busy.release();
     view.showError(
         "La version de ce fichier est ant\xE9rieure \xE0 celle du programme, il y aura "
         "peut-\xEAtre des erreurs");
@@ -180,7 +180,7 @@ void Charge_fichier(Session& s, LogView& view, const std::string& path) {
   g.setRow(1);
   try {
     LineReader in(text_file::read_lines(path), path);
-    read_header(s, view, in);
+    read_header(s, view, in, busy);
     read_cells(s, in, path);
   } catch (const IoError& e) {
     view.showError(e.what());

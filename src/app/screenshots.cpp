@@ -1,0 +1,75 @@
+// Saves a PNG of each window, filled with a small demo log, into the folder given as the
+// first argument. Run under Xvfb by scripts/screenshots.sh.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "model/file_locations.h"
+#include "model/log_model.h"
+#include "model/session.h"
+#include "platform/clock.h"
+#include "shell/start_window_logic.h"
+#include "ui/about_box.h"
+#include "ui/log_window.h"
+#include "ui/program.h"
+#include "ui/start_window.h"
+
+namespace {
+
+void fill_demo(Session& s, LogView& view, const std::string& folder) {
+  StartControls& c = s.start;
+  c.call = s.station.indicatif = "F6ABC";
+  c.Prenom = s.station.prenom = "FRAN\xC7OIS";
+  c.nom = s.station.nom = "L\xC9GER";
+  c.nr_club = s.station.nr_club = "123";
+  c.rue = s.station.rue = "1 rue de l'\xC9glise";
+  c.Ville = s.station.ville = "ORL\xC9" "ANS";
+  c.Zip = s.station.zip = "45000";
+  c.pays = s.station.pays = "FRANCE";
+  c.Edit_email = "f6abc@example.org";
+  BitBtn_creer(s, view, folder + "/demo.160");
+  const char* rows[][10] = {
+      {"06/12/2026", "21:34", "1", "G3XYZ", "599", "JOHN", "AB-CD", "12", "5", " AB-CD"},
+      {"06/12/2026", "21:36", "2", "DL1ABC", "599", "HANS", "DARC", "77", "2", " DARC"},
+      {"06/12/2026", "21:40", "3", "G3XYZ", "599", "JOHN", "AB-CD", "12", "0", "*DUPE*"},
+      {"06/12/2026", "21:41", "4", "F5XYZ", "599", "PAUL", "NM", "", "1", ""},
+  };
+  QsoTable& g = s.Grille;
+  g.setRowCount(6);
+  for (int r = 0; r < 4; ++r)
+    for (int col = 0; col < 10; ++col) g.setCell(col, r + 1, rows[r][col]);
+  g.setCell(QsoTable::QsoNr, 5, "5");
+  g.setCurrent(QsoTable::Call, 5);
+  s.log.Nb_qso = 4;
+  s.display.StaticText2 = "8 pts  x  2 multis  = 16";
+  Affiche_titre(s);
+  Recalcule_multis(s);
+  Controle_saisie(s);
+}
+
+void save(QWidget& w, const QString& folder, const QString& name) {
+  w.grab().save(folder + "/" + name + ".png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName("KOVA_160Z");
+  QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
+  QDir().mkpath(out);
+  SystemClock clock;
+  Program program(QApplication::applicationDirPath().toStdString(), clock);
+  fill_demo(program.session(), program.view(), program.session().files.Dossier_files);
+  program.start();
+  program.logWindow().show();
+  program.aboutBox().show();
+  program.view().stateChanged();
+  QTimer::singleShot(800, [&] {
+    save(program.startWindow(), out, "start_window");
+    save(program.logWindow(), out, "log_window");
+    save(program.aboutBox(), out, "about_box");
+    app.quit();
+  });
+  return app.exec();
+}

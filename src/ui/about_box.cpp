@@ -1,0 +1,28 @@
+#include "ui/about_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName("Form3");
+  setWindowTitle("Info");
+  auto* column = new QVBoxLayout(this);
+  auto* name = new QLabel("KOVA 160z", this);
+  name->setObjectName("Label_nom_programme");
+  name->setStyleSheet("font-size: 22px; font-weight: bold; color: navy;");
+  version_ = new QLabel(this);
+  version_->setObjectName("Label_version");
+  auto* contact = new QLabel("kova160-logger@example.org", this);
+  contact->setObjectName("Label_contact");
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("BitBtn_OK");
+  for (QLabel* l : {name, version_, contact}) {
+    l->setAlignment(Qt::AlignCenter);
+    column->addWidget(l);
+  }
+  column->addWidget(ok, 0, Qt::AlignCenter);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutBox::setVersionText(const QString& text) { version_->setText(text); }

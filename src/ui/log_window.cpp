@@ -1,0 +1,376 @@
+#include "ui/log_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "logging/score.h"
+#include "model/file_locations.h"
+#include "model/log_model.h"
+#include "model/session.h"
+#include "model/work_file.h"
+#include "shell/log_window_logic.h"
+#include "ui/clubs_panel.h"
+#include "ui/guarded.h"
+#include "ui/language_apply.h"
+#include "ui/qso_table_model.h"
+#include "ui/qt_text.h"
+#include "ui/qt_view.h"
+
+namespace {
+
+QFrame* strip(QWidget* parent, const char* name, int height) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(name);
+  f->setFixedHeight(height);
+  return f;
+}
+
+QString rgb(const Rgb& c) { return QColor(c.r, c.g, c.b).name(); }
+
+}  // namespace
+
+template <typename F>
+void LogWindow::guarded(F&& action) {
+  run_guarded(view_, std::forward<F>(action));
+  refresh();
+}
+
+LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
+    : QMainWindow(parent), s_(session), view_(view) {
+  setObjectName("Form_main");
+  resize(1021, 739);
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  QFrame* panel1 = strip(central, "Panel1", 33);
+  buildToolBar(panel1);
+  column->addWidget(panel1);
+
+  QFrame* panel2 = strip(central, "Panel2", 24);
+  panel2->setStyleSheet("#Panel2 { background: navy; } QLabel { color: white; font-weight: bold; }");
+  auto* p2 = new QHBoxLayout(panel2);
+  p2->setContentsMargins(6, 0, 6, 0);
+  label2_ = new QLabel("Date Time QRG", panel2);
+  label2_->setObjectName("Label2");
+  label1_ = new QLabel("Clubs           ", panel2);
+  label1_->setObjectName("Label1");
+  label1_->setFixedWidth(120);
+  p2->addWidget(label2_, 1);
+  p2->addWidget(label1_);
+  column->addWidget(panel2);
+
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(0);
+  buildGrid();
+  clubs_ = new ClubsPanel(central);
+  middle->addWidget(grille_, 1);
+  middle->addWidget(clubs_);
+  column->addLayout(middle, 1);
+
+  calls_partiels_ = new QListWidget(central);
+  calls_partiels_->setObjectName("Calls_Partiels");
+  calls_partiels_->setFixedHeight(40);
+  calls_partiels_->setSortingEnabled(true);
+  calls_partiels_->setFocusPolicy(Qt::NoFocus);
+  calls_partiels_->setFlow(QListView::LeftToRight);
+  calls_partiels_->setStyleSheet(
+      "QListWidget { background: blue; color: yellow; font-weight: bold; font-size: 32px; }");
+  column->addWidget(calls_partiels_);
+
+  QFrame* info = strip(central, "Panel_info", 26);
+  auto* pi = new QHBoxLayout(info);
+  pi->setContentsMargins(4, 0, 4, 0);
+  statictext1_ = new QLabel(info);
+  statictext1_->setObjectName("Statictext1");
+  statictext1_->setFixedWidth(264);
+  statictext1_->setStyleSheet("color: blue;");
+  label3_ = new QLabel(info);
+  label3_->setObjectName("Label3");
+  label3_->setAlignment(Qt::AlignCenter);
+  statictext2_ = new QLabel(info);
+  statictext2_->setObjectName("StaticText2");
+  statictext2_->setFixedWidth(295);
+  statictext2_->setStyleSheet("color: red; font-weight: bold;");
+  statictext2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  pi->addWidget(statictext1_);
+  pi->addWidget(label3_, 1);
+  pi->addWidget(statictext2_);
+  column->addWidget(info);
+
+  setCentralWidget(central);
+  buildMenus();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, [this] { guarded([&] { Timer1Timer(s_, view_); }); });
+  connect(&view_, &QtView::changed, this, &LogWindow::refresh);
+}
+
+QToolButton* LogWindow::addButton(const char* name, const QString& hint, const QIcon& icon,
+                                  const QString& caption) {
+  auto* b = new QToolButton(findChild<QFrame*>("Panel1"));
+  b->setObjectName(name);
+  b->setToolTip(hint.section('|', 0, 0));
+  b->setAutoRaise(true);
+  b->setFixedHeight(30);
+  if (!icon.isNull()) b->setIcon(icon);
+  if (!caption.isEmpty()) {
+    b->setText(caption);
+    b->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+  }
+  return b;
+}
+
+void LogWindow::buildToolBar(QWidget* bar) {
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(4, 1, 4, 1);
+  row->setSpacing(2);
+  QStyle* st = style();
+  auto add = [&](QToolButton* b) {
+    row->addWidget(b);
+    return b;
+  };
+  QToolButton* retour =
+      add(addButton("Retour", "Retour Station", st->standardIcon(QStyle::SP_ArrowBack)));
+  QToolButton* open =
+      add(addButton("OpenBtn", "Ouvrir|", st->standardIcon(QStyle::SP_DialogOpenButton)));
+  open->hide();
+  QToolButton* save =
+      add(addButton("SaveBtn", "Enregistrer|", st->standardIcon(QStyle::SP_DialogSaveButton)));
+  mode_direct_ = add(addButton("Mode_direct", "Saisie en temps r\u00e9el",
+                               st->standardIcon(QStyle::SP_MediaPlay)));
+  mode_differe_ = add(addButton("Mode_differe", "Saisie en temps diff\u00e9r\u00e9",
+                                st->standardIcon(QStyle::SP_MediaPause)));
+  QToolButton* supprimer =
+      add(addButton("Supprimer", "Retirer un QSO", st->standardIcon(QStyle::SP_TrashIcon)));
+  QToolButton* inserer = add(addButton("Inserer", "Ins\u00e9rer un QSO",
+                                       st->standardIcon(QStyle::SP_FileDialogNewFolder)));
+  QToolButton* calcul = add(addButton("Calcul", "Calcul points/multis",
+                                      st->standardIcon(QStyle::SP_BrowserReload)));
+  QToolButton* ecrire = add(addButton("EcrireLog", "Ecrire le Compte rendu",
+                                      st->standardIcon(QStyle::SP_FileDialogDetailedView)));
+  QToolButton* mail = add(addButton("SpeedButton_infoMail", "Envoi du CR par Mail", {}, "CR"));
+  QToolButton* fontdwn = add(addButton("SpeedButton_Fontdwn", "", {}, "A-"));
+  QToolButton* fontup = add(addButton("SpeedButton_fontup", "", {}, "A+"));
+  QToolButton* aide =
+      add(addButton("Aide1", "Aide", st->standardIcon(QStyle::SP_DialogHelpButton)));
+  row->addStretch(1);
+  QToolButton* bye = add(addButton("BitBtn_quit", "", st->standardIcon(QStyle::SP_DialogCloseButton), "Bye"));
+
+  connect(retour, &QToolButton::clicked, this, [this] { Q_EMIT backToStart(); });
+  connect(open, &QToolButton::clicked, this, &LogWindow::openFile);
+  connect(save, &QToolButton::clicked, this, [this] { guarded([&] { Enregistrer1Click(s_, view_); }); });
+  connect(mode_direct_, &QToolButton::clicked, this,
+          [this] { guarded([&] { Mode_directClick(s_, view_); }); });
+  connect(mode_differe_, &QToolButton::clicked, this,
+          [this] { guarded([&] { Mode_differeClick(s_, view_); }); });
+  connect(calcul, &QToolButton::clicked, this, [this] { guarded([&] { CalculClick(s_, view_); }); });
+  connect(ecrire, &QToolButton::clicked, this, [this] { Q_EMIT exportRequested(); });
+  connect(mail, &QToolButton::clicked, this, [this] { Q_EMIT mailRequested(); });
+  connect(fontup, &QToolButton::clicked, this, [this] {
+    SpeedButton_fontupClick(s_);
+    applyGridLayout();
+  });
+  connect(fontdwn, &QToolButton::clicked, this, [this] {
+    SpeedButton_FontdwnClick(s_);
+    applyGridLayout();
+  });
+  connect(aide, &QToolButton::clicked, this, &LogWindow::helpClicked);
+  connect(bye, &QToolButton::clicked, this, &LogWindow::byeClicked);
+  // Insert and delete are wired by the entry controller.
+  (void)supprimer;
+  (void)inserer;
+}
+
+void LogWindow::buildMenus() {
+  QMenu* fichier = menuBar()->addMenu("&Fichier");
+  fichier->setObjectName("Fichiers1");
+  auto item = [this](QMenu* menu, const char* name, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    a->setParent(this);
+    return a;
+  };
+  connect(item(fichier, "RetourAccueil1", "Retour Accueil"), &QAction::triggered, this,
+          [this] { Q_EMIT backToStart(); });
+  connect(item(fichier, "Ouvrir1", "&Ouvrir..."), &QAction::triggered, this, &LogWindow::openFile);
+  connect(item(fichier, "Enregistrer1", "&Enregistrer"), &QAction::triggered, this,
+          [this] { guarded([&] { Enregistrer1Click(s_, view_); }); });
+  connect(item(fichier, "Enregistrersous1", "Enregistrer &sous..."), &QAction::triggered, this,
+          &LogWindow::saveAs);
+  fichier->addSeparator();
+  connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
+          &LogWindow::quitProgram);
+
+  QMenu* exp = menuBar()->addMenu("Export");
+  exp->setObjectName("Export1");
+  connect(item(exp, "ExportADIF1", "Export ADIF, CABRILLO et TXT"), &QAction::triggered, this,
+          [this] { Q_EMIT exportRequested(); });
+  exp->addSeparator();
+  item(exp, "ImportCSV1", "Import CSV")->setVisible(false);
+
+  QMenu* aide = menuBar()->addMenu("Aide");
+  aide->setObjectName("Info1");
+  connect(item(aide, "Utilisation1", "Le logiciel"), &QAction::triggered, this,
+          &LogWindow::helpClicked);
+  aide->addSeparator();
+  QAction* info = item(aide, "Info", "Info");
+  info->setVisible(false);
+  connect(info, &QAction::triggered, this, [this] { Q_EMIT aboutRequested(); });
+}
+
+void LogWindow::buildGrid() {
+  grille_ = new QTableView(this);
+  grille_->setObjectName("Grille");
+  model_ = new QsoTableModel(s_.Grille, this);
+  model_->onEdited = [this](int col, int row, const std::string& text) {
+    s_.Grille.setCell(col, row, text);
+    s_.log.Modifie = true;
+  };
+  grille_->setModel(model_);
+  grille_->verticalHeader()->hide();
+  grille_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grille_->setTabKeyNavigation(true);
+  grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  grille_->horizontalHeader()->setHighlightSections(false);
+  grille_->setStyleSheet(
+      "QTableView#Grille { background: rgb(0,165,165); gridline-color: rgb(0,120,120); }"
+      "QHeaderView::section { background: rgb(0,165,165); color: rgb(255,255,0);"
+      " font-family: Tahoma; font-weight: bold; border: 1px solid rgb(0,120,120); }");
+  connect(model_, &QsoTableModel::currentCellMoved, this, [this](int col, int row) {
+    QModelIndex idx = model_->indexOf(col, row);
+    if (grille_->currentIndex() != idx) grille_->setCurrentIndex(idx);
+  });
+  connect(grille_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& now) {
+            if (now.isValid()) s_.Grille.setCurrent(now.column(), QsoTableModel::tableRow(now));
+          });
+  connect(grille_, &QTableView::clicked, this, [this] {
+    GrilleClick(s_);
+    refresh();
+  });
+  connect(grille_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int col, int, int size) {
+            auto& widths = s_.grid_layout.column_widths;
+            if (col >= static_cast<int>(widths.size())) widths.resize(col + 1, 80);
+            widths[col] = size;
+          });
+  applyGridLayout();
+}
+
+void LogWindow::applyGridLayout() {
+  const GridLayout& layout = s_.grid_layout;
+  QFont font("Tahoma", layout.font_size);
+  font.setBold(true);
+  grille_->setFont(font);
+  grille_->verticalHeader()->setMinimumSectionSize(1);
+  grille_->verticalHeader()->setDefaultSectionSize(layout.row_height);
+  grille_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int c = 0; c < model_->columnCount() && c < static_cast<int>(layout.column_widths.size());
+       ++c)
+    grille_->setColumnWidth(c, layout.column_widths[c]);
+}
+
+void LogWindow::refresh() {
+  setWindowTitle(toQt(s_.display.caption));
+  label2_->setText(toQt(s_.display.Label2));
+  label3_->setText(toQt(s_.display.Label3));
+  label3_->setStyleSheet(QString("color: white; font-weight: bold; background: %1;")
+                             .arg(rgb(s_.display.Label3_color)));
+  statictext1_->setText(toQt(s_.display.Statictext1));
+  statictext2_->setText(toQt(s_.display.StaticText2));
+  mode_direct_->setEnabled(!s_.log.Temps_reel);
+  mode_differe_->setEnabled(s_.log.Temps_reel);
+  clubs_->showClubs(s_.display.clubs_panel);
+  if (applied_texts_ != s_.textes.Form1) {
+    applied_texts_ = s_.textes.Form1;
+    apply_language_texts(this, applied_texts_);
+  }
+  QModelIndex idx = model_->indexOf(s_.Grille.col(), s_.Grille.row());
+  if (grille_->currentIndex() != idx) grille_->setCurrentIndex(idx);
+}
+
+void LogWindow::saveAs() {
+  QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous", toQt(s_.files.Dossier_travail),
+                                              "KOVA 160z (*.160)");
+  if (path.isEmpty()) return;
+  guarded([&] {
+    Nomme_fichier(s_.files, fromQt(path));
+    Affiche_titre(s_);
+    s_.start.Label_nomfichier = "Fichier : " + s_.files.Nom_fichier;
+    Sauve_fichier(s_, view_, s_.files.Chemin_fichier);
+    view_.stateChanged();
+  });
+}
+
+void LogWindow::openFile() {
+  QString path = QFileDialog::getOpenFileName(this, "Ouvrir", toQt(s_.files.Dossier_files),
+                                              "Contest KOVA 160z (*.160)");
+  if (path.isEmpty()) return;
+  guarded([&] {
+    Nomme_fichier(s_.files, fromQt(path));
+    Charge_fichier(s_, view_, fromQt(path));
+  });
+}
+
+void LogWindow::helpClicked() {
+  std::string path = help_file_path(s_);
+  if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(path)));
+}
+
+void LogWindow::byeClicked() {
+  guarded([&] { BitBtn_quit_save(s_, view_); });
+  close();
+}
+
+void LogWindow::quitProgram() {
+  // The program ends only when the log window really closes (closeEvent): a refused close
+  // keeps the unsaved log open instead of dropping it with the start window.
+  close();
+}
+
+void LogWindow::closeEvent(QCloseEvent* event) {
+  bool may_close = true;
+  run_guarded(view_, [&] { may_close = Peut_fermer(s_, view_); });
+  if (!may_close) {
+    event->ignore();
+    return;
+  }
+  run_guarded(view_, [&] { FormClose(s_, view_); });
+  closed_ = true;
+  event->accept();
+  Q_EMIT closed();
+}
+
+void LogWindow::storeGeometry() {
+  QRect frame = frameGeometry();
+  s_.geometry.form_main = {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+void LogWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  storeGeometry();
+}
+
+void LogWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  storeGeometry();
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QTableView;
+class QTimer;
+class QToolButton;
+class ClubsPanel;
+class QsoTableModel;
+class QtView;
+struct Session;
+
+// The log window: tool bar, status strip, QSO grid, clubs panel and info strip over the
+// core's log. It holds no rule of the contest.
+class LogWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  LogWindow(Session& session, QtView& view, QWidget* parent = nullptr);
+
+  QTableView* grid() const { return grille_; }
+  QsoTableModel* gridModel() const { return model_; }
+  QTimer* clock() const { return timer1_; }
+  // Shows core state: caption, status texts, banner, clubs, mode buttons, grid layout.
+  void refresh();
+  void applyGridLayout();
+  // The close sequence ran and the window closed (the program then ends).
+  bool closedForGood() const { return closed_; }
+
+ Q_SIGNALS:
+  void backToStart();
+  void closed();
+  void exportRequested();
+  void mailRequested();
+  void aboutRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* addButton(const char* name, const QString& hint, const QIcon& icon,
+                         const QString& caption = {});
+  void buildMenus();
+  void buildToolBar(QWidget* bar);
+  void buildGrid();
+  void storeGeometry();
+  void saveAs();
+  void openFile();
+  void quitProgram();
+  void byeClicked();
+  void helpClicked();
+  template <typename F>
+  void guarded(F&& action);
+
+  Session& s_;
+  QtView& view_;
+  QsoTableModel* model_ = nullptr;
+  QTableView* grille_ = nullptr;
+  ClubsPanel* clubs_ = nullptr;
+  QListWidget* calls_partiels_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLabel* statictext1_ = nullptr;
+  QLabel* statictext2_ = nullptr;
+  QToolButton* mode_direct_ = nullptr;
+  QToolButton* mode_differe_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  bool closed_ = false;
+  std::map<std::string, std::string> applied_texts_;
+};

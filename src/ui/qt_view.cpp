@@ -1,0 +1,47 @@
+#include "ui/qt_view.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/qt_text.h"
+
+void QtView::showError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), toQt(text),
+                  QMessageBox::Ok, parent_);
+  box.setObjectName("ErrorBox");
+  box.exec();
+}
+
+void QtView::showInfo(const std::string& text) {
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), toQt(text),
+                  QMessageBox::Ok, parent_);
+  box.setObjectName("InfoBox");
+  box.exec();
+}
+
+LogView::Answer QtView::askYesNoCancel(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), toQt(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  box.setObjectName("QuestionBox");
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+bool QtView::askOkCancel(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), toQt(text),
+                  QMessageBox::Ok | QMessageBox::Cancel, parent_);
+  box.setObjectName("QuestionBox");
+  return box.exec() == QMessageBox::Ok;
+}
+
+void QtView::beep() { QApplication::beep(); }
+
+void QtView::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "model/log_view.h"
+
+// The core's view: Qt message boxes over a parent window, the beep and the busy cursor.
+// stateChanged() is relayed as a signal that every window listens to.
+class QtView : public QObject, public LogView {
+  Q_OBJECT
+ public:
+  explicit QtView(QObject* parent = nullptr) : QObject(parent) {}
+  void setParentWindow(QWidget* w) { parent_ = w; }
+
+  void showError(const std::string& text) override;
+  void showInfo(const std::string& text) override;
+  Answer askYesNoCancel(const std::string& text) override;
+  bool askOkCancel(const std::string& text) override;
+  void beep() override;
+  void setBusy(bool busy) override;
+  void stateChanged() override { Q_EMIT changed(); }
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QPointer<QWidget> parent_;
+};

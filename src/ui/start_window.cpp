@@ -1,0 +1,364 @@
+#include "ui/start_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/session.h"
+#include "shell/start_window_logic.h"
+#include "ui/clickable_label.h"
+#include "ui/guarded.h"
+#include "ui/language_apply.h"
+#include "ui/qt_text.h"
+#include "ui/qt_view.h"
+#include "ui/start_window_wiring.h"
+#include "ui/upper_line_edit.h"
+
+namespace {
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+void set_items(QComboBox* box, const std::vector<std::string>& items) {
+  if (box->count() == static_cast<int>(items.size())) {
+    bool same = true;
+    for (int i = 0; i < box->count() && same; ++i) same = box->itemText(i) == toQt(items[i]);
+    if (same) return;
+  }
+  box->clear();
+  for (const std::string& it : items) box->addItem(toQt(it));
+}
+
+}  // namespace
+
+template <typename F>
+void StartWindow::guarded(F&& action) {
+  run_guarded(view_, std::forward<F>(action));
+  refresh();
+}
+
+StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
+    : QWidget(parent), s_(session), view_(view) {
+  setObjectName("Form2");
+  setWindowTitle("Concours KOVA-160z");
+  buildLayout();
+  wireHandlers();
+  connect(&view_, &QtView::changed, this, &StartWindow::refresh);
+}
+
+QLineEdit* StartWindow::addEdit(const char* name, bool upper, std::string StartControls::*field) {
+  QLineEdit* e = upper ? new UpperLineEdit(this) : new QLineEdit(this);
+  e->setObjectName(name);
+  e->installEventFilter(this);
+  edits_.push_back({e, field});
+  return e;
+}
+
+void StartWindow::buildLayout() {
+  auto* root = new QVBoxLayout(this);
+
+  // Title, version and the language flags.
+  auto* top = new QHBoxLayout;
+  QLabel* titre = caption(this, "Titre", "CONCOURS KOVA 160z");
+  titre->setStyleSheet("font-size: 20px; font-weight: bold; color: navy;");
+  top->addWidget(titre);
+  top->addStretch(1);
+  for (const char* code : {"F", "G", "DL", "PA", "HA"}) {
+    auto* flag = new ClickableLabel(this);
+    flag->setObjectName(QString("Image_%1").arg(code));
+    flag->setPixmap(QPixmap(QString(":/flags/%1.png").arg(code)));
+    flag->setToolTip(code);
+    flag->setCursor(Qt::PointingHandCursor);
+    top->addWidget(flag);
+  }
+  root->addLayout(top);
+  version_ = caption(this, "Label_version", "");
+  root->addWidget(version_);
+
+  // Station data in two columns.
+  auto* station = new QGroupBox("Caract\u00e9ristiques de la station", this);
+  station->setObjectName("Panel2");
+  auto* cols = new QHBoxLayout(station);
+  auto* left = new QFormLayout;
+  auto* right = new QFormLayout;
+  cols->addLayout(left, 1);
+  cols->addSpacing(16);
+  cols->addLayout(right, 1);
+
+  QLineEdit* call = addEdit("call", true, &StartControls::call);
+  call->setToolTip("Indicatif de la station");
+  club_ = new QComboBox(this);
+  club_->setObjectName("Club");
+  club_->setEditable(true);
+  club_->setMaxVisibleItems(15);
+  club_->setToolTip("Club de la station");
+  club_->installEventFilter(this);
+  QLineEdit* nr_club = addEdit("nr_club", false, &StartControls::nr_club);
+  nr_club->setToolTip("N\u00b0 de club (0 si <Non Membre>)");
+  classe_ = new QComboBox(this);
+  classe_->setObjectName("Classe");
+  classe_->setEditable(true);
+  classe_->setToolTip("Classe puissance");
+  classe_->installEventFilter(this);
+  QLineEdit* call_op = addEdit("Edit_call_op", true, &StartControls::Edit_call_op);
+  dxcc_ = new QComboBox(this);
+  dxcc_->setObjectName("ComboBox_DXCC");
+  dxcc_->setMaxVisibleItems(5);
+  dxcc_->setToolTip("DXCC \u00e0 modifier si celui propos\u00e9 est faux");
+  QLineEdit* utc = addEdit("Edit_UTC", false, &StartControls::Edit_UTC);
+
+  left->addRow(caption(this, "Label_call", "Call (ex: F6xxx/P/M...)"), call);
+  left->addRow(caption(this, "Label_call_op", "Op\u00e9rateur"), call_op);
+  left->addRow(caption(this, "Label_club", "Club"), club_);
+  left->addRow(caption(this, "Label_nr_club", "Club n\u00b0"), nr_club);
+  left->addRow(caption(this, "Label_classe", "Category"), classe_);
+  left->addRow(caption(this, "LabelDXCC", "DXCC"), dxcc_);
+  left->addRow(caption(this, "Label_UTC", "D\u00e9calage UTC "), utc);
+
+  QLineEdit* prenom = addEdit("Prenom", true, &StartControls::Prenom);
+  prenom->setToolTip("Votre pr\u00e9nom");
+  QLineEdit* nom = addEdit("nom", true, &StartControls::nom);
+  nom->setToolTip("Votre nom");
+  QLineEdit* rue = addEdit("rue", false, &StartControls::rue);
+  rue->setToolTip("Adresse 1");
+  QLineEdit* ville = addEdit("Ville", true, &StartControls::Ville);
+  ville->setToolTip("Adresse 2");
+  QLineEdit* zip = addEdit("Zip", false, &StartControls::Zip);
+  zip->setToolTip("Zip");
+  QLineEdit* pays = addEdit("pays", true, &StartControls::pays);
+  pays->setToolTip("Votre pays");
+  right->addRow(caption(this, "Label_prenom", "Pr\u00e9nom"), prenom);
+  right->addRow(caption(this, "Label_nom", "Nom"), nom);
+  right->addRow(caption(this, "Label_rue", "Rue"), rue);
+  right->addRow(caption(this, "Label_ville", "Ville"), ville);
+  right->addRow(caption(this, "Label_zip", "Code postal"), zip);
+  right->addRow(caption(this, "Label_pays", "Pays"), pays);
+  root->addWidget(station);
+
+  // Work file, contest date and mail settings side by side.
+  auto* lower = new QHBoxLayout;
+  auto* file_box = new QGroupBox(this);
+  auto* file_form = new QFormLayout(file_box);
+  creer_ = new QPushButton("Cr\u00e9er", this);
+  creer_->setObjectName("BitBtn_creer");
+  creer_->setToolTip("Cr\u00e9ation d'un nouveau fichier / r\u00e9pertoire");
+  charger_ = new QToolButton(this);
+  charger_->setObjectName("SpeedButton_fichier_charger");
+  charger_->setText("Charger");
+  charger_->setToolTip("Charger une fichier existant");
+  charger_->setAutoRaise(true);
+  charger_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  charger_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  charger_->setFocusPolicy(Qt::NoFocus);
+  file_form->addRow(caption(this, "Label_nouveaufichier", "Nouveau Fichier"), creer_);
+  file_form->addRow(caption(this, "Label2", "Fichier Existant"), charger_);
+  nomfichier_ = caption(this, "Label_nomfichier", "");
+  nomfichier_->setStyleSheet("color: red; font-weight: bold;");
+  file_form->addRow(nomfichier_);
+  save_ = new QComboBox(this);
+  save_->setObjectName("ComboBox_save");
+  save_->setEditable(true);
+  auto* backup_caption = new QWidget(this);
+  auto* backup_row = new QHBoxLayout(backup_caption);
+  backup_row->setContentsMargins(0, 0, 0, 0);
+  backup_row->addWidget(caption(this, "Label3", "Sauvegarde"));
+  backup_row->addWidget(caption(this, "Label5", "s\u00e9curit\u00e9 sur"));
+  file_form->addRow(backup_caption, save_);
+  lower->addWidget(file_box, 1);
+
+  auto* mail_box = new QGroupBox(this);
+  auto* mail_form = new QFormLayout(mail_box);
+  date_ = new QDateEdit(this);
+  date_->setObjectName("DateTimePicker1");
+  date_->setDisplayFormat("dd/MM/yyyy");
+  date_->setCalendarPopup(true);
+  date_->installEventFilter(this);
+  mail_form->addRow(new QLabel("Date", this), date_);
+  mail_form->addRow(new QLabel("Email", this), addEdit("Edit_email", false, &StartControls::Edit_email));
+  mail_form->addRow(new QLabel("Smtp", this), addEdit("Edit_smtp", false, &StartControls::Edit_smtp));
+  mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port", false, &StartControls::Edit_port));
+  lower->addWidget(mail_box, 1);
+  root->addLayout(lower);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  ok_ = new QPushButton("OK", this);
+  ok_->setObjectName("BitBtn_OK");
+  ok_->setEnabled(false);
+  ok_->setDefault(false);
+  ok_->setAutoDefault(false);
+  exit_ = new QPushButton("Annuler", this);
+  exit_->setObjectName("BitBtn_Exit");
+  exit_->setToolTip("Fin du programme");
+  buttons->addWidget(ok_);
+  buttons->addWidget(exit_);
+  root->addLayout(buttons);
+
+  panel_info_ = caption(this, "Panel_info",
+                        "Vous devez remplir tous les champs, cr\u00e9er un fichier de travail, ou "
+                        "charger un fichier  existant");
+  panel_info_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  root->addWidget(panel_info_);
+
+  // Focus order of the design: call, Club, nr_club, Classe, Prenom, nom, rue, Ville, Zip,
+  // pays, Créer, Exit, DXCC, OK, date, UTC, e-mail, SMTP, port, operator.
+  QList<QWidget*> order{call,  club_,  nr_club, classe_, prenom, nom,   rue,
+                        ville, zip,    pays,    creer_,  exit_,  dxcc_, ok_,
+                        date_, utc,    findChild<QLineEdit*>("Edit_email"),
+                        findChild<QLineEdit*>("Edit_smtp"), findChild<QLineEdit*>("Edit_port"),
+                        call_op};
+  for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+  resize(760, 560);
+}
+
+void StartWindow::wireHandlers() {
+  for (const EditField& f : edits_) {
+    connect(f.edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
+      guarded([&] { start_edit_changed(s_, view_, f.edit->objectName(), fromQt(text), f.text); });
+    });
+  }
+  connect(club_, &QComboBox::activated, this, [this](int index) {
+    guarded([&] { start_club_picked(s_, view_, index); });
+    focusNextChild();
+  });
+  connect(classe_, &QComboBox::activated, this, [this](int index) {
+    guarded([&] { start_classe_picked(s_, view_, index); });
+    focusNextChild();
+  });
+  connect(dxcc_, &QComboBox::activated, this,
+          [this](int index) { guarded([&] { start_dxcc_picked(s_, view_, index); }); });
+  connect(save_, &QComboBox::currentTextChanged, this,
+          [this](const QString& text) { s_.start.ComboBox_save_text = fromQt(text); });
+  connect(date_, &QDateEdit::dateChanged, this, [this](QDate d) {
+    if (!refreshing_) s_.start.DateTimePicker1 = Date{d.year(), d.month(), d.day()};
+  });
+  connect(creer_, &QPushButton::clicked, this, &StartWindow::createFile);
+  connect(charger_, &QToolButton::clicked, this, &StartWindow::loadFile);
+  connect(ok_, &QPushButton::clicked, this, &StartWindow::okClicked);
+  connect(exit_, &QPushButton::clicked, this, [this] { close(); });
+  for (auto* flag : findChildren<ClickableLabel*>()) {
+    connect(flag, &ClickableLabel::clicked, this, [this, flag] {
+      guarded([&] { start_flag_clicked(s_, view_, flag->objectName().mid(6)); });
+    });
+  }
+}
+
+bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        start_enter_moves_focus(watched->objectName())) {
+      focusNextChild();
+      return true;
+    }
+  } else if (event->type() == QEvent::FocusOut && !refreshing_) {
+    QString name = watched->objectName();
+    guarded([&] { start_control_exited(s_, view_, name); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void StartWindow::refresh() {
+  refreshing_ = true;
+  StartControls& c = s_.start;
+  for (const EditField& f : edits_) {
+    QString t = toQt(c.*(f.text));
+    if (f.edit->text() != t) f.edit->setText(t);
+  }
+  set_items(club_, c.Club_items);
+  if (club_->currentIndex() != c.Club_index) club_->setCurrentIndex(c.Club_index);
+  set_items(classe_, c.Classe_items);
+  if (classe_->currentIndex() != c.Classe_index) classe_->setCurrentIndex(c.Classe_index);
+  if (c.Classe_index < 0 && classe_->currentText() != toQt(s_.station.classe))
+    classe_->setEditText(toQt(s_.station.classe));
+  set_items(dxcc_, c.ComboBox_DXCC_items);
+  if (dxcc_->currentIndex() != c.ComboBox_DXCC_index) dxcc_->setCurrentIndex(c.ComboBox_DXCC_index);
+  set_items(save_, c.ComboBox_save_items);
+  if (save_->currentText() != toQt(c.ComboBox_save_text)) save_->setEditText(toQt(c.ComboBox_save_text));
+  QDate d(c.DateTimePicker1.year, c.DateTimePicker1.month, c.DateTimePicker1.day);
+  if (date_->date() != d) date_->setDate(d);
+  nomfichier_->setText(toQt(c.Label_nomfichier));
+  version_->setText(toQt(c.Label_version));
+  ok_->setEnabled(c.BitBtn_OK_enabled);
+  findChild<QLabel*>("Label_club")->setEnabled(true);
+  if (applied_texts_ != s_.textes.Form2) {
+    applied_texts_ = s_.textes.Form2;
+    apply_language_texts(this, applied_texts_);
+  }
+  refreshing_ = false;
+}
+
+void StartWindow::createFile() {
+  QString path = QFileDialog::getSaveFileName(this, "Nouveau fichier", toQt(s_.files.Dossier_files),
+                                              "KOVA File (*.160)");
+  guarded([&] {
+    if (path.isEmpty())
+      Controle_saisie(s_);
+    else
+      BitBtn_creer(s_, view_, fromQt(path));
+  });
+}
+
+void StartWindow::loadFile() {
+  QString path = QFileDialog::getOpenFileName(this, "Charger", toQt(s_.files.Dossier_files),
+                                              "KOVA File (*.160)");
+  guarded([&] {
+    if (path.isEmpty())
+      Controle_saisie(s_);
+    else
+      SpeedButton_fichier_charger(s_, view_, fromQt(path));
+  });
+}
+
+void StartWindow::okClicked() {
+  // The focused field's exit handler runs first, as when the button takes the focus.
+  if (QWidget* w = focusWidget()) guarded([&] { start_control_exited(s_, view_, w->objectName()); });
+  bool hand_over = false;
+  guarded([&] { hand_over = BitBtn_OKClick(s_, view_); });
+  if (hand_over) Q_EMIT handOver();
+}
+
+void StartWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  Q_EMIT exitRequested();
+}
+
+void StartWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  // Activation from outside: a modal box of ours closing gives the focus back without it.
+  bool active = isActiveWindow();
+  if (active && !was_active_) Q_EMIT activatedFromOutside();
+  if (!active && QApplication::activeModalWidget() == nullptr) was_active_ = false;
+  if (active) was_active_ = true;
+}
+
+void StartWindow::storeGeometry() {
+  QRect f = frameGeometry();
+  s_.geometry.form2 = {f.left(), f.top(), f.width(), f.height()};
+}
+
+void StartWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  storeGeometry();
+}
+
+void StartWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  storeGeometry();
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QtView;
+struct Session;
+struct StartControls;
+
+// The start window: station data, category, date, e-mail settings, create or load a work
+// file, and OK into the log window. A view over Session::start.
+class StartWindow : public QWidget {
+  Q_OBJECT
+ public:
+  StartWindow(Session& session, QtView& view, QWidget* parent = nullptr);
+
+  // Shows the core's control texts (without running the change handlers).
+  void refresh();
+
+ Q_SIGNALS:
+  void handOver();  // OK accepted: show the log window
+  void exitRequested();
+  void activatedFromOutside();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct EditField {
+    QLineEdit* edit;
+    std::string StartControls::*text;
+  };
+  QLineEdit* addEdit(const char* name, bool upper, std::string StartControls::*field);
+  void buildLayout();
+  void wireHandlers();
+  void createFile();
+  void loadFile();
+  void okClicked();
+  void storeGeometry();
+  template <typename F>
+  void guarded(F&& action);
+
+  Session& s_;
+  QtView& view_;
+  bool refreshing_ = false;
+  bool was_active_ = false;
+  std::vector<EditField> edits_;
+  std::map<std::string, QLabel*> labels_;
+  QComboBox* club_ = nullptr;
+  QComboBox* classe_ = nullptr;
+  QComboBox* dxcc_ = nullptr;
+  QComboBox* save_ = nullptr;
+  QDateEdit* date_ = nullptr;
+  QPushButton* creer_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QToolButton* charger_ = nullptr;
+  QLabel* nomfichier_ = nullptr;
+  QLabel* version_ = nullptr;
+  QLabel* panel_info_ = nullptr;
+  std::map<std::string, std::string> applied_texts_;
+};

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <SimpleIni.h>
+
+#include <filesystem>
+#include <set>
+
+#include "config/language.h"
+#include "config/language_keys.h"
+#include "config/settings.h"
+#include "config/language_fixture.h"
+#include "model/log_model.h"
+#include "model/text_util.h"
+#include "model/work_file.h"
+
+namespace {
+
+const char* const kFiles[] = {"FR_KOVA.ini", "EN_KOVA.ini", "DL_KOVA.ini", "PA_KOVA.ini",
+                              "HA_KOVA.ini"};
+
+std::string shipped(const std::string& name) {
+  return ProgramFolder::shipped_languages() + "/" + name;
+}
+
+// Bytes Windows-1252 does not define.
+bool undefined_in_1252(unsigned char b) {
+  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+template <std::size_t N>
+std::set<std::string> key_set(const std::array<LanguageKey, N>& keys) {
+  std::set<std::string> out;
+  for (const LanguageKey& k : keys) out.emplace(k.key);
+  return out;
+}
+
+std::set<std::string> expected_keys(const std::string& section) {
+  if (section == kForm2Section) return key_set(kForm2Keys);
+  if (section == kForm1Section) return key_set(kForm1Keys);
+  if (section == kFormMailSection) return key_set(kFormMailKeys);
+  std::set<std::string> out;
+  for (const MessageKey& m : kTextesKeys) out.emplace(m.key);
+  return out;
+}
+
+TEST(LanguageFiles, AreWindows1252WithCrLf) {
+  for (const char* name : kFiles) {
+    SCOPED_TRACE(name);
+    std::string bytes = read_file(shipped(name));
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      unsigned char b = static_cast<unsigned char>(bytes[i]);
+      ASSERT_FALSE(undefined_in_1252(b)) << "byte " << i;
+      ASSERT_TRUE(b >= 0x20 || b == '\r' || b == '\n') << "control byte at " << i;
+      if (b == '\n') {
+        ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+      }
+      if (b == '\r') {
+        ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at " << i;
+      }
+      // An accented letter written as UTF-8 would read as two letters ("\xC3\xA9").
+      if (b == 0xC3 || b == 0xC5) {
+        bool continuation =
+            i + 1 < bytes.size() && (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80;
+        ASSERT_FALSE(continuation) << "UTF-8 sequence at " << i;
+      }
+    }
+  }
+}
+
+TEST(LanguageFiles, HoldExactlyTheProgramsKeysWithTexts) {
+  for (const char* name : kFiles) {
+    SCOPED_TRACE(name);
+    // Case-sensitive reading, so that a key spelled differently from the tables shows.
+    CSimpleIniCaseA ini;
+    ASSERT_GE(ini.LoadData(read_file(shipped(name))), 0);
+    CSimpleIniCaseA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    std::set<std::string> section_names;
+    for (const auto& sec : sections) section_names.emplace(sec.pItem);
+    EXPECT_EQ(section_names, (std::set<std::string>{"Form2", "Form1", "Form_mail", "TEXTES"}));
+    for (const std::string& section : section_names) {
+      CSimpleIniCaseA::TNamesDepend keys;
+      ini.GetAllKeys(section.c_str(), keys);
+      std::set<std::string> found;
+      for (const auto& k : keys) {
+        found.emplace(k.pItem);
+        std::string value = ini.GetValue(section.c_str(), k.pItem, "");
+        EXPECT_FALSE(text::trim(value).empty()) << section << "/" << k.pItem;
+        EXPECT_NE(value, "?") << section << "/" << k.pItem;
+      }
+      EXPECT_EQ(found, expected_keys(section)) << section;
+    }
+    // The banner of real-time entry is the same text whether it comes from label3.Caption
+    // (after a language is applied) or from Msg_Reel (after a mode switch).
+    EXPECT_STREQ(ini.GetValue("Form1", "label3.Caption", ""), ini.GetValue("TEXTES", "Msg_Reel", ""));
+    EXPECT_STRNE(ini.GetValue("TEXTES", "Msg_Reel", ""), ini.GetValue("TEXTES", "Msg_differe", ""));
+  }
+}
+
+TEST(LanguageFiles, FrenchFileCarriesTheWindowsOwnTexts) {
+  CSimpleIniCaseA ini;
+  ASSERT_GE(ini.LoadData(read_file(shipped("FR_KOVA.ini"))), 0);
+  auto check = [&ini](const char* section, const auto& keys) {
+    for (const LanguageKey& k : keys) {
+      if (k.builtin.empty()) continue;
+      // A profile file cannot keep blanks at the end of a value.
+      EXPECT_EQ(ini.GetValue(section, std::string(k.key).c_str(), "?"), text::trim(k.builtin))
+          << section << "/" << k.key;
+    }
+  };
+  check("Form2", kForm2Keys);
+  check("Form1", kForm1Keys);
+  check("Form_mail", kFormMailKeys);
+}
+
+TEST(LanguageFileName, ByCode) {
+  const struct Case {
+    int code;
+    const char* file;
+  } cases[] = {{0, "FR_KOVA.ini"}, {1, "FR_KOVA.ini"}, {2, "EN_KOVA.ini"}, {3, "DL_KOVA.ini"},
+               {4, "PA_KOVA.ini"}, {5, "HA_KOVA.ini"}, {6, "FR_KOVA.ini"}, {-1, "FR_KOVA.ini"}};
+  for (const Case& c : cases) EXPECT_EQ(language_file_name(c.code), c.file) << c.code;
+}
+
+struct ChargeLangueTest : ProgramFolder, ::testing::Test {
+  const std::string& form2(const char* key) { return s.textes.Form2.at(key); }
+  const std::string& form1(const char* key) { return s.textes.Form1.at(key); }
+};
+
+TEST_F(ChargeLangueTest, AppliesTheFileOfEachCode) {
+  const struct Case {
+    int code;
+    int code_after;
+    const char* nom;  // Label_nom.caption
+    const char* mail;
+    const char* suppression;
+  } cases[] = {
+      {0, 0, "Nom", "ENVOI CR", "Voulez-vous vraiment supprimer ce QSO ?"},
+      {1, 1, "Nom", "ENVOI CR", "Voulez-vous vraiment supprimer ce QSO ?"},
+      {2, 2, "Last name", "SEND LOG", "Do you really want to delete this QSO?"},
+      {3, 3, "Nachname", "LOG SENDEN", "Dieses QSO wirklich l\xF6schen?"},
+      {4, 4, "Achternaam", "LOG VERSTUREN", "Wilt u dit QSO echt verwijderen?"},
+      {5, 5, "Vezet\xE9kn\xE9v", "NAPL\xD3 K\xDCLD\xC9SE", "Biztosan t\xF6rli ezt a QSO-t?"},
+      {7, 1, "Nom", "ENVOI CR", "Voulez-vous vraiment supprimer ce QSO ?"},
+      {-3, 1, "Nom", "ENVOI CR", "Voulez-vous vraiment supprimer ce QSO ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    s.station.langue = c.code;
+    s.display.Label3 = "old";
+    int changes = view.state_changes;
+    ASSERT_TRUE(Charge_langue(s, view));
+    EXPECT_EQ(s.station.langue, c.code_after);
+    EXPECT_EQ(form2("Label_nom.caption"), c.nom);
+    EXPECT_EQ(s.textes.Form_mail_caption, c.mail);
+    EXPECT_EQ(s.textes.Msg_suppression, c.suppression);
+    EXPECT_EQ(s.textes.Form2.size(), kForm2Keys.size());
+    EXPECT_EQ(s.textes.Form1.size(), kForm1Keys.size());
+    EXPECT_EQ(s.display.Label3, form1("label3.Caption"));
+    EXPECT_GT(view.state_changes, changes);
+  }
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(ChargeLangueTest, MissingKeysShowQuestionMarkAndLabel5StaysEmpty) {
+  // Sections and keys in another case still match; the missing ones take their defaults.
+  write_file(s.files.Dossier_langues + "/EN_KOVA.ini",
+             "[form2]\r\ntitre.caption=KOVA TEST\r\n"
+             "[FORM1]\r\nLABEL3.CAPTION=Live\r\n"
+             "[textes]\r\nmsg_reel=Live\r\nDrive2=Fixed\r\n");
+  s.station.langue = 2;
+  ASSERT_TRUE(Charge_langue(s, view));
+  EXPECT_EQ(form2("Titre.Caption"), "KOVA TEST");
+  EXPECT_EQ(form2("Label5.Caption"), "");
+  EXPECT_EQ(form2("Label3.Caption"), "?");
+  EXPECT_EQ(form2("PAnel2.Caption"), "?");
+  EXPECT_EQ(form1("label3.Caption"), "Live");
+  EXPECT_EQ(form1("Utilisation1.Caption"), "?");
+  EXPECT_EQ(s.display.Label3, "Live");
+  EXPECT_EQ(s.textes.Form_mail_caption, "?");
+  EXPECT_EQ(s.textes.Msg_Reel, "Live");
+  EXPECT_EQ(s.textes.Drive2, "Fixed");
+  EXPECT_EQ(s.textes.Msg_suppression, "?");
+  EXPECT_EQ(s.textes.Drive4, "?");
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(ChargeLangueTest, MissingFileGivesEveryDefaultWithoutError) {
+  std::filesystem::remove(s.files.Dossier_langues + "/PA_KOVA.ini");
+  s.station.langue = 4;
+  ASSERT_TRUE(Charge_langue(s, view));
+  for (const LanguageKey& k : kForm2Keys)
+    EXPECT_EQ(form2(std::string(k.key).c_str()), k.key == kLabel5Key ? "" : "?") << k.key;
+  for (const LanguageKey& k : kForm1Keys) EXPECT_EQ(form1(std::string(k.key).c_str()), "?");
+  for (const MessageKey& m : kTextesKeys) EXPECT_EQ(s.textes.*m.field, "?") << m.key;
+  EXPECT_EQ(s.textes.Form_mail_caption, "?");
+  EXPECT_EQ(s.display.Label3, "?");
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(ChargeLangueTest, MissingFolderIsReportedAndChangesNothing) {
+  s.station.langue = 2;
+  ASSERT_TRUE(Charge_langue(s, view));
+  const LanguageTexts before = s.textes;
+  std::filesystem::remove_all(s.files.Dossier_langues);
+
+  s.station.langue = 3;
+  s.display.Label3 = "Saisie en temps diff\xE9r\xE9";
+  EXPECT_FALSE(Charge_langue(s, view));
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_NE(view.errors[0].find(s.files.Dossier_langues), std::string::npos);
+  EXPECT_EQ(s.textes.Form2, before.Form2);
+  EXPECT_EQ(s.textes.Form1, before.Form1);
+  EXPECT_EQ(s.textes.Msg_Reel, before.Msg_Reel);
+  EXPECT_EQ(s.display.Label3, "Saisie en temps diff\xE9r\xE9");
+}
+
+TEST_F(ChargeLangueTest, FlagClickSwitchesAndReachesTheNextSettingsSave) {
+  s.station.langue = 1;
+  ASSERT_TRUE(Charge_langue(s, view));
+  s.log.Temps_reel = false;  // the indicator takes label3.Caption whichever mode is on
+  s.display.Label3 = "Saisie en temps diff\xE9r\xE9";
+
+  ASSERT_TRUE(choose_language(s, view, 3));
+  EXPECT_EQ(s.station.langue, 3);
+  EXPECT_EQ(form2("Titre.Caption"), "KOVA 160z CONTEST");
+  EXPECT_EQ(form1("Quitter1.Caption"), "&Beenden");
+  EXPECT_EQ(s.textes.Msg_differe, "Nachtr\xE4gliche Eingabe");
+  EXPECT_EQ(s.display.Label3, "Echtzeit-Eingabe");
+
+  Ecrit_config(s);
+  EXPECT_NE(read_file(s.files.Dossier_programme + "KOVA_160.ini").find("\r\nLg=3\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ChargeLangueTest, LoadingAWorkFileAppliesItsLanguage) {
+  // A work file saved under the English interface.
+  reset_log(s);
+  s.station.indicatif = "F6ABC";
+  s.station.langue = 2;
+  Nomme_fichier(s.files, dir.file("english.160"));
+  write_file(s.files.Chemin_fichier, work_file_text(s));
+
+  // The settings say French.
+  s.station.langue = 1;
+  ASSERT_TRUE(Charge_langue(s, view));
+  ASSERT_EQ(form2("Label_nom.caption"), "Nom");
+
+  Charge_fichier(s, view, s.files.Chemin_fichier);
+  EXPECT_EQ(view.errors, std::vector<std::string>{});
+  EXPECT_EQ(s.station.langue, 2);
+  EXPECT_EQ(form2("Label_nom.caption"), "Last name");
+  EXPECT_EQ(s.textes.Msg_nom_fichier, "File loaded");
+  EXPECT_EQ(s.display.Label3, "Real-time entry");
+}
+
+}  // namespace

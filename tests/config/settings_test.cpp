@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/language_fixture.h"
+#include "config/settings.h"
+#include "model/io_error.h"
+
+namespace {
+
+struct SettingsTest : ProgramFolder, ::testing::Test {
+  std::string path() const { return s.files.Dossier_programme + "KOVA_160.ini"; }
+
+  // A session of a new run over the same program folder.
+  struct Run {
+    FakeClock clock;
+    Session s{clock};
+    ScriptedView view;
+  };
+  std::unique_ptr<Run> next_run() const {
+    auto run = std::make_unique<Run>();
+    run->s.files = s.files;
+    return run;
+  }
+};
+
+TEST_F(SettingsTest, WrittenFileReadsBackTheSameLayoutAndLanguage) {
+  s.station.langue = 5;
+  s.geometry.form_main = {-8, 12, 1280, 1000};
+  s.geometry.form2 = {1, 2, 3, 4};
+  s.geometry.form3 = {450, 251, 452, 253};
+  s.geometry.form_mail = {7, 8, 900, 901};
+  s.grid_layout.column_widths = {47, 60, 54, 140, 116, 51, 40, 32, 120, 0};
+  s.grid_layout.font_size = 14;
+  s.grid_layout.row_height = 28;
+  Ecrit_config(s);
+
+  auto run = next_run();
+  Lit_config(run->s, run->view);
+  EXPECT_TRUE(run->view.errors.empty());
+  EXPECT_EQ(run->s.station.langue, 5);
+  EXPECT_EQ(run->s.textes.Form2.at("Label_nom.caption"), "Vezet\xE9kn\xE9v");
+  EXPECT_EQ(run->s.geometry.form_main, s.geometry.form_main);
+  EXPECT_EQ(run->s.geometry.form2, s.geometry.form2);
+  EXPECT_EQ(run->s.geometry.form3, s.geometry.form3);
+  EXPECT_EQ(run->s.geometry.form_mail, s.geometry.form_mail);
+  EXPECT_EQ(run->s.grid_layout.column_widths, s.grid_layout.column_widths);
+  EXPECT_EQ(run->s.grid_layout.font_size, 14);
+  EXPECT_EQ(run->s.grid_layout.row_height, 28);
+}
+
+TEST_F(SettingsTest, NewFileHasItsSectionsInOrderAndCrLfLines) {
+  Ecrit_config(s);
+  const std::string text = read_file(path());
+  std::size_t at = 0;
+  for (const char* line : {"[Header]\r\nOrg=", "[Langage]\r\nLg=1\r\n",
+                           "[Window]\r\nW1W=1000\r\nW1T=90\r\nW1L=400\r\nW1H=900\r\nW2W=950\r\n",
+                           "WmailW=530\r\nWmailT=175\r\nWmailL=380\r\nWmailH=285\r\n",
+                           "[GRILLE]\r\nWC0=47\r\n", "WC9=80\r\n",
+                           "[FONTE]\r\nTaille=10\r\nRowH=18\r\n"}) {
+    std::size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " after " << at << " in\n" << text;
+    at = found;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') {
+      ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
+    }
+}
+
+TEST_F(SettingsTest, MissingFileGivesTheDefaults) {
+  s.geometry.form_main = {1, 1, 1, 1};
+  s.station.langue = 3;
+  Lit_config(s, view);
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(s.station.langue, 1);
+  EXPECT_EQ(s.textes.Form2.at("Titre.Caption"), "CONCOURS KOVA 160z");
+  EXPECT_EQ(s.geometry.form_main, (WindowRect{400, 90, 1000, 900}));
+  EXPECT_EQ(s.geometry.form2, (WindowRect{510, 240, 950, 600}));
+  EXPECT_EQ(s.geometry.form3, (WindowRect{450, 250, 450, 250}));
+  EXPECT_EQ(s.geometry.form_mail, (WindowRect{380, 175, 530, 285}));
+  EXPECT_EQ(s.grid_layout.column_widths, std::vector<int>(10, 10));
+  EXPECT_EQ(s.grid_layout.font_size, 10);
+  EXPECT_EQ(s.grid_layout.row_height, 18);
+  EXPECT_FALSE(std::filesystem::exists(path()));  // reading creates nothing
+}
+
+TEST_F(SettingsTest, BadValuesGiveTheirKeysDefaultAndNamesIgnoreCase) {
+  write_file(path(),
+             "[langage]\r\nlg=deux\r\n"
+             "[WINDOW]\r\nw1w=12abc\r\nW1T=\r\nw1l=  77 \r\nW1H=99999999999\r\n"
+             "w2w=-5\r\nwmailh=0x10\r\nWMAILW=640\r\n"
+             "[grille]\r\nwc0=1.5\r\nWc3=150\r\nWC9=-\r\n"
+             "[Fonte]\r\nTAILLE=douze\r\nrowh=22\r\n");
+  Lit_config(s, view);
+  EXPECT_EQ(s.station.langue, 1);
+  EXPECT_EQ(s.geometry.form_main, (WindowRect{77, 90, 1000, 900}));
+  EXPECT_EQ(s.geometry.form2.width, -5);
+  EXPECT_EQ(s.geometry.form_mail, (WindowRect{380, 175, 640, 285}));
+  EXPECT_EQ(s.grid_layout.column_widths, (std::vector<int>{10, 10, 10, 150, 10, 10, 10, 10, 10, 10}));
+  EXPECT_EQ(s.grid_layout.font_size, 10);
+  EXPECT_EQ(s.grid_layout.row_height, 22);
+}
+
+TEST_F(SettingsTest, WritingKeepsOtherKeysAndReplacesOwnOnes) {
+  write_file(path(),
+             "; kept comment\r\n[header]\r\norg=old banner\r\nAuthor=someone\r\n"
+             "[window]\r\nw1w=5\r\nExtraW=42\r\n"
+             "[Perso]\r\nfoo=bar\r\n");
+  s.geometry.form_main.width = 1111;
+  s.station.langue = 2;
+  Ecrit_config(s);
+
+  const std::string text = read_file(path());
+  EXPECT_NE(text.find("; kept comment\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Author=someone\r\n"), std::string::npos);
+  EXPECT_NE(text.find("ExtraW=42\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[Perso]\r\nfoo=bar\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("old banner"), std::string::npos);
+  // The existing key is replaced in place, not added a second time in another case.
+  EXPECT_NE(text.find("w1w=1111\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("W1W="), std::string::npos);
+
+  auto run = next_run();
+  Lit_config(run->s, run->view);
+  EXPECT_EQ(run->s.geometry.form_main.width, 1111);
+  EXPECT_EQ(run->s.station.langue, 2);
+}
+
+TEST_F(SettingsTest, UnwritableFileRaisesTheMessageAndKeepsTheOldFile) {
+  const struct Case {
+    const char* name;
+    std::string folder;
+    bool settings_is_folder;
+  } cases[] = {
+      {"missing folder", dir.file("gone") + "/", false},
+      {"settings file name taken by a folder", s.files.Dossier_programme, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.files.Dossier_programme = c.folder;
+    const std::string target = c.folder + "KOVA_160.ini";
+    if (c.settings_is_folder) std::filesystem::create_directory(target);
+    try {
+      Ecrit_config(s);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "Impossible d'\xE9" "crire dans " + target);
+    }
+    if (c.settings_is_folder) {
+      EXPECT_TRUE(std::filesystem::is_directory(target));
+    }
+    // No temporary file is left behind.
+    if (std::filesystem::exists(c.folder)) {
+      for (const auto& entry : std::filesystem::directory_iterator(c.folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+      }
+    }
+  }
+}
+
+TEST_F(SettingsTest, MissingLanguageFolderStopsBeforeTheGeometry) {
+  write_file(path(), "[Langage]\r\nLg=2\r\n[Window]\r\nW1W=1234\r\n[FONTE]\r\nTaille=20\r\n");
+  std::filesystem::remove_all(s.files.Dossier_langues);
+  Lit_config(s, view);
+  EXPECT_EQ(view.errors.size(), 1u);
+  EXPECT_TRUE(s.textes.Form2.empty());
+  EXPECT_EQ(s.geometry.form_main.width, 1000);
+  EXPECT_EQ(s.grid_layout.font_size, 10);
+}
+
+TEST_F(SettingsTest, GarbageFileReadsAsDefaults) {
+  std::string garbage("\xEF\xBB\xBF[Window\r\n\0W2W=5\r\n=\r\n[]\r\n==7\r\n[Window]W1W=3\n\xFF\xFE", 48);
+  for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 37) % 256);
+  write_file(path(), garbage);
+  Lit_config(s, view);
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(s.station.langue, 1);
+  EXPECT_EQ(s.geometry.form2, (WindowRect{510, 240, 950, 600}));
+  EXPECT_EQ(s.grid_layout.row_height, 18);
+  // Writing over it still gives a readable file.
+  Ecrit_config(s);
+  auto run = next_run();
+  Lit_config(run->s, run->view);
+  EXPECT_EQ(run->s.geometry.form2, s.geometry.form2);
+}
+
+}  // namespace

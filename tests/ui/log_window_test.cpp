@@ -1,0 +1,105 @@
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "model/session.h"
+#include "ui/log_window.h"
+#include "ui/start_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using LogWindowTest = ProgramFixture;
+
+TEST_F(LogWindowTest, StartsWithTheStartWindowAndTheFoldersInPlace) {
+  program->start();
+  Session& s = program->session();
+  EXPECT_TRUE(program->startWindow().isVisible());
+  EXPECT_FALSE(program->logWindow().isVisible());
+  EXPECT_EQ(s.files.Dossier_programme, dir.path() + "/");
+  EXPECT_TRUE(QDir(QString::fromStdString(dir.file("Files"))).exists());
+  EXPECT_TRUE(QDir(QString::fromStdString(dir.file("Langues"))).exists());
+  EXPECT_EQ(program->startWindow().findChild<QLabel*>("Label_version")->text(), "Version V 3.4.0.0");
+  // The header row and the design's entry row.
+  QHeaderView* header = program->logWindow().grid()->horizontalHeader();
+  QAbstractItemModel* model = program->logWindow().grid()->model();
+  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Day nr");
+  EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "CALL   ");
+  EXPECT_EQ(header->count(), 10);
+  EXPECT_EQ(model->index(0, 4).data().toString(), "599");
+}
+
+TEST_F(LogWindowTest, OkHandsOverToTheLogWindowWithItsCaption) {
+  createLogAndEnter("f6abc");
+  EXPECT_FALSE(program->startWindow().isVisible());
+  EXPECT_TRUE(program->logWindow().isVisible());
+  EXPECT_EQ(program->logWindow().windowTitle(), "KOVA 160z - Log CW 160 m  f6abc.160 - (1 QSO)");
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
+  EXPECT_TRUE(program->startWindow().isVisible());
+  EXPECT_FALSE(program->logWindow().isVisible());
+}
+
+TEST_F(LogWindowTest, ClockWritesTheEntryRowOnlyWhileTheCursorIsOnIt) {
+  createLogAndEnter();
+  Session& s = program->session();
+  QsoTable& g = s.Grille;
+  g.setRowCount(3);  // one older contact above the entry row
+  g.setCurrent(QsoTable::Call, 1);
+  clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
+  QTest::qWait(1200);
+  EXPECT_EQ(g.cell(QsoTable::Time, 2), "");
+  EXPECT_EQ(g.cell(QsoTable::Time, 1), "");
+  g.setCurrent(QsoTable::Call, 2);
+  QTest::qWait(1200);
+  EXPECT_EQ(g.cell(QsoTable::Time, 2), "21:34");
+  EXPECT_EQ(g.cell(QsoTable::Day, 2), "06/12/2026");
+  EXPECT_TRUE(program->logWindow().findChild<QLabel*>("Label2")->text().startsWith("F6ABC, KOVA : "));
+}
+
+TEST_F(LogWindowTest, DeferredEntryEmptiesTheEntryRowsTime) {
+  createLogAndEnter();
+  Session& s = program->session();
+  s.Grille.setCell(QsoTable::Time, 1, "21:34");
+  auto* differe = program->logWindow().findChild<QToolButton*>("Mode_differe");
+  auto* direct = program->logWindow().findChild<QToolButton*>("Mode_direct");
+  EXPECT_FALSE(direct->isEnabled());
+  QTest::mouseClick(differe, Qt::LeftButton);
+  EXPECT_EQ(boxes.texts.size(), 1);
+  EXPECT_FALSE(s.log.Temps_reel);
+  EXPECT_EQ(s.Grille.cell(QsoTable::Time, 1), "");
+  EXPECT_TRUE(direct->isEnabled());
+  EXPECT_FALSE(differe->isEnabled());
+}
+
+TEST_F(LogWindowTest, CloseWithUnsavedChangesAnsweredNoKeepsTheWindow) {
+  createLogAndEnter();
+  Session& s = program->session();
+  s.log.Modifie = true;
+  boxes.answer({QMessageBox::No});
+  EXPECT_FALSE(program->logWindow().close());
+  EXPECT_TRUE(program->logWindow().isVisible());
+  EXPECT_TRUE(s.log.Modifie);
+  boxes.answer({QMessageBox::Yes});
+  EXPECT_TRUE(program->logWindow().close());
+  EXPECT_FALSE(s.log.Modifie);
+}
+
+TEST_F(LogWindowTest, FontButtonsResizeTheGrid) {
+  createLogAndEnter();
+  auto* up = program->logWindow().findChild<QToolButton*>("SpeedButton_fontup");
+  auto* down = program->logWindow().findChild<QToolButton*>("SpeedButton_Fontdwn");
+  program->session().grid_layout.font_size = 10;
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(up, Qt::LeftButton);
+  QTableView* grid = program->logWindow().grid();
+  EXPECT_EQ(grid->font().pointSize(), 13);
+  EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 26);
+  QTest::mouseClick(down, Qt::LeftButton);
+  EXPECT_EQ(grid->font().pointSize(), 10);
+  EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 16);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "ui_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "model/session.h"
+#include "shell/start_window_logic.h"
+#include "ui/start_window.h"
+
+BoxAnswerer::BoxAnswerer() {
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+  timer->start(20);
+}
+
+void BoxAnswerer::answer(std::initializer_list<QMessageBox::StandardButton> buttons) {
+  for (auto b : buttons) pending_.append(b);
+}
+
+void BoxAnswerer::poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return;
+  texts.append(box->text());
+  QMessageBox::StandardButton wanted = pending_.isEmpty() ? QMessageBox::NoButton : pending_.takeFirst();
+  QAbstractButton* button = box->button(wanted);
+  if (!button) button = box->button(QMessageBox::Ok);
+  if (!button) button = box->button(QMessageBox::Cancel);
+  if (button) button->click();
+}
+
+void ProgramFixture::SetUp() {
+  std::filesystem::copy(KOVA_PROGRAM_DIR, dir.path(),
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove_all(dir.file("Files"));
+  std::filesystem::remove(dir.file("KOVA_160.ini"));
+  program = std::make_unique<Program>(dir.path(), clock);
+}
+
+void ProgramFixture::TearDown() { program.reset(); }
+
+void ProgramFixture::createLogAndEnter(const std::string& name) {
+  Session& s = program->session();
+  StartControls& c = s.start;
+  c.call = s.station.indicatif = "F6ABC";
+  c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
+  BitBtn_creer(s, program->view(), s.files.Dossier_files + "/" + name + ".160");
+  program->start();
+  auto* ok = program->startWindow().findChild<QPushButton*>("BitBtn_OK");
+  ASSERT_TRUE(ok->isEnabled());
+  QTest::mouseClick(ok, Qt::LeftButton);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "support/scripted_view.h"
+#include "support/temp_dir.h"
+#include "ui/program.h"
+
+// Answers the message boxes the windows open, in order, and records their texts.
+class BoxAnswerer : public QObject {
+ public:
+  BoxAnswerer();
+  // The next boxes are answered with these buttons (then OK / Cancel by default).
+  void answer(std::initializer_list<QMessageBox::StandardButton> buttons);
+  QStringList texts;
+
+ private:
+  void poll();
+  QList<QMessageBox::StandardButton> pending_;
+};
+
+// A whole program started in a private copy of the program folder, with a fake clock.
+class ProgramFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Creates a work file and presses OK with complete station data.
+  void createLogAndEnter(const std::string& name = "test");
+
+  TempDir dir;
+  FakeClock clock;
+  BoxAnswerer boxes;
+  std::unique_ptr<Program> program;
+};
