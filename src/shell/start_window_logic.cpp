@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "config/drive_list.h"
-#include "config/language.h"
 #include "config/settings.h"
 #include "config/smtp_guess.h"
 #include "config/utc_offset.h"
@@ -247,11 +246,6 @@ void ClasseExit(Session& s) {
 void DateTimePicker1Exit(Session& s, const Date& date) {
   s.start.DateTimePicker1 = date;
   s.log.Date_choisie = format_short_date(date);
-}
-
-void Image_langueClick(Session& s, LogView& view, int langue) {
-  s.station.langue = langue;
-  Charge_langue(s, view);
 }
 
 bool Dossier_files_pret(Session& s, LogView& view) {

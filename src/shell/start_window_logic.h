@@ -64,8 +64,6 @@ Focus ClasseClick(Session& s, int index);
 void ClasseExit(Session& s);
 // DateTimePicker1Exit: the chosen contest date.
 void DateTimePicker1Exit(Session& s, const Date& date);
-// Image_FClick .. Image_HAClick: the interface language 1 to 5, applied at once.
-void Image_langueClick(Session& s, LogView& view, int langue);
 
 // Before either file dialog: the dialogs open in Dossier_files. False, with the I/O
 // error shown, when that folder is gone (the command is then abandoned).

@@ -43,6 +43,9 @@ struct StartWindowTest : ::testing::Test {
   void SetUp() override {
     clock.time.date = Date{2026, 12, 6};
     start_window_create(s, dir.path(), OneHourEast(), OneFixedDrive());
+    // Loading a work file applies its language: the program folder has the shipped files.
+    std::filesystem::copy(KOVA_SOURCE_DIR "/data/Langues", s.files.Dossier_langues,
+                          std::filesystem::copy_options::recursive);
     s.Grille.writeHeaders();
     reset_log(s);
     s.start.Club_items = {"<NM>", "AB-CD", "REF", "GQRP"};
@@ -219,7 +222,6 @@ TEST_F(StartWindowTest, LoadingAMissingFileBeepsAndKeepsItsNameForOk) {
 }
 
 TEST_F(StartWindowTest, LoadingRestoresTheStationAndSelectsItsClub) {
-  s.textes.Msg_nom_fichier = "Fichier";
   const struct Case {
     int club_index;    // picked before saving
     int selected;      // selected after loading
@@ -235,6 +237,7 @@ TEST_F(StartWindowTest, LoadingRestoresTheStationAndSelectsItsClub) {
     ASSERT_TRUE(BitBtn_OKClick(s, view));
     s.start.Club_index = 3;
     s.start.call = "";
+    s.textes.Msg_nom_fichier = "Fichier";
     SpeedButton_fichier_chargerClick(s, view, work_file("club.160"));
     EXPECT_EQ(s.start.Club_index, c.selected) << c.club_index;
     EXPECT_EQ(s.start.call, "F6ABC");
