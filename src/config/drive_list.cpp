@@ -11,13 +11,19 @@ std::string drive_root_label(std::string root) {
 std::string Type_lecteur(const DriveSource& drives, const LanguageTexts& textes,
                          const std::string& root_label) {
   switch (drives.type(root_label)) {
-    case DriveType::Removable: return textes.Drive1;
-    case DriveType::Fixed: return textes.Drive2;
-    case DriveType::Remote: return textes.Drive3;
-    case DriveType::RamDisk: return textes.Drive4;
-    case DriveType::NoRootDir: return "Inexistant";
+    case DriveType::Removable:
+      return textes.Drive1;
+    case DriveType::Fixed:
+      return textes.Drive2;
+    case DriveType::Remote:
+      return textes.Drive3;
+    case DriveType::RamDisk:
+      return textes.Drive4;
+    case DriveType::NoRootDir:
+      return "Inexistant";
     case DriveType::Unknown:
-    case DriveType::CdRom: break;
+    case DriveType::CdRom:
+      break;
   }
   return "Inutilisable";
 }

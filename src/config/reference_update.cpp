@@ -22,7 +22,10 @@ std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downlo
   std::string report;
   for (const char* file : {kClubsFile, kOfficialsFile}) {
     bool ok = downloader.download(base + file, s.files.Dossier_programme + file);
-    report += std::string(" Mise \xE0 jour de ") + file + (ok ? " r\xE9ussie" : ": \xE9" "chec");
+    report += std::string(" Mise \xE0 jour de ") + file +
+              (ok ? " r\xE9ussie"
+                  : ": \xE9"
+                    "chec");
     report += "\n\r";
   }
   return report;

@@ -17,8 +17,8 @@ std::string smtp_domain_key(const std::string& address) {
 namespace {
 
 // Fills server and port from the first line keyed `key`; leaves them when none is.
-void find_smtp(const std::vector<std::string>& lines, const std::string& key,
-               std::string& server, std::string& port) {
+void find_smtp(const std::vector<std::string>& lines, const std::string& key, std::string& server,
+               std::string& port) {
   for (std::size_t i = 1; i < lines.size(); ++i) {  // line 0 is the header
     const std::string& line = lines[i];
     auto first = line.find(';');
@@ -26,8 +26,8 @@ void find_smtp(const std::vector<std::string>& lines, const std::string& key,
     if ((first == std::string::npos ? std::string() : line.substr(0, first)) != key) continue;
     if (first != std::string::npos) {
       auto second = line.find(';', first + 1);
-      server = line.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                                   : second - first - 1);
+      server = line.substr(first + 1,
+                           second == std::string::npos ? std::string::npos : second - first - 1);
       if (second != std::string::npos) port = text::trim(line.substr(second + 1));
     }
     return;

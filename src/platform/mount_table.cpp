@@ -12,8 +12,8 @@ std::string decode_octal(std::string_view field) {
   auto is_oct = [](char c) { return c >= '0' && c <= '7'; };
   std::string out;
   for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 3 < field.size() && is_oct(field[i + 1]) &&
-        is_oct(field[i + 2]) && is_oct(field[i + 3])) {
+    if (field[i] == '\\' && i + 3 < field.size() && is_oct(field[i + 1]) && is_oct(field[i + 2]) &&
+        is_oct(field[i + 3])) {
       out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
                                (field[i + 3] - '0'));
       i += 3;
@@ -35,10 +35,10 @@ bool has_option(std::string_view options, std::string_view wanted) {
 }
 
 bool is_network_fstype(const std::string& t) {
-  static const char* const kNetwork[] = {"nfs",    "nfs4",      "cifs",       "smb3",
-                                         "smbfs",  "ncpfs",     "afs",        "ceph",
-                                         "glusterfs", "lustre", "fuse.sshfs", "fuse.rclone",
-                                         "fuse.glusterfs", "davfs", "fuse.davfs2", "fuse.s3fs"};
+  static const char* const kNetwork[] = {
+      "nfs",         "nfs4",      "cifs",   "smb3",       "smbfs",       "ncpfs",          "afs",
+      "ceph",        "glusterfs", "lustre", "fuse.sshfs", "fuse.rclone", "fuse.glusterfs", "davfs",
+      "fuse.davfs2", "fuse.s3fs"};
   return std::any_of(std::begin(kNetwork), std::end(kNetwork),
                      [&](const char* n) { return t == n; });
 }

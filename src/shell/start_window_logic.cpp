@@ -67,14 +67,22 @@ bool is_station_field(StartEdit edit) { return edit <= StartEdit::pays; }
 std::string* station_field(Session& s, StartEdit edit) {
   Station& st = s.station;
   switch (edit) {
-    case StartEdit::Prenom: return &st.prenom;
-    case StartEdit::nom: return &st.nom;
-    case StartEdit::nr_club: return &st.nr_club;
-    case StartEdit::rue: return &st.rue;
-    case StartEdit::Ville: return &st.ville;
-    case StartEdit::Zip: return &st.zip;
-    case StartEdit::pays: return &st.pays;
-    default: return nullptr;
+    case StartEdit::Prenom:
+      return &st.prenom;
+    case StartEdit::nom:
+      return &st.nom;
+    case StartEdit::nr_club:
+      return &st.nr_club;
+    case StartEdit::rue:
+      return &st.rue;
+    case StartEdit::Ville:
+      return &st.ville;
+    case StartEdit::Zip:
+      return &st.zip;
+    case StartEdit::pays:
+      return &st.pays;
+    default:
+      return nullptr;
   }
 }
 
@@ -125,7 +133,9 @@ void start_window_create(Session& s, const std::string& program_folder, const Ti
   std::filesystem::create_directory(s.files.Dossier_langues, ec);
   c.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
   c.Classe_index = 1;
-  c.Label_nomfichier = "Fichier \xE0 cr\xE9" "er ou \xE0 charger";
+  c.Label_nomfichier =
+      "Fichier \xE0 cr\xE9"
+      "er ou \xE0 charger";
   c.DateTimePicker1 = s.clock->now().date;
   s.station.decalage_utc = Decalage_UTC(zone);
   c.Edit_UTC = std::to_string(s.station.decalage_utc);
@@ -145,19 +155,32 @@ void Controle_saisie(Session& s) {
 std::string& edit_text(Session& s, StartEdit edit) {
   StartControls& c = s.start;
   switch (edit) {
-    case StartEdit::call: return c.call;
-    case StartEdit::Prenom: return c.Prenom;
-    case StartEdit::nom: return c.nom;
-    case StartEdit::nr_club: return c.nr_club;
-    case StartEdit::rue: return c.rue;
-    case StartEdit::Ville: return c.Ville;
-    case StartEdit::Zip: return c.Zip;
-    case StartEdit::pays: return c.pays;
-    case StartEdit::Edit_call_op: return c.Edit_call_op;
-    case StartEdit::Edit_email: return c.Edit_email;
-    case StartEdit::Edit_smtp: return c.Edit_smtp;
-    case StartEdit::Edit_port: return c.Edit_port;
-    case StartEdit::Edit_UTC: return c.Edit_UTC;
+    case StartEdit::call:
+      return c.call;
+    case StartEdit::Prenom:
+      return c.Prenom;
+    case StartEdit::nom:
+      return c.nom;
+    case StartEdit::nr_club:
+      return c.nr_club;
+    case StartEdit::rue:
+      return c.rue;
+    case StartEdit::Ville:
+      return c.Ville;
+    case StartEdit::Zip:
+      return c.Zip;
+    case StartEdit::pays:
+      return c.pays;
+    case StartEdit::Edit_call_op:
+      return c.Edit_call_op;
+    case StartEdit::Edit_email:
+      return c.Edit_email;
+    case StartEdit::Edit_smtp:
+      return c.Edit_smtp;
+    case StartEdit::Edit_port:
+      return c.Edit_port;
+    case StartEdit::Edit_UTC:
+      return c.Edit_UTC;
   }
   return c.call;
 }
@@ -169,8 +192,10 @@ bool edit_is_upper(StartEdit edit) {
     case StartEdit::nom:
     case StartEdit::Ville:
     case StartEdit::pays:
-    case StartEdit::Edit_call_op: return true;
-    default: return false;
+    case StartEdit::Edit_call_op:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -318,7 +343,8 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   view.showInfo(
       "Votre adresse Email ne permet pas de d\xE9terminer votre SMTP ainsi que votre Port\n\r"
       "Veuillez les fournir ou bien effacer votre adresse Email\n\r\n\r"
-      " Si vous ne poss\xE9" "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte "
+      " Si vous ne poss\xE9"
+      "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte "
       "rendu avec votre propre gestionaire d'Email");
   return false;
 }

@@ -33,8 +33,19 @@ void Controle_saisie(Session& s);
 
 // The edit boxes of the window.
 enum class StartEdit {
-  call, Prenom, nom, nr_club, rue, Ville, Zip, pays,  // station fields, in tab order
-  Edit_call_op, Edit_email, Edit_smtp, Edit_port, Edit_UTC,
+  call,
+  Prenom,
+  nom,
+  nr_club,
+  rue,
+  Ville,
+  Zip,
+  pays,  // station fields, in tab order
+  Edit_call_op,
+  Edit_email,
+  Edit_smtp,
+  Edit_port,
+  Edit_UTC,
 };
 // The text of an edit box in s.start.
 std::string& edit_text(Session& s, StartEdit edit);

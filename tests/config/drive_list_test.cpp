@@ -1,10 +1,11 @@
+#include "config/drive_list.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "config/drive_list.h"
 #include "model/session.h"
 #include "model/work_file.h"
 #include "platform/drives.h"
@@ -42,7 +43,8 @@ TEST_F(DriveListTest, CdRomAndFixedDriveBeforeTheLanguageIsApplied) {
   s.start.ComboBox_save_items = {"Nil", "stale entry"};
   Liste_lecteurs(s, drives);
   // The type names of the language file are still empty: the C entry is its label.
-  EXPECT_EQ(s.start.ComboBox_save_items, (std::vector<std::string>{"Nil", "A:/ Inutilisable", "C:/ "}));
+  EXPECT_EQ(s.start.ComboBox_save_items,
+            (std::vector<std::string>{"Nil", "A:/ Inutilisable", "C:/ "}));
   EXPECT_EQ(drives.asked, (std::vector<std::string>{"A:/ ", "C:/ "}));
   EXPECT_EQ(s.start.ComboBox_save_text, "Nil");
 }
@@ -59,9 +61,10 @@ TEST_F(DriveListTest, EveryTypeGetsItsNameAndMissingDrivesAreLeftOut) {
                    {"/mnt/odd/", DriveType::Unknown},
                    {"/mnt/ram/", DriveType::RamDisk}};
   Liste_lecteurs(s, drives);
-  EXPECT_EQ(s.start.ComboBox_save_items,
-            (std::vector<std::string>{"Nil", "/ Fixe", "/media/usb/ Amovible", "/mnt/nas/ R\xE9seau",
-                                      "/mnt/odd/ Inutilisable", "/mnt/ram/ RAM"}));
+  EXPECT_EQ(
+      s.start.ComboBox_save_items,
+      (std::vector<std::string>{"Nil", "/ Fixe", "/media/usb/ Amovible", "/mnt/nas/ R\xE9seau",
+                                "/mnt/odd/ Inutilisable", "/mnt/ram/ RAM"}));
 }
 
 TEST_F(DriveListTest, RootLabelsEndInSlashBlankAndTheBackupCopyFindsTheRoot) {

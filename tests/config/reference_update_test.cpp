@@ -1,10 +1,11 @@
+#include "config/reference_update.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "config/reference_update.h"
 #include "model/file_locations.h"
 #include "model/session.h"
 #include "platform/downloader.h"
@@ -15,9 +16,13 @@
 namespace {
 
 const std::string kOk1 = " Mise \xE0 jour de KOVA_CLUBS.txt r\xE9ussie\n\r";
-const std::string kFail1 = " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9" "chec\n\r";
+const std::string kFail1 =
+    " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9"
+    "chec\n\r";
 const std::string kOk2 = " Mise \xE0 jour de KOVA_OFF_STN.txt r\xE9ussie\n\r";
-const std::string kFail2 = " Mise \xE0 jour de KOVA_OFF_STN.txt: \xE9" "chec\n\r";
+const std::string kFail2 =
+    " Mise \xE0 jour de KOVA_OFF_STN.txt: \xE9"
+    "chec\n\r";
 
 // Records the requests and answers from a list of results.
 class FakeDownloader : public Downloader {
@@ -101,16 +106,23 @@ struct RealDownloadTest : ReferenceUpdateTest {
   void publish(const std::string& name, const std::string& bytes) {
     write_file(site.path() + "/Concours/KOVA_160Z/" + name, bytes);
   }
-  void point_to(int port) {
+  // Runs the update against the server on that port; the report it showed.
+  std::string update_from(int port) {
     write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://127.0.0.1:" +
                                                std::to_string(port) + "/Concours/KOVA_160Z/\r\n");
+    view.infos.clear();
+    start_window_activate(s, view, downloader);
+    return view.infos.size() == 1 ? view.infos[0]
+                                  : "reports shown: " + std::to_string(view.infos.size());
   }
-  // Nothing but the two reference files and the settings file: no temporary left over.
-  void expect_no_stray_files() {
+  // The reference files hold these bytes, and no temporary file was left beside them.
+  void expect_files(const std::string& clubs, const std::string& stations) {
+    EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), clubs);
+    EXPECT_EQ(read_file(dir.file("KOVA_OFF_STN.txt")), stations);
     int count = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
       if (e.is_regular_file()) ++count;
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, 3) << "the two reference files and SETUP_KOVA.ini";
   }
 };
 
@@ -119,26 +131,16 @@ TEST_F(RealDownloadTest, BothFilesReplaceTheOldOnes) {
   publish("KOVA_OFF_STN.txt", "F5KOV\r\n");
   HttpTestServer server(site.path());
   ASSERT_TRUE(server.ready());
-  point_to(server.port());
-  start_window_activate(s, view, downloader);
-  ASSERT_EQ(view.infos.size(), 1u);
-  EXPECT_EQ(view.infos[0], kOk1 + kOk2);
-  EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), "CLUB1\r\nCLUB2\r\n");
-  EXPECT_EQ(read_file(dir.file("KOVA_OFF_STN.txt")), "F5KOV\r\n");
-  expect_no_stray_files();
+  EXPECT_EQ(update_from(server.port()), kOk1 + kOk2);
+  expect_files("CLUB1\r\nCLUB2\r\n", "F5KOV\r\n");
 }
 
 TEST_F(RealDownloadTest, MissingFileOnTheSiteKeepsTheOldOne) {
   publish("KOVA_CLUBS.txt", "CLUB1\r\n");
   HttpTestServer server(site.path());
   ASSERT_TRUE(server.ready());
-  point_to(server.port());
-  start_window_activate(s, view, downloader);
-  ASSERT_EQ(view.infos.size(), 1u);
-  EXPECT_EQ(view.infos[0], kOk1 + kFail2);
-  EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), "CLUB1\r\n");
-  EXPECT_EQ(read_file(dir.file("KOVA_OFF_STN.txt")), "old stations\r\n");
-  expect_no_stray_files();
+  EXPECT_EQ(update_from(server.port()), kOk1 + kFail2);
+  expect_files("CLUB1\r\n", "old stations\r\n");
 }
 
 TEST_F(RealDownloadTest, ServerDownFailsBothAndKeepsTheOldFiles) {
@@ -149,13 +151,8 @@ TEST_F(RealDownloadTest, ServerDownFailsBothAndKeepsTheOldFiles) {
     port = server.port();
   }  // stopped: nothing listens on that port any more
   publish("KOVA_CLUBS.txt", "CLUB1\r\n");
-  point_to(port);
-  start_window_activate(s, view, downloader);
-  ASSERT_EQ(view.infos.size(), 1u);
-  EXPECT_EQ(view.infos[0], kFail1 + kFail2);
-  EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), "old clubs\r\n");
-  EXPECT_EQ(read_file(dir.file("KOVA_OFF_STN.txt")), "old stations\r\n");
-  expect_no_stray_files();
+  EXPECT_EQ(update_from(port), kFail1 + kFail2);
+  expect_files("old clubs\r\n", "old stations\r\n");
 }
 
 TEST_F(RealDownloadTest, EmptyFileAndUnusableAddressesAreFailures) {
@@ -165,8 +162,8 @@ TEST_F(RealDownloadTest, EmptyFileAndUnusableAddressesAreFailures) {
   const std::string base = server.url() + "Concours/KOVA_160Z/";
   EXPECT_FALSE(downloader.download(base + "KOVA_CLUBS.txt", dir.file("KOVA_CLUBS.txt")));
   EXPECT_FALSE(downloader.download("??KOVA_CLUBS.txt", dir.file("KOVA_CLUBS.txt")));
-  EXPECT_FALSE(downloader.download("file://" + dir.file("KOVA_OFF_STN.txt"),
-                                   dir.file("KOVA_CLUBS.txt")));
+  EXPECT_FALSE(
+      downloader.download("file://" + dir.file("KOVA_OFF_STN.txt"), dir.file("KOVA_CLUBS.txt")));
   EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), "old clubs\r\n");
 }
 

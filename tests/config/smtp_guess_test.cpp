@@ -1,8 +1,9 @@
+#include "config/smtp_guess.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "config/smtp_guess.h"
 #include "model/file_locations.h"
 #include "model/session.h"
 #include "model/text_file.h"
@@ -48,8 +49,9 @@ TEST_F(SmtpGuessTest, DomainKeyIsTheFirstLabelAfterTheFirstAt) {
     const char* address;
     const char* key;
   } cases[] = {
-      {"f6abc@isp.fr", "isp"},     {"f6abc@mail.isp.fr", "mail"}, {"a@b@isp.fr", "b@isp"},
-      {"f6abc@localhost", ""},     {"no-at.fr", ""},              {"x.y@isp.co.uk", "isp"},
+      {"f6abc@isp.fr", "isp"}, {"f6abc@mail.isp.fr", "mail"},
+      {"a@b@isp.fr", "b@isp"}, {"f6abc@localhost", ""},
+      {"no-at.fr", ""},        {"x.y@isp.co.uk", "isp"},
       {"f6abc@.fr", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(smtp_domain_key(c.address), c.key) << c.address;
@@ -61,9 +63,9 @@ TEST_F(SmtpGuessTest, FillsServerAndPortFromTheFirstMatchingLine) {
     const char* smtp;
     const char* port;
   } cases[] = {
-      {"f6abc@isp.fr", "smtp.isp.example", "25"},       // first match, port trimmed
-      {"f6abc@Isp.fr", "smtp.upper.example", "26"},     // case matters
-      {"f6abc@ISP.fr", "", ""},                         // no line keyed ISP
+      {"f6abc@isp.fr", "smtp.isp.example", "25"},    // first match, port trimmed
+      {"f6abc@Isp.fr", "smtp.upper.example", "26"},  // case matters
+      {"f6abc@ISP.fr", "", ""},                      // no line keyed ISP
       {"f6abc@long.de", "smtp.long.example", "587;extra; fields"},
       {"f6abc@twofields.nl", "smtp.two.example", ""},
       {"f6abc@localhost", "", ""},  // empty key: the line without ";" comes first
@@ -81,7 +83,8 @@ TEST_F(SmtpGuessTest, FillsServerAndPortFromTheFirstMatchingLine) {
 }
 
 TEST_F(SmtpGuessTest, EmptyKeyMatchesAnEmptyKeyField) {
-  write_file(dir.file("SMTP.csv"), "header\r\nisp;smtp.isp.example;25\r\n;smtp.any.example;2525\r\n");
+  write_file(dir.file("SMTP.csv"),
+             "header\r\nisp;smtp.isp.example;25\r\n;smtp.any.example;2525\r\n");
   type("f6abc@localhost");
   EXPECT_EQ(s.start.Edit_smtp, "smtp.any.example");
   EXPECT_EQ(s.start.Edit_port, "2525");

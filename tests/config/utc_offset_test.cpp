@@ -1,3 +1,5 @@
+#include "config/utc_offset.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "config/utc_offset.h"
 #include "platform/time_zone.h"
 
 namespace {
@@ -28,8 +29,10 @@ class ScopedTz {
     ::tzset();
   }
   ~ScopedTz() {
-    if (old_) ::setenv("TZ", old_->c_str(), 1);
-    else ::unsetenv("TZ");
+    if (old_)
+      ::setenv("TZ", old_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
     ::tzset();
   }
 
@@ -59,11 +62,8 @@ TEST(UtcOffset, SystemTimeZoneFollowsTheLocalZone) {
     int bias;
     int hours;
   } cases[] = {
-      {"XXX+1", 60, 1},   // POSIX signs run west-positive
-      {"CET-1", -60, -1},
-      {"UTC0", 0, 0},
-      {"EST5", 300, 5},
-      {"IST-5:30", -330, -5},
+      {"XXX+1", 60, 1},  // POSIX signs run west-positive
+      {"CET-1", -60, -1}, {"UTC0", 0, 0}, {"EST5", 300, 5}, {"IST-5:30", -330, -5},
   };
   SystemTimeZone zone;
   for (const Case& c : cases) {

@@ -78,28 +78,38 @@ TEST(MountedDrives, ListsUsableFoldersAndTypesThem) {
   for (const char* d : {"/disk", "/media/My Stick", "/nas", "/proc", "/cd"})
     fs::create_directories(t + d);
   write_file(t + "/hosts", "a file bound over a file\n");
-  write_file(t + "/mounts",
-             "/dev/sda2 " + t + "/disk ext4 rw 0 0\n"
-             "proc " + t + "/proc proc rw 0 0\n"
-             "/dev/sdb1 " + t + "/media/My\\040Stick vfat rw 0 0\n"
-             "nas:/export " + t + "/nas nfs4 rw 0 0\n"
-             "/dev/sr0 " + t + "/cd iso9660 ro 0 0\n"
-             "/dev/sda2 " + t + "/hosts ext4 rw 0 0\n"
-             "/dev/sda3 " + t + "/unmounted-folder ext4 rw 0 0\n"
-             "/dev/sda2 " + t + "/disk ext4 rw 0 0\n");
+  write_file(t + "/mounts", "/dev/sda2 " + t +
+                                "/disk ext4 rw 0 0\n"
+                                "proc " +
+                                t +
+                                "/proc proc rw 0 0\n"
+                                "/dev/sdb1 " +
+                                t +
+                                "/media/My\\040Stick vfat rw 0 0\n"
+                                "nas:/export " +
+                                t +
+                                "/nas nfs4 rw 0 0\n"
+                                "/dev/sr0 " +
+                                t +
+                                "/cd iso9660 ro 0 0\n"
+                                "/dev/sda2 " +
+                                t +
+                                "/hosts ext4 rw 0 0\n"
+                                "/dev/sda3 " +
+                                t +
+                                "/unmounted-folder ext4 rw 0 0\n"
+                                "/dev/sda2 " +
+                                t + "/disk ext4 rw 0 0\n");
   MountedDrives drives(t + "/mounts", sys.root.path());
   EXPECT_EQ(drives.roots(), (std::vector<std::string>{t + "/cd/", t + "/disk/",
-                                                       t + "/media/My Stick/", t + "/nas/"}));
+                                                      t + "/media/My Stick/", t + "/nas/"}));
   const struct Case {
     std::string label;
     DriveType type;
   } cases[] = {
-      {t + "/disk/ ", DriveType::Fixed},
-      {t + "/media/My Stick/ ", DriveType::Removable},
-      {t + "/nas/ ", DriveType::Remote},
-      {t + "/cd/ ", DriveType::CdRom},
-      {t + "/proc/ ", DriveType::Unknown},
-      {t + "/unmounted-folder/ ", DriveType::NoRootDir},
+      {t + "/disk/ ", DriveType::Fixed},          {t + "/media/My Stick/ ", DriveType::Removable},
+      {t + "/nas/ ", DriveType::Remote},          {t + "/cd/ ", DriveType::CdRom},
+      {t + "/proc/ ", DriveType::Unknown},        {t + "/unmounted-folder/ ", DriveType::NoRootDir},
       {t + "/elsewhere/ ", DriveType::NoRootDir},
   };
   for (const Case& c : cases) EXPECT_EQ(drives.type(c.label), c.type) << c.label;

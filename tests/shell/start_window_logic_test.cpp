@@ -1,3 +1,5 @@
+#include "shell/start_window_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "model/work_file.h"
 #include "platform/drives.h"
 #include "platform/time_zone.h"
-#include "shell/start_window_logic.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -31,7 +32,8 @@ class OneFixedDrive : public DriveSource {
 const char kOkMessage[] =
     "Votre adresse Email ne permet pas de d\xE9terminer votre SMTP ainsi que votre Port\n\r"
     "Veuillez les fournir ou bien effacer votre adresse Email\n\r\n\r"
-    " Si vous ne poss\xE9" "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte rendu "
+    " Si vous ne poss\xE9"
+    "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte rendu "
     "avec votre propre gestionaire d'Email";
 
 struct StartWindowTest : ::testing::Test {
@@ -52,7 +54,7 @@ struct StartWindowTest : ::testing::Test {
   }
   void fill_station() {
     const std::pair<StartEdit, const char*> fields[] = {
-        {StartEdit::call, "f6abc"}, {StartEdit::Prenom, "Jean"}, {StartEdit::nom, "Dupont"},
+        {StartEdit::call, "f6abc"},  {StartEdit::Prenom, "Jean"},     {StartEdit::nom, "Dupont"},
         {StartEdit::nr_club, "123"}, {StartEdit::rue, "1 rue Haute"}, {StartEdit::Ville, "Lyon"},
         {StartEdit::Zip, "69000"},   {StartEdit::pays, "France"}};
     for (auto [edit, text] : fields) {
@@ -72,7 +74,9 @@ TEST_F(StartWindowTest, CreationSetsFoldersCategoriesDateOffsetAndDrives) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/Langues"));
   ASSERT_EQ(c.Classe_items.size(), 5u);
   EXPECT_EQ(c.Classe_text(), "B: KOVA 10W< P <150W");
-  EXPECT_EQ(c.Label_nomfichier, "Fichier \xE0 cr\xE9" "er ou \xE0 charger");
+  EXPECT_EQ(c.Label_nomfichier,
+            "Fichier \xE0 cr\xE9"
+            "er ou \xE0 charger");
   EXPECT_EQ(c.DateTimePicker1, (Date{2026, 12, 6}));
   EXPECT_EQ(c.Edit_UTC, "-1");
   EXPECT_EQ(s.station.decalage_utc, -1);
@@ -211,8 +215,9 @@ TEST_F(StartWindowTest, LoadingAMissingFileBeepsAndKeepsItsNameForOk) {
   fill_station();
   SpeedButton_fichier_chargerClick(s, view, work_file("gone.160"));
   EXPECT_EQ(view.beeps, 1);
-  EXPECT_EQ(view.errors,
-            (std::vector<std::string>{" Ce fichier est introuvable, chargez un fichier existant...! "}));
+  EXPECT_EQ(
+      view.errors,
+      (std::vector<std::string>{" Ce fichier est introuvable, chargez un fichier existant...! "}));
   EXPECT_EQ(s.files.Nom_fichier, "gone.160");
   EXPECT_EQ(s.files.Chemin_fichier, work_file("gone.160"));
   EXPECT_EQ(s.station.nom, "DUPONT") << "nothing was loaded";
@@ -223,8 +228,8 @@ TEST_F(StartWindowTest, LoadingAMissingFileBeepsAndKeepsItsNameForOk) {
 
 TEST_F(StartWindowTest, LoadingRestoresTheStationAndSelectsItsClub) {
   const struct Case {
-    int club_index;    // picked before saving
-    int selected;      // selected after loading
+    int club_index;  // picked before saving
+    int selected;    // selected after loading
   } cases[] = {
       {2, 2},   // REF
       {1, 1},   // AB-CD, stored as ABCD, still finds its entry

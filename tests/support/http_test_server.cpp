@@ -51,8 +51,8 @@ int free_local_port() {
 
 HttpTestServer::HttpTestServer(const std::string& folder) : port_(free_local_port()) {
   std::string port = std::to_string(port_);
-  std::vector<std::string> args{"/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1",
-                                "--directory", folder, port};
+  std::vector<std::string> args{"/usr/bin/python3", "-m",          "http.server", "--bind",
+                                "127.0.0.1",        "--directory", folder,        port};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
