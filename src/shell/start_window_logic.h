@@ -31,7 +31,7 @@ void start_window_close(Session& s, LogView& view);
 // Enables OK when the station data are complete and a work file exists.
 void Controle_saisie(Session& s);
 
-// The edit boxes of the window.
+// The edit boxes of the window; call to pays are the station fields, in tab order.
 enum class StartEdit {
   call,
   Prenom,
@@ -40,7 +40,7 @@ enum class StartEdit {
   rue,
   Ville,
   Zip,
-  pays,  // station fields, in tab order
+  pays,
   Edit_call_op,
   Edit_email,
   Edit_smtp,
