@@ -1,6 +1,10 @@
 #include "config/reference_update.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -119,10 +123,12 @@ struct RealDownloadTest : ReferenceUpdateTest {
   void expect_files(const std::string& clubs, const std::string& stations) {
     EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), clubs);
     EXPECT_EQ(read_file(dir.file("KOVA_OFF_STN.txt")), stations);
-    int count = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-      if (e.is_regular_file()) ++count;
-    EXPECT_EQ(count, 3) << "the two reference files and SETUP_KOVA.ini";
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      std::string name = e.path().filename().string();
+      EXPECT_TRUE(name == "KOVA_CLUBS.txt" || name == "KOVA_OFF_STN.txt" ||
+                  name == "SETUP_KOVA.ini")
+          << name;
+    }
   }
 };
 
@@ -165,6 +171,24 @@ TEST_F(RealDownloadTest, EmptyFileAndUnusableAddressesAreFailures) {
   EXPECT_FALSE(
       downloader.download("file://" + dir.file("KOVA_OFF_STN.txt"), dir.file("KOVA_CLUBS.txt")));
   EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), "old clubs\r\n");
+}
+
+// A server that takes the connection and never answers: the time limit ends the wait.
+TEST_F(RealDownloadTest, SilentServerFailsWithinTheTimeLimit) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(fd, 4), 0);
+  ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  CurlDownloader impatient(1, 1);
+  std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/KOVA_CLUBS.txt";
+  EXPECT_FALSE(impatient.download(url, dir.file("KOVA_CLUBS.txt")));
+  ::close(fd);
+  expect_files("old clubs\r\n", "old stations\r\n");
 }
 
 TEST_F(RealDownloadTest, FollowsRedirects) {
