@@ -64,6 +64,7 @@ struct LogDisplay {
   std::string Statictext1;  // messages of the checks and of scoring
   std::string StaticText2;  // score line
   std::vector<std::string> clubs_panel;
+  std::vector<std::string> Calls_Partiels;  // partial-call matches (kept empty)
 };
 
 // The texts of the start window's controls that the rest of the program reads or sets.

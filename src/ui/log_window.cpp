@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "export/export_commands.h"
 #include "logging/score.h"
 #include "model/file_locations.h"
 #include "model/log_model.h"
@@ -181,7 +182,7 @@ void LogWindow::buildToolBar(QWidget* bar) {
   connect(mode_differe_, &QToolButton::clicked, this,
           [this] { guarded([&] { Mode_differeClick(s_, view_); }); });
   connect(calcul, &QToolButton::clicked, this, [this] { guarded([&] { CalculClick(s_, view_); }); });
-  connect(ecrire, &QToolButton::clicked, this, [this] { Q_EMIT exportRequested(); });
+  connect(ecrire, &QToolButton::clicked, this, [this] { guarded([&] { EcrireLogClick(s_, view_); }); });
   connect(mail, &QToolButton::clicked, this, [this] { Q_EMIT mailRequested(); });
   connect(fontup, &QToolButton::clicked, this, [this] {
     SpeedButton_fontupClick(s_);
@@ -221,7 +222,7 @@ void LogWindow::buildMenus() {
   QMenu* exp = menuBar()->addMenu("Export");
   exp->setObjectName("Export1");
   connect(item(exp, "ExportADIF1", "Export ADIF, CABRILLO et TXT"), &QAction::triggered, this,
-          [this] { Q_EMIT exportRequested(); });
+          [this] { guarded([&] { ExportADIF1Click(s_, view_); }); });
   exp->addSeparator();
   item(exp, "ImportCSV1", "Import CSV")->setVisible(false);
 

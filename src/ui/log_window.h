@@ -34,7 +34,6 @@ class LogWindow : public QMainWindow {
  Q_SIGNALS:
   void backToStart();
   void closed();
-  void exportRequested();
   void mailRequested();
   void aboutRequested();
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "config/language.h"
 #include "config/smtp_guess.h"
 #include "model/session.h"
 #include "model/text_util.h"
@@ -68,9 +69,9 @@ void start_dxcc_picked(Session& s, LogView&, int index) {
 }
 
 void start_flag_clicked(Session& s, LogView& view, const QString& code) {
-  (void)s;
-  (void)view;
-  (void)code;
+  static const QStringList codes{"F", "G", "DL", "PA", "HA"};
+  int index = static_cast<int>(codes.indexOf(code));
+  if (index >= 0) choose_language(s, view, index + 1);
 }
 
 bool start_enter_moves_focus(const QString& name) {

@@ -1,0 +1,92 @@
+#include "export/adif.h"
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "export/contact_date.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/text_util.h"
+#include "shell/log_window_logic.h"
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+// <NAME:length>value — the length counts bytes, one per Windows-1252 character.
+void tag(std::string& out, std::string_view name, std::string_view value) {
+  out += '<';
+  out += name;
+  out += ':';
+  out += std::to_string(value.size());
+  out += '>';
+  out += value;
+}
+
+void field(std::string& out, std::string_view name, std::string_view value) {
+  tag(out, name, value);
+  out += ' ';
+}
+
+void write_header(const Session& s, std::ostream& out) {
+  std::string h = "<ADIF_VER:5>3.1.2\r\n<CONTEST_ID:8>KOVA160M\r\n<PROGRAMID:8>KOVA160M\r\n";
+  tag(h, "PROGRAMVERSION", Version_programme());
+  h += kEol;
+  tag(h, "APP_QOR_CATEGORY", s.start.Classe_text());
+  h += kEol;
+  h += "<EOH>\r\n\r\n";
+  out << h;
+}
+
+// The station's fields open every record.
+std::string station_fields(const Session& s) {
+  std::string f;
+  field(f, "MY_NAME", s.station.nom + " " + s.station.prenom);
+  field(f, "MY_STREET", s.start.rue);
+  field(f, "MY_CITY", s.start.Zip + " " + s.start.Ville);
+  return f;
+}
+
+void write_record(const Session& s, const std::string& station, int row, std::string& r) {
+  const QsoTable& g = s.Grille;
+  const std::string day = date_of_contact(s.log, g.cell(QsoTable::Day, row));
+  std::string time = g.cell(QsoTable::Time, row);
+  if (auto colon = time.find(':'); colon != std::string::npos) time.erase(colon, 1);
+
+  r = station;
+  field(r, "CALL", g.cell(QsoTable::Call, row));
+  field(r, "NAME", g.cell(QsoTable::Name, row));
+  field(r, "QSO_DATE", text::mid(day, 7, 4) + text::mid(day, 4, 2) + text::mid(day, 1, 2));
+  field(r, "TIME_ON", time);
+  r += "<MODE:2>CW ";
+  // "160m" is the band's value in the ADIF enumeration, so logbook programs accept it.
+  r += "<BAND:4>160m ";
+  field(r, "RST_SENT", g.cell(QsoTable::Rst, row));
+  r += "<RST_RCVD:3>599 ";
+  field(r, "SRX_STRING", g.cell(QsoTable::Club, row));
+  field(r, "SRX", g.cell(QsoTable::ClubNr, row));
+  r += "<CONTEST_ID:9>KOVA_160z ";
+  field(r, "OPERATOR", s.station.indicatif);
+  r += "<EOR>";
+  r += kEol;
+}
+
+}  // namespace
+
+void write_adif(const Session& s, std::ostream& out) {
+  write_header(s, out);
+  const std::string station = station_fields(s);
+  std::string record;
+  // Every contact row, duplicates and empty calls included; not the entry row.
+  for (int r = 1; r < s.Grille.lastRow(); ++r) {
+    write_record(s, station, r, record);
+    out << record;
+  }
+}
+
+void Export_ADIF(const Session& s) {
+  std::ostringstream out;
+  write_adif(s, out);
+  text_file::write_or_throw(Base_export(s.files) + ".ADI", out.str());
+}

@@ -1,0 +1,54 @@
+#include "export/export_commands.h"
+
+#include "export/adif.h"
+#include "export/cabrillo.h"
+#include "export/text_report.h"
+#include "model/io_error.h"
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_util.h"
+
+namespace {
+
+// Runs the sequence; a failed write is shown and ends it.
+bool run_exports(Session& s, LogView& view) {
+  try {
+    Ecrire_exports(s, view);
+    return true;
+  } catch (const IoError& e) {
+    view.showError(e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+void Ecrire_exports(Session& s, LogView& view) {
+  BusyCursor busy(view);
+  Export_TXT(s, view);
+  Export_ADIF(s);
+  Export_Cabrillo(s);
+}
+
+std::string EcrireLog_message(const LanguageTexts& textes) {
+  return "----------     Text File (TXT), ADIF file (ADI), Cabrillo File (LOG) " +
+         textes.Msg_cree + "    ----------";
+}
+
+std::string ExportADIF_message(const FileLocations& files) {
+  const std::string name = text::upper_ascii(files.Nom_fichier.substr(0, files.Nom_fichier.find('.')));
+  const std::string indent(16, ' ');
+  return indent + name + ".ADI saved        " + "\n\r" + indent + name + ".LOG saved        ";
+}
+
+bool EcrireLogClick(Session& s, LogView& view) {
+  if (!run_exports(s, view)) return false;
+  view.showInfo(EcrireLog_message(s.textes));
+  return true;
+}
+
+bool ExportADIF1Click(Session& s, LogView& view) {
+  if (!run_exports(s, view)) return false;
+  view.showInfo(ExportADIF_message(s.files));
+  return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+class LogView;
+struct FileLocations;
+struct LanguageTexts;
+struct Session;
+
+// The text report, the ADIF file and the Cabrillo log, in this order, beside the work file.
+// The first failure throws IoError and the later files are not written.
+void Ecrire_exports(Session& s, LogView& view);
+
+// Message shown after the EcrireLog button wrote the three files.
+std::string EcrireLog_message(const LanguageTexts& textes);
+// Message shown after the "Export ADIF, CABRILLO et TXT" menu item wrote the three files.
+std::string ExportADIF_message(const FileLocations& files);
+
+// The EcrireLog button: writes the three files, then shows EcrireLog_message; on a failed
+// write shows the error instead. True when the three files were written.
+bool EcrireLogClick(Session& s, LogView& view);
+// The ExportADIF1 menu item: the same with ExportADIF_message.
+bool ExportADIF1Click(Session& s, LogView& view);

@@ -1,0 +1,168 @@
+#include "export/text_report.h"
+
+#include <sstream>
+#include <string>
+
+#include "export/contact_date.h"
+#include "export/fixed_width.h"
+#include "logging/score.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/text_util.h"
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+constexpr int kQsoPerPage = 60;
+const std::string kRule(59, '-');
+
+std::string month_name(const std::string& date) {
+  static const char* const names[12] = {
+      "Janvier", "F\xE9vrier", "Mars",      "Avril",   "Mai",      "Juin",
+      "Juillet", "Ao\xFBt",    "Septembre", "Octobre", "Novembre", "D\xE9" "cembre"};
+  std::string digits = text::mid(date, 4, 2);
+  int month = text::to_int_or(digits, 0);
+  return month >= 1 && month <= 12 ? names[month - 1] : digits;
+}
+
+// Writes the contact lines with their page headers and page totals, then the summary.
+class ReportWriter {
+ public:
+  ReportWriter(const Session& s, std::ostream& out) : s_(s), g_(s.Grille), out_(out) {}
+
+  void write() {
+    Entete_page(s_, num_page_, out_);
+    for (int r = 1; r < g_.rowCount(); ++r) {
+      if (g_.cell(QsoTable::Call, r).empty()) continue;
+      contact_line(r);
+      if (page_qso_ % 10 == 0) out_ << kEol;
+      if (page_qso_ == kQsoPerPage) {
+        close_page();
+        page_qso_ = 0;
+        ++num_page_;
+        Entete_page(s_, num_page_, out_);
+      }
+    }
+    close_page();
+    out_ << kRule << kEol << kEol;
+    summary();
+  }
+
+ private:
+  void contact_line(int r) {
+    const std::string& mul = g_.cell(QsoTable::Mul, r);
+    Colonne_gauche(out_, g_.cell(QsoTable::QsoNr, r), 4);
+    Colonne_gauche(out_, date_of_contact(s_.log, g_.cell(QsoTable::Day, r)), 12);
+    Colonne_gauche(out_, g_.cell(QsoTable::Time, r), 6);
+    Colonne_droite(out_, "160z", 8);
+    Colonne_gauche(out_, g_.cell(QsoTable::Call, r), 12);
+    Colonne_gauche(out_, g_.cell(QsoTable::Rst, r), 5);
+    Colonne_gauche(out_, g_.cell(QsoTable::Name, r), 10);
+    Colonne_gauche(out_, g_.cell(QsoTable::Club, r), 8);
+    Colonne_droite(out_, g_.cell(QsoTable::ClubNr, r), 5);
+    Colonne_droite(out_, g_.cell(QsoTable::Pts, r), 8);
+    if (!mul.empty()) Colonne_gauche(out_, mul, 8);
+    if (!mul.empty() && !text::contains(mul, "DUPE")) ++page_mul_;
+    // Counted as the score totals count it, so the pages add up to the summary.
+    page_pts_ += text::to_int_or(g_.cell(QsoTable::Pts, r), 0);
+    ++page_qso_;
+    out_ << kEol;
+  }
+
+  void close_page() {
+    out_ << kEol;
+    out_ << "Page : " << num_page_ << "          total de cette page :"
+         << "                Pts = " << page_pts_ << " Mul = " << page_mul_ << kEol;
+    out_ << kEol;
+    out_ << "Reports page pr\xE9" "c\xE9" "dente:              :"
+         << "                Pts = " << report_pts_ << " Mul = " << report_mul_ << kEol;
+    report_pts_ += page_pts_;
+    report_mul_ += page_mul_;
+    page_pts_ = page_mul_ = 0;
+    out_ << kRule << kEol << kEol;
+  }
+
+  void summary() {
+    const Station& st = s_.station;
+    const LogFields& log = s_.log;
+    out_ << "                  CONCOURS - KOVA 160z - "
+         << year_of_date(format_short_date(s_.start.DateTimePicker1)) << kEol << kEol;
+
+    Colonne_gauche(out_, " Indicatif : " + st.indicatif + "      ", 25);
+    Colonne_gauche(out_, "Pays : " + st.pays, 20);
+    Colonne_gauche(out_, "Club  :" + st.club, 10);
+    Colonne_gauche(out_, " n\xB0:", 4);
+    out_ << st.nr_club << kEol;
+    Colonne_gauche(out_, "Class   :" + st.classe, 10);
+    out_ << kEol << kEol << kEol << kEol;
+
+    out_ << "      QSO Valides     QSO Pts     Multis     Total" << kEol;
+    out_ << "      -------------------------------------------------" << kEol;
+    Colonne_gauche(out_, " ", 10);
+    Colonne_gauche(out_, std::to_string(log.Qso_valides), 15);
+    Colonne_gauche(out_, std::to_string(log.Total_pts), 11);
+    Colonne_gauche(out_, std::to_string(log.Total_multis), 8);
+    out_ << " - " << static_cast<long long>(log.Total_pts) * log.Total_multis << " -" << kEol;
+    out_ << "      -------------------------------------------------" << kEol;
+    out_ << kEol << kEol << kEol << kEol;
+
+    out_ << "Tous les reports envoy\xE9s sont de 599/" << st.prenom << "/" << st.club << "/"
+         << st.nr_club << " sauf mention particuli\xE8re" << kEol << kEol;
+    out_ << "Description de la Station :" << kEol << kEol << kEol << kEol;
+    out_ << " Je certifie sur l'honneur avoir respect\xE9 la r\xE8glementation" << kEol;
+    out_ << " en vigueur, ainsi que le r\xE8glement du concours. Je m'en remets" << kEol;
+    out_ << " aux d\xE9" "cisions de la commision de correction du concours." << kEol;
+    out_ << kEol << kEol << kEol << kEol;
+    out_ << "                             Signature :" << kEol << kEol;
+    out_ << " ADRESSE POSTALE :" << kEol << kEol;
+    const std::string indent(18, ' ');
+    out_ << indent << st.nom << "   " << st.indicatif << kEol;
+    out_ << indent << st.rue << kEol;
+    out_ << indent << st.zip << "  " << st.ville << kEol;
+    out_ << indent << st.pays << kEol;
+  }
+
+  const Session& s_;
+  const QsoTable& g_;
+  std::ostream& out_;
+  int num_page_ = 1;
+  int page_qso_ = 0;
+  long long page_pts_ = 0, page_mul_ = 0, report_pts_ = 0, report_mul_ = 0;
+};
+
+}  // namespace
+
+void Colonne_gauche(std::ostream& out, std::string_view text, std::size_t width) {
+  out << fixed_width::left(text, width);
+}
+
+void Colonne_droite(std::ostream& out, std::string_view text, std::size_t width) {
+  out << fixed_width::right5(text, width);
+}
+
+void Entete_page(const Session& s, int Num_page, std::ostream& out) {
+  const Station& st = s.station;
+  // Month and year come from the first contact's date.
+  const std::string first = date_of_contact(s.log, s.Grille.cell(QsoTable::Day, 1));
+  out << st.indicatif << "   " << st.club << " n\xB0 " << st.nr_club
+      << "     CONCOURS KOVA -160z- " << "V: 2.9.0.0  " << month_name(first) << "  "
+      << year_of_date(first) << "      page: " << Num_page << kEol;
+  out << kEol;
+  const struct {
+    const char* text;
+    std::size_t width;
+  } headings[] = {{"QSO", 4},       {"  Date", 12},      {"Heure", 7},  {"Bande", 6},
+                  {"Indicatif", 10}, {"  Re\xE7u", 8},    {" Pr\xE9nom", 11}, {"Club", 8},
+                  {"n\xF8_Club", 8}, {"Pts", 4},          {" Mul", 5}};
+  for (const auto& h : headings) Colonne_gauche(out, h.text, h.width);
+  out << kEol << kEol;
+}
+
+void write_text_report(const Session& s, std::ostream& out) { ReportWriter(s, out).write(); }
+
+void Export_TXT(Session& s, LogView& view) {
+  Totalise_score(s, view);
+  std::ostringstream out;
+  write_text_report(s, out);
+  text_file::write_or_throw(Base_export(s.files) + ".TXT", out.str());
+}

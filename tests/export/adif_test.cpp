@@ -1,0 +1,88 @@
+#include "export/adif.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "export_sample.h"
+#include "model/io_error.h"
+#include "model/text_file.h"
+
+namespace {
+
+using namespace export_sample;
+
+struct AdifTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  TempDir dir;
+
+  std::string written() {
+    std::ostringstream out;
+    write_adif(s, out);
+    return out.str();
+  }
+};
+
+// The same files are read back by an independent ADIF parser (tests/export/adif_reader).
+TEST_F(AdifTest, SampleLogGivesTheExpectedFile) {
+  fill_sample_log(s);
+  expect_file_bytes(written(), "sample.ADI");
+}
+
+TEST_F(AdifTest, LogWithoutContactsGivesTheHeaderOnly) {
+  set_station(s);
+  clear_log(s);
+  expect_file_bytes(written(), "empty.ADI");
+}
+
+TEST_F(AdifTest, EmptyFieldsKeepTheirLengthAndBlank) {
+  set_station(s);
+  clear_log(s);
+  s.station.nom.clear();
+  s.station.prenom.clear();
+  s.start.rue.clear();
+  add_contact(s, {"", "", "1", "", "", "", "", "", "", ""});
+  std::string bytes = written();
+  EXPECT_NE(bytes.find("\r\n<MY_NAME:1>  <MY_STREET:0> <MY_CITY:13>45000 Orl\xE9" "ans <CALL:0> "
+                       "<NAME:0> <QSO_DATE:0> <TIME_ON:0> <MODE:2>CW <BAND:4>160m "
+                       "<RST_SENT:0> <RST_RCVD:3>599 <SRX_STRING:0> <SRX:0> "
+                       "<CONTEST_ID:9>KOVA_160z <OPERATOR:5>F6XXX <EOR>\r\n"),
+            std::string::npos)
+      << bytes;
+}
+
+TEST_F(AdifTest, ContestDayNumberTakesTheDateOfThatDay) {
+  const struct Case {
+    const char* day;
+    const char* jour1;
+    const char* jour2;
+    const char* field;
+  } cases[] = {
+      {"1", "05/12/2026", "06/12/2026", "<QSO_DATE:8>20261205 "},
+      {"2", "05/12/2026", "06/12/2026", "<QSO_DATE:8>20261206 "},
+      {"2", "05/12/2026", "", "<QSO_DATE:1>2 "},
+      {"1", "", "", "<QSO_DATE:1>1 "},
+      {"07/12/2026", "05/12/2026", "06/12/2026", "<QSO_DATE:8>20261207 "},
+  };
+  for (const Case& c : cases) {
+    set_station(s);
+    clear_log(s);
+    s.log.Date_jour1 = c.jour1;
+    s.log.Date_jour2 = c.jour2;
+    add_contact(s, {c.day, "21:34", "1", "G3XXX", "599", "John", "ABCD", "123", "5", " ABCD"});
+    EXPECT_NE(written().find(c.field), std::string::npos) << c.day << " " << c.jour2;
+  }
+}
+
+TEST_F(AdifTest, ExportWritesBesideTheWorkFile) {
+  fill_sample_log(s);
+  Nomme_fichier(s.files, dir.file("f6xxx.160"));
+  write_file(dir.file("f6xxx.ADI"), "old");
+  Export_ADIF(s);
+  EXPECT_EQ(read_file(dir.file("f6xxx.ADI")), written());
+  Nomme_fichier(s.files, dir.file("missing/f6xxx.160"));
+  EXPECT_THROW(Export_ADIF(s), IoError);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "export/cabrillo.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "export_sample.h"
+#include "model/io_error.h"
+#include "model/text_file.h"
+
+namespace {
+
+using namespace export_sample;
+
+std::vector<std::string> crlf_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  EXPECT_EQ(start, bytes.size()) << "text after the last line end";
+  return lines;
+}
+
+struct CabrilloTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  TempDir dir;
+
+  std::string written() {
+    std::ostringstream out;
+    write_cabrillo(s, out);
+    return out.str();
+  }
+};
+
+TEST_F(CabrilloTest, SampleLogGivesTheExpectedFile) {
+  fill_sample_log(s);
+  std::string bytes = written();
+  expect_file_bytes(bytes, "sample.LOG");
+  // One line per contact row, duplicate and empty call included, each 90 characters.
+  int qso_lines = 0;
+  for (const std::string& line : crlf_lines(bytes)) {
+    if (line.rfind("QSO:", 0) != 0) continue;
+    ++qso_lines;
+    EXPECT_EQ(line.size(), 90u) << line;
+  }
+  EXPECT_EQ(qso_lines, 6);
+}
+
+TEST_F(CabrilloTest, CategoryDecidesPowerAndClubLines) {
+  const struct Case {
+    const char* classe;
+    const char* line8;  // the line after CATEGORY-OPERATOR
+    bool club_line;
+  } cases[] = {
+      {"A: KOVA P>=150W", "CATEGORY-POWER: HIGH", true},
+      {"B: KOVA 10W< P <150W", "CATEGORY-POWER: LOW", true},
+      {"C: KOVA P<=10W", "CATEGORY-POWER: QRP", true},
+      {"D: Not KOVA mbr.", "CLUB: NM", false},
+      {"E: SWL", "CATEGORY-POWER: QRP", true},
+      {"", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    set_station(s);
+    clear_log(s);
+    s.start.Classe_items = {c.classe};
+    s.start.Classe_index = 0;
+    s.station.classe = c.classe;
+    std::vector<std::string> expected = {
+        "START-OF-LOG: 3.0",
+        "CREATED-BY: KOVA_160Z V " + Version_programme(),
+        "CONTEST: KOVA-160D",
+        "CALLSIGN: F6XXX",
+        "CATEGORY-MODE: CW",
+        std::string("CATEGORY: ") + c.classe,
+        "CATEGORY-OPERATOR: SINGLE-OP"};
+    if (c.line8) expected.push_back(c.line8);
+    expected.push_back("CATEGORY-TRANSMITTER: ONE");
+    if (c.club_line) expected.push_back("CLUB: ABCD");
+    for (const char* line : {"NAME: DUPONT", "ADDRESS: 1 rue de l'\xC9glise",
+                             "ADDRESS-CITY: Orl\xE9" "ans", "ADDRESS-POSTALCODE: 45000  ",
+                             "EMAIL: f6xxx@example.org", "OPERATOR: F6YYY", "SOAPBOX: ",
+                             "END-OF-LOG:"})
+      expected.push_back(line);
+    std::vector<std::string> lines = crlf_lines(written());
+    EXPECT_EQ(lines, expected) << c.classe;
+    // 17 header lines, 16 without the power line of the non-member category.
+    EXPECT_EQ(lines.size(), c.line8 && c.club_line ? 18u : 17u) << c.classe;
+  }
+}
+
+TEST(ChampCabrillo, CutsOrPadsToTheWidthThenOneBlank) {
+  const struct Case {
+    const char* text;
+    std::size_t width;
+    const char* expected;
+  } cases[] = {
+      {"CW ", 2, "CW "},
+      {"", 4, "     "},
+      {"Maximiliano", 10, "Maximilian "},
+      {"Fran\xE7oise", 10, "Fran\xE7oise  "},
+      {"VERYLONGCALL/P", 13, "VERYLONGCALL/ "},
+      {"UBA-CW 987654", 10, "UBA-CW 987 "},
+      {"GQRP 12345", 10, "GQRP 12345 "},
+      {"X", 30, "X                              "},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    Champ_cabrillo(out, c.text, c.width);
+    EXPECT_EQ(out.str(), c.expected) << c.text << " / " << c.width;
+  }
+}
+
+TEST_F(CabrilloTest, ExportSetsThePathAndReplacesTheFile) {
+  fill_sample_log(s);
+  Nomme_fichier(s.files, dir.file("f6xxx.160"));
+  write_file(dir.file("f6xxx.LOG"), "old log");
+  Export_Cabrillo(s);
+  EXPECT_EQ(s.files.Chemin_cabrillo, dir.file("f6xxx.LOG"));
+  EXPECT_EQ(read_file(s.files.Chemin_cabrillo), written());
+}
+
+TEST_F(CabrilloTest, FailedExportThrowsAndCreatesNothing) {
+  fill_sample_log(s);
+  Nomme_fichier(s.files, dir.file("missing/f6xxx.160"));
+  EXPECT_THROW(Export_Cabrillo(s), IoError);
+  EXPECT_EQ(s.files.Chemin_cabrillo, dir.file("missing/f6xxx.LOG"));
+  EXPECT_FALSE(text_file::exists(s.files.Chemin_cabrillo));
+}
+
+}  // namespace

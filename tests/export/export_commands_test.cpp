@@ -1,0 +1,94 @@
+#include "export/export_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "export/adif.h"
+#include "export/cabrillo.h"
+#include "export/text_report.h"
+#include "export_sample.h"
+#include "model/text_file.h"
+
+namespace {
+
+using namespace export_sample;
+namespace fs = std::filesystem;
+
+struct ExportCommandsTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  ScriptedView view;
+  TempDir dir;
+
+  void SetUp() override {
+    fill_sample_log(s);
+    s.textes.Msg_cree = "cr\xE9\xE9s";
+    Nomme_fichier(s.files, dir.file("f6xxx.160"));
+  }
+
+  std::vector<std::string> folder_entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(ExportCommandsTest, EcrireLogWritesTheThreeFilesAndSaysSo) {
+  ASSERT_TRUE(EcrireLogClick(s, view));
+  // The report is written after the score totals, which the writers then read.
+  std::ostringstream txt, adi, log;
+  write_text_report(s, txt);
+  write_adif(s, adi);
+  write_cabrillo(s, log);
+  EXPECT_EQ(read_file(dir.file("f6xxx.TXT")), txt.str());
+  EXPECT_EQ(read_file(dir.file("f6xxx.ADI")), adi.str());
+  EXPECT_EQ(read_file(dir.file("f6xxx.LOG")), log.str());
+  EXPECT_EQ(s.files.Chemin_cabrillo, dir.file("f6xxx.LOG"));
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"f6xxx.ADI", "f6xxx.LOG", "f6xxx.TXT"}));
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(view.infos, (std::vector<std::string>{
+                            "----------     Text File (TXT), ADIF file (ADI), Cabrillo File (LOG) "
+                            "cr\xE9\xE9s    ----------"}));
+  EXPECT_EQ(view.busy_depth, 0);
+}
+
+TEST_F(ExportCommandsTest, ExportAdifNamesTheFilesInCapitals) {
+  ASSERT_TRUE(ExportADIF1Click(s, view));
+  const std::string indent(16, ' ');
+  EXPECT_EQ(view.infos, (std::vector<std::string>{indent + "F6XXX.ADI saved        \n\r" + indent +
+                                                  "F6XXX.LOG saved        "}));
+  EXPECT_TRUE(text_file::exists(dir.file("f6xxx.ADI")));
+}
+
+TEST_F(ExportCommandsTest, MissingFolderShowsTheErrorAndWritesNothing) {
+  Nomme_fichier(s.files, dir.file("gone/f6xxx.160"));
+  for (bool (*click)(Session&, LogView&) : {EcrireLogClick, ExportADIF1Click}) {
+    ScriptedView v;
+    EXPECT_FALSE(click(s, v));
+    ASSERT_EQ(v.errors.size(), 1u);
+    EXPECT_NE(v.errors[0].find(dir.file("gone/f6xxx.TXT")), std::string::npos) << v.errors[0];
+    EXPECT_TRUE(v.infos.empty());
+    EXPECT_EQ(v.busy_depth, 0);
+  }
+  EXPECT_TRUE(folder_entries().empty());
+}
+
+TEST_F(ExportCommandsTest, FailedWriteStopsTheSequenceAndLeavesNoPartialFile) {
+  // The ADIF file cannot replace a folder of the same name: the report is written first,
+  // the old Cabrillo log stays as it was, and no temporary file is left behind.
+  fs::create_directory(dir.file("f6xxx.ADI"));
+  write_file(dir.file("f6xxx.LOG"), "old log");
+  EXPECT_FALSE(EcrireLogClick(s, view));
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_NE(view.errors[0].find(dir.file("f6xxx.ADI")), std::string::npos) << view.errors[0];
+  EXPECT_TRUE(view.infos.empty());
+  EXPECT_FALSE(read_file(dir.file("f6xxx.TXT")).empty());
+  EXPECT_EQ(read_file(dir.file("f6xxx.LOG")), "old log");
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"f6xxx.ADI", "f6xxx.LOG", "f6xxx.TXT"}));
+}
+
+}  // namespace
