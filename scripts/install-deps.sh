@@ -3,7 +3,10 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev
   libsimpleini-dev libicu-dev hamradio-files googletest libgtest-dev libbenchmark-dev
-  python3 python3-aiosmtpd xvfb xauth imagemagick nodejs npm)
+  python3 python3-aiosmtpd xvfb xauth imagemagick)
+# Node.js may come from another repository that bundles npm: test the commands.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

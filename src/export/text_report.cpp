@@ -5,6 +5,7 @@
 
 #include "export/contact_date.h"
 #include "export/fixed_width.h"
+#include "logging/marks.h"
 #include "logging/score.h"
 #include "model/session.h"
 #include "model/text_file.h"
@@ -62,7 +63,7 @@ class ReportWriter {
     Colonne_droite(out_, g_.cell(QsoTable::ClubNr, r), 5);
     Colonne_droite(out_, g_.cell(QsoTable::Pts, r), 8);
     if (!mul.empty()) Colonne_gauche(out_, mul, 8);
-    if (!mul.empty() && !text::contains(mul, "DUPE")) ++page_mul_;
+    if (!mul.empty() && !marque_doublon(mul)) ++page_mul_;
     // Counted as the score totals count it, so the pages add up to the summary.
     page_pts_ += text::to_int_or(g_.cell(QsoTable::Pts, r), 0);
     ++page_qso_;

@@ -1,10 +1,19 @@
 #include "logging/score.h"
 
-#include "model/log_model.h"
+#include "model/log_view.h"
 #include "model/session.h"
 
-// First cut: only the clubs panel follows the log until scoring lands.
+void Affiche_score(Session& s, LogView& view) {
+  BusyCursor busy(view);
+  Totalise_score(s, view);
+  const LogFields& log = s.log;
+  long long score = static_cast<long long>(log.Total_pts) * log.Total_multis;
+  s.display.StaticText2 = std::to_string(log.Total_pts) + " pts  x  " +
+                          std::to_string(log.Total_multis) + " multis  = " + std::to_string(score);
+  s.Grille.setCol(QsoTable::Call);
+}
+
 void CalculClick(Session& s, LogView& view) {
-  (void)view;
-  Recalcule_multis(s);
+  Recalcul_complet(s, view);
+  view.stateChanged();
 }

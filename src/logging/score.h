@@ -4,6 +4,10 @@
 class LogView;
 struct Session;
 
+// Points of a contact with that call, as cell 8 shows them: "10" for an official station,
+// "1" in the own DXCC entity, "2" on the own continent, "5" otherwise, empty for no call.
+// Sets the status line to the worked station's country line like Cherche_DXCC.
+std::string Points_contact(Session& s, const std::string& call);
 // Points of the current row's contact into its cell 8.
 void Calcule_points(Session& s, const std::string& call);
 // The multiplier pass over the whole table, ending with the clubs panel.
@@ -12,7 +16,9 @@ void Calcule_multis(Session& s);
 void Totalise_score(Session& s, LogView& view);
 // Totals, then the score line in StaticText2.
 void Affiche_score(Session& s, LogView& view);
-// Every row checked and scored again, in one pass over the log.
+// Every row checked and scored again (duplicates, copied club data, points, multipliers,
+// score line, clubs panel), in time linear in the log's length; the cursor ends on the
+// last row, column 3.
 void Recalcul_complet(Session& s, LogView& view);
 // The Calcul button: the full recomputation.
 void CalculClick(Session& s, LogView& view);

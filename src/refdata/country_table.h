@@ -1,21 +1,75 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <istream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// One alias of the country prefix file.
-struct Entree_pays {
-  std::string alias;      // at most 10 characters
-  std::string dxcc;       // at most 6
+struct Session;
+
+// One record of the country prefix file: what every alias of the record shares.
+struct Pays {
+  std::string dxcc;       // primary DXCC prefix without "*", at most 6 characters
   std::string continent;  // at most 2
   std::string nom_pays;   // at most 30
 };
 
-// The country prefix table read from CTY.DAT.
+// One alias of the country prefix file, in file order.
+struct Entree_pays {
+  std::string alias;   // at most 10 characters, zone overrides removed
+  std::uint32_t pays;  // index of its record in CountryTable::records()
+};
+
+// The candidates tried for a callsign, longest first; all are prefixes of the callsign.
+using DxccCandidates = std::array<std::string_view, 4>;
+DxccCandidates dxcc_candidates(std::string_view call);
+
+// The country prefix table read from CTY.DAT. Lookups answer through hash indexes built
+// at load; they give what a first-match scan of the table in file order gives.
 class CountryTable {
  public:
+  // Parses the bytes of a country file into an empty table and appends one entity
+  // prefix per record to entity_items (consecutive equal prefixes give one item).
+  void load(std::string_view bytes, std::vector<std::string>& entity_items);
+
   const std::vector<Entree_pays>& entries() const { return entries_; }
+  const std::vector<Pays>& records() const { return records_; }
+  const Pays& pays_of(const Entree_pays& e) const { return records_[e.pays]; }
   int Nb_pays() const { return static_cast<int>(entries_.size()); }
 
+  // Record of the first entry whose alias equals the text; null when none does. An empty
+  // text matches nothing.
+  const Pays* find_alias(std::string_view alias) const;
+  // Record found for a callsign through its candidate sequence; null when none matches.
+  const Pays* find_call(std::string_view call) const;
+  // Continent of the first entry whose prefix equals dxcc; empty when none or dxcc empty.
+  std::string_view continent_of(std::string_view dxcc) const;
+
  private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Index = std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>>;
+
+  void add_entry(std::string_view written, std::vector<std::string>& entity_items);
+  void build_index();
+
+  std::vector<Pays> records_;
   std::vector<Entree_pays> entries_;
+  Index alias_index_;  // alias -> record of its first entry
+  Index dxcc_index_;   // dxcc -> record of its first entry
 };
+
+// Reads the country file into s.refs.Table_pays and fills the start window's entity list.
+void Charge_CTY(Session& s, std::string_view bytes);
+void Charge_CTY(Session& s, std::istream& in);
+// DXCC prefix of a callsign; sets the status line to the country line, or to
+// "DXCC non trouvé " when nothing matches. An empty call returns empty text and touches
+// nothing: a caller that keeps its previous answer skips the assignment then.
+std::string Cherche_DXCC(Session& s, const std::string& call);
+// Continent of an entity prefix; empty when the prefix is empty or unknown.
+std::string Continent_DXCC(const Session& s, const std::string& prefix);

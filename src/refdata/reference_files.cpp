@@ -1,10 +1,65 @@
 #include "refdata/reference_files.h"
 
-#include "model/session.h"
+#include <filesystem>
 
-// First cut: no reference data yet.
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/text_util.h"
+#include "refdata/club_list.h"
+#include "refdata/country_table.h"
+
+namespace {
+
+// The file of that name in the folder, letter case ignored: the lists come from a
+// platform where names match without regard to case, and the update stores the club
+// list as "KOVA_CLUBS.txt". When several names differ only in case, the newest wins,
+// as a fresh download would have replaced the older copy there. Empty when none.
+std::string find_ignoring_case(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  const std::string wanted = text::upper_ascii(name);
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  if (ec) return {};
+  std::string best;
+  fs::file_time_type best_time{};
+  for (const fs::directory_entry& e : it) {
+    if (text::upper_ascii(e.path().filename().string()) != wanted) continue;
+    std::error_code fe;
+    if (!e.is_regular_file(fe)) continue;
+    fs::file_time_type t = e.last_write_time(fe);
+    if (fe) continue;
+    if (best.empty() || t > best_time) {
+      best = e.path().string();
+      best_time = t;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 bool Charge_references(Session& s, LogView& view) {
-  (void)s;
-  (void)view;
+  const std::string& folder = s.files.Dossier_programme;
+
+  std::string clubs = find_ignoring_case(folder, "KOVA_CLUBS.TXT");
+  if (clubs.empty()) {
+    view.showError("File 'KOVA_CLUBS.TXT' not found ");
+    return false;
+  }
+  Charge_clubs(s, text_file::read_all(clubs));
+
+  std::string officials = find_ignoring_case(folder, "KOVA_OFF_STN.txt");
+  if (officials.empty())
+    view.showError("File 'KOVA_OFF_STN.txt' not found ");
+  else
+    Charge_officiels(s, text_file::read_all(officials));
+
+  std::string cty = find_ignoring_case(folder, "CTY.DAT");
+  if (cty.empty()) {
+    view.showError("CTY.dat file not found");
+    return false;
+  }
+  Charge_CTY(s, text_file::read_all(cty));
   return true;
 }

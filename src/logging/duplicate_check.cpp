@@ -1,0 +1,19 @@
+#include "logging/duplicate_check.h"
+
+#include "model/session.h"
+
+bool Controle_doublon(Session& s, const std::string& call, const std::string& day) {
+  QsoTable& g = s.Grille;
+  const int r = g.row();
+  g.setCell(QsoTable::Mul, r, "");
+  for (int k = 1; k < r; ++k) {
+    if (g.cell(QsoTable::Call, k) != call) continue;
+    for (int c : {QsoTable::Name, QsoTable::Club, QsoTable::ClubNr}) g.setCell(c, r, g.cell(c, k));
+    if (g.cell(QsoTable::Day, k) != day) continue;
+    g.setCell(QsoTable::Mul, r, "*DUPE*");
+    g.setCell(QsoTable::Pts, r, "0");
+    if (r == g.lastRow()) s.display.Statictext1 = call + " = DUPE nr " + g.cell(QsoTable::QsoNr, k);
+    return false;
+  }
+  return true;
+}

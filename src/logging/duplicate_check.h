@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+struct Session;
+
+// Duplicate check of the current row against the rows above it: true when the contact is
+// not a duplicate. Name, club and club number are copied from earlier contacts with the
+// same call; a contact with the same call and day text as an earlier one gets "*DUPE*"
+// and "0" points, and on the entry row the status line names the earlier QSO number.
+bool Controle_doublon(Session& s, const std::string& call, const std::string& day);

@@ -1,0 +1,77 @@
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "logging/score.h"
+#include "model/log_model.h"
+#include "model/log_view.h"
+#include "model/session.h"
+
+namespace {
+
+using CallDay = std::pair<std::string_view, std::string_view>;
+
+struct CallDayHash {
+  std::size_t operator()(const CallDay& k) const {
+    std::size_t a = std::hash<std::string_view>{}(k.first);
+    std::size_t b = std::hash<std::string_view>{}(k.second);
+    return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+  }
+};
+
+void copy_club_data(QsoTable& g, int from, int to) {
+  for (int c : {QsoTable::Name, QsoTable::Club, QsoTable::ClubNr}) g.setCell(c, to, g.cell(c, from));
+}
+
+}  // namespace
+
+// The same result as checking every row in turn (duplicate check, points, then a
+// multiplier pass over the whole log after each new contact), without the quadratic work:
+//  - calls and days are never written, so whether a row repeats an earlier call and day is
+//    known up front;
+//  - every later contact with a call takes name, club and number from an earlier one with
+//    that call, so all of them end with those of the first contact with the call;
+//  - a multiplier pass gives a row the same mark whenever it runs after that row was
+//    checked (the rows above it are final by then), so only the last pass counts: the one
+//    after the last new contact, which sees the duplicates below it still unchecked.
+void Recalcul_complet(Session& s, LogView& view) {
+  BusyCursor busy(view);
+  QsoTable& g = s.Grille;
+  const int last = g.lastRow();
+
+  // The views point into cells 3 and 0, which nothing below writes.
+  std::unordered_map<std::string_view, int> first_with_call;
+  std::unordered_map<CallDay, int, CallDayHash> first_contact;
+  first_with_call.reserve(static_cast<std::size_t>(last));
+  first_contact.reserve(static_cast<std::size_t>(last));
+  std::vector<int> source(static_cast<std::size_t>(last) + 1, 0);  // 0: first with its call
+  std::vector<bool> repeat(static_cast<std::size_t>(last) + 1, false);
+  int last_new = 0;
+  for (int k = 1; k <= last; ++k) {
+    const std::string& call = g.cell(QsoTable::Call, k);
+    auto [first, new_call] = first_with_call.try_emplace(call, k);
+    if (!new_call) source[k] = first->second;
+    repeat[k] = !first_contact.try_emplace(CallDay{call, g.cell(QsoTable::Day, k)}, k).second;
+    if (!repeat[k]) last_new = k;
+  }
+
+  auto check = [&](int k) {
+    if (source[k]) copy_club_data(g, source[k], k);
+    if (repeat[k]) {
+      g.setCell(QsoTable::Mul, k, "*DUPE*");
+      g.setCell(QsoTable::Pts, k, "0");
+    } else {
+      g.setCell(QsoTable::Mul, k, "");
+      g.setCell(QsoTable::Pts, k, Points_contact(s, g.cell(QsoTable::Call, k)));
+    }
+  };
+  for (int k = 1; k <= last_new; ++k) check(k);
+  Calcule_multis(s);
+  for (int k = last_new + 1; k <= last; ++k) check(k);  // duplicates only
+
+  g.setCurrent(QsoTable::Call, last);
+  Affiche_score(s, view);
+  Affiche_clubs(s);
+}

@@ -1,0 +1,24 @@
+#include "logging/score.h"
+#include "model/session.h"
+#include "refdata/country_table.h"
+
+std::string Points_contact(Session& s, const std::string& call) {
+  if (call.empty()) return {};
+  for (const std::string& official : s.refs.Liste_officiels) {
+    if (official == call) {
+      Cherche_DXCC(s, call);  // for the status line only
+      return "10";
+    }
+  }
+  std::string p = Cherche_DXCC(s, call);
+  if (p == s.station.dxcc) return "1";
+  // A call the table does not know has no continent: it never counts as the own one.
+  std::string k = Continent_DXCC(s, p);
+  if (!k.empty() && k == s.station.continent) return "2";
+  return "5";
+}
+
+void Calcule_points(Session& s, const std::string& call) {
+  QsoTable& g = s.Grille;
+  g.setCell(QsoTable::Pts, g.row(), Points_contact(s, call));
+}

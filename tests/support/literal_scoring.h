@@ -1,0 +1,61 @@
+#pragma once
+// The full recomputation done step by step, as the operator's checks run it: for every
+// row the duplicate check, then the points and a multiplier pass over the whole log that
+// searches the 201 slots in order. Quadratic; the reference Recalcul_complet must match.
+#include "logging/duplicate_check.h"
+#include "logging/marks.h"
+#include "logging/score.h"
+#include "model/log_model.h"
+#include "model/session.h"
+#include "model/text_util.h"
+
+namespace literal {
+
+inline void Calcule_multis(Session& s) {
+  QsoTable& g = s.Grille;
+  TableMultis& t = s.log.Table_multis;
+  t.clear();
+  for (int r = 1; r < g.rowCount(); ++r) {
+    const std::string club = g.cell(QsoTable::Club, r);
+    const std::string day = g.cell(QsoTable::Day, r);
+    if (marque_doublon(g.cell(QsoTable::Mul, r))) {
+      g.setCell(QsoTable::Mul, r, "*DUPE*");
+      continue;
+    }
+    if (g.cell(QsoTable::Call, r).empty() || club.empty()) continue;
+    if (text::contains(club, "*") || club == "NM") {
+      g.setCell(QsoTable::Mul, r, "");
+      continue;
+    }
+    for (Multi& m : t.slots) {
+      if (!m.club.empty()) {
+        if (m.club == club && m.jour == day) {
+          g.setCell(QsoTable::Mul, r, "");
+          break;
+        }
+      } else {
+        m.club = text::cut(club, 10);
+        m.jour = text::cut(day, 10);
+        g.setCell(QsoTable::Mul, r, " " + club);
+        break;
+      }
+    }
+  }
+  Affiche_clubs(s);
+}
+
+inline void Recalcul_complet(Session& s, LogView& view) {
+  QsoTable& g = s.Grille;
+  for (int k = 1; k < g.rowCount(); ++k) {
+    g.setRow(k);
+    const std::string call = g.cell(QsoTable::Call, k);
+    if (Controle_doublon(s, call, g.cell(QsoTable::Day, k))) {
+      Calcule_points(s, call);
+      literal::Calcule_multis(s);
+    }
+  }
+  Affiche_score(s, view);
+  Affiche_clubs(s);
+}
+
+}  // namespace literal
