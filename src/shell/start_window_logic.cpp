@@ -18,8 +18,8 @@
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "platform/clock.h"
+#include "refdata/country_table.h"
 #include "shell/log_window_logic.h"
-#include "shell/station_dxcc.h"
 
 const char* const kCategories[5] = {"A: KOVA P>=150W", "B: KOVA 10W< P <150W", "C: KOVA P<=10W",
                                     "D: Not KOVA mbr.", "E: SWL"};
@@ -100,6 +100,12 @@ void select_loaded_club(StartControls& c, const std::string& club) {
     if (it != c.Club_items.end()) index = static_cast<int>(it - c.Club_items.begin());
   }
   if (index >= 0) c.Club_index = index;
+}
+
+// Station.dxcc and Station.continent of a call sign, from the country table.
+void find_station_dxcc(Session& s, const std::string& call) {
+  s.station.dxcc = Cherche_DXCC(s, call);
+  s.station.continent = Continent_DXCC(s, s.station.dxcc);
 }
 
 // Step 3 of callExit: the DXCC found for the call sign becomes the selected entry of
@@ -229,7 +235,7 @@ void callExit(Session& s) {
   s.station.indicatif = c.call;
   Controle_saisie(s);
   if (c.call.empty()) return;
-  Cherche_DXCC_station(s, c.call);
+  find_station_dxcc(s, c.call);
   select_dxcc(c, s.station.dxcc);
 }
 
@@ -309,7 +315,7 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
   if (text_file::exists(chosen_path)) {
     Charge_fichier(s, view, chosen_path);
     StartControls& c = s.start;
-    Cherche_DXCC_station(s, c.call);
+    find_station_dxcc(s, c.call);
     select_dxcc(c, s.station.dxcc);
     select_loaded_club(c, s.station.club);
   } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/work_file.h"
 #include "platform/drives.h"
 #include "platform/time_zone.h"
+#include "refdata/country_table.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -173,12 +175,81 @@ TEST_F(StartWindowTest, ClubPicksAndCategory) {
   EXPECT_EQ(s.station.classe, "A: KOVA P>=150W");
 }
 
-TEST_F(StartWindowTest, DxccCorrectionKeepsTheContinent) {
-  s.start.ComboBox_DXCC_items = {"F", "DL", "ON"};
-  s.station.continent = "EU";
-  ComboBox_DXCCChange(s, 1);
-  EXPECT_EQ(s.station.dxcc, "DL");
+// The call sign's country through the real country file shipped with the program.
+struct StartWindowDxccTest : StartWindowTest {
+  void SetUp() override {
+    StartWindowTest::SetUp();
+    Charge_CTY(s, text_file::read_all(std::string(KOVA_PROGRAM_DIR) + "/CTY.DAT"));
+  }
+  int item(const std::string& dxcc) {
+    const auto& items = s.start.ComboBox_DXCC_items;
+    auto it = std::find(items.begin(), items.end(), dxcc);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+  }
+  void leave_call(const std::string& typed) {
+    edit_change(s, view, StartEdit::call, typed);
+    edit_exit(s, StartEdit::call);
+  }
+};
+
+TEST_F(StartWindowDxccTest, CallSignSelectsItsDxccAndContinent) {
+  const struct Case {
+    const char* typed;
+    const char* call;
+    const char* dxcc;
+    const char* continent;
+  } cases[] = {
+      {" f6abc ", "F6ABC", "F", "EU"},   {"dl1xyz", "DL1XYZ", "DL", "EU"},
+      {"g3abc/p", "G3ABC/P", "G", "EU"}, {"ha5kov", "HA5KOV", "HA", "EU"},
+      {"w1aw", "W1AW", "K", "NA"},
+  };
+  for (const Case& c : cases) {
+    leave_call(c.typed);
+    EXPECT_EQ(s.start.call, c.call);
+    EXPECT_EQ(s.station.dxcc, c.dxcc) << c.typed;
+    EXPECT_EQ(s.station.continent, c.continent) << c.typed;
+    ASSERT_GE(item(c.dxcc), 0) << c.dxcc;
+    EXPECT_EQ(s.start.ComboBox_DXCC_index, item(c.dxcc)) << c.typed;
+  }
+}
+
+TEST_F(StartWindowDxccTest, UnknownPrefixClearsTheSelectionAndAnEmptyCallLooksNothingUp) {
+  leave_call("F6ABC");
+  leave_call("");
+  EXPECT_EQ(s.station.dxcc, "F") << "nothing looked up for an empty call";
+  EXPECT_EQ(s.start.ComboBox_DXCC_index, item("F"));
+  leave_call("QQ1ABC");
+  EXPECT_EQ(s.station.dxcc, "");
+  EXPECT_EQ(s.start.ComboBox_DXCC_index, -1);
+}
+
+TEST_F(StartWindowDxccTest, DxccMissingFromTheListKeepsTheSelection) {
+  leave_call("DL1XYZ");
+  std::erase(s.start.ComboBox_DXCC_items, std::string("F"));
+  int selected = s.start.ComboBox_DXCC_index = item("ON");
+  leave_call("F6ABC");
+  EXPECT_EQ(s.station.dxcc, "F");
+  EXPECT_EQ(s.start.ComboBox_DXCC_index, selected);
+}
+
+TEST_F(StartWindowDxccTest, CorrectionByHandKeepsTheContinentFoundForTheCall) {
+  leave_call("F6ABC");
+  ComboBox_DXCCChange(s, item("VK"));
+  EXPECT_EQ(s.station.dxcc, "VK");
   EXPECT_EQ(s.station.continent, "EU");
+}
+
+TEST_F(StartWindowDxccTest, LoadingLooksTheDxccUpAgain) {
+  fill_station();
+  BitBtn_creerClick(s, view, work_file("dx"));
+  ASSERT_TRUE(BitBtn_OKClick(s, view));
+  s.station.dxcc = "VK";
+  s.station.continent = "OC";
+  s.start.ComboBox_DXCC_index = -1;
+  SpeedButton_fichier_chargerClick(s, view, work_file("dx.160"));
+  EXPECT_EQ(s.station.dxcc, "F");
+  EXPECT_EQ(s.station.continent, "EU");
+  EXPECT_EQ(s.start.ComboBox_DXCC_index, item("F"));
 }
 
 TEST_F(StartWindowTest, CreateNamesTheFileAndWritesAnEmptyLogWithTheStation) {
