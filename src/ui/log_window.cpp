@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "export/export_commands.h"
+#include "logging/entry_rules.h"
+#include "logging/row_editing.h"
 #include "logging/score.h"
 #include "model/file_locations.h"
 #include "model/log_model.h"
@@ -26,6 +28,7 @@
 #include "ui/clubs_panel.h"
 #include "ui/guarded.h"
 #include "ui/language_apply.h"
+#include "ui/qso_grid.h"
 #include "ui/qso_table_model.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
@@ -194,9 +197,13 @@ void LogWindow::buildToolBar(QWidget* bar) {
   });
   connect(aide, &QToolButton::clicked, this, &LogWindow::helpClicked);
   connect(bye, &QToolButton::clicked, this, &LogWindow::byeClicked);
-  // Insert and delete are wired by the entry controller.
-  (void)supprimer;
-  (void)inserer;
+  connect(inserer, &QToolButton::clicked, this, [this] { guarded([&] { InsererClick(s_, view_); }); });
+  connect(supprimer, &QToolButton::clicked, this, [this] {
+    int bottom = s_.Grille.row();
+    for (const QModelIndex& i : grille_->selectionModel()->selectedIndexes())
+      bottom = std::max(bottom, QsoTableModel::tableRow(i));
+    guarded([&] { SupprimerClick(s_, view_, bottom); });
+  });
 }
 
 void LogWindow::buildMenus() {
@@ -237,14 +244,13 @@ void LogWindow::buildMenus() {
 }
 
 void LogWindow::buildGrid() {
-  grille_ = new QTableView(this);
-  grille_->setObjectName("Grille");
+  grille_ = new QsoGrid(s_, view_, this);
   model_ = new QsoTableModel(s_.Grille, this);
   model_->onEdited = [this](int col, int row, const std::string& text) {
-    s_.Grille.setCell(col, row, text);
-    s_.log.Modifie = true;
+    GrilleSetEditText(s_, view_, col, row, text);
   };
-  grille_->setModel(model_);
+  grille_->setTableModel(model_);
+  connect(grille_, &QsoGrid::coreChanged, this, &LogWindow::refresh);
   grille_->verticalHeader()->hide();
   grille_->setSelectionMode(QAbstractItemView::SingleSelection);
   grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -256,14 +262,6 @@ void LogWindow::buildGrid() {
       "QTableView#Grille { background: rgb(0,165,165); gridline-color: rgb(0,120,120); }"
       "QHeaderView::section { background: rgb(0,165,165); color: rgb(255,255,0);"
       " font-family: Tahoma; font-weight: bold; border: 1px solid rgb(0,120,120); }");
-  connect(model_, &QsoTableModel::currentCellMoved, this, [this](int col, int row) {
-    QModelIndex idx = model_->indexOf(col, row);
-    if (grille_->currentIndex() != idx) grille_->setCurrentIndex(idx);
-  });
-  connect(grille_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& now) {
-            if (now.isValid()) s_.Grille.setCurrent(now.column(), QsoTableModel::tableRow(now));
-          });
   connect(grille_, &QTableView::clicked, this, [this] {
     GrilleClick(s_);
     refresh();
@@ -305,8 +303,9 @@ void LogWindow::refresh() {
     applied_texts_ = s_.textes.Form1;
     apply_language_texts(this, applied_texts_);
   }
-  QModelIndex idx = model_->indexOf(s_.Grille.col(), s_.Grille.row());
-  if (grille_->currentIndex() != idx) grille_->setCurrentIndex(idx);
+  calls_partiels_->clear();
+  for (const std::string& call : s_.display.Calls_Partiels) calls_partiels_->addItem(toQt(call));
+  grille_->followCore();
 }
 
 void LogWindow::saveAs() {

@@ -8,6 +8,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QTableView;
+class QsoGrid;
 class QTimer;
 class QToolButton;
 class ClubsPanel;
@@ -22,7 +23,7 @@ class LogWindow : public QMainWindow {
  public:
   LogWindow(Session& session, QtView& view, QWidget* parent = nullptr);
 
-  QTableView* grid() const { return grille_; }
+  QsoGrid* grid() const { return grille_; }
   QsoTableModel* gridModel() const { return model_; }
   QTimer* clock() const { return timer1_; }
   // Shows core state: caption, status texts, banner, clubs, mode buttons, grid layout.
@@ -60,7 +61,7 @@ class LogWindow : public QMainWindow {
   Session& s_;
   QtView& view_;
   QsoTableModel* model_ = nullptr;
-  QTableView* grille_ = nullptr;
+  QsoGrid* grille_ = nullptr;
   ClubsPanel* clubs_ = nullptr;
   QListWidget* calls_partiels_ = nullptr;
   QLabel* label1_ = nullptr;

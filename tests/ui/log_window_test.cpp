@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "ui/log_window.h"
+#include "ui/qso_grid.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+class LogView;
+struct Session;
+
+// Keys of the grid that its key-down handler looks at.
+enum class GridKey { Other, Tab, Down, F11, AltW };
+
+// Key down in the grid, before the grid's own navigation. True when the key is used up.
+bool GrilleKeyDown(Session& s, LogView& view, GridKey key);
+
+// What became of a typed character.
+struct KeyPressResult {
+  char key;       // the character to enter (letters turned into capitals)
+  bool consumed;  // true: the key acted as a command and enters nothing
+};
+// A character typed in the grid, before it reaches the cell (Enter is '\r').
+KeyPressResult GrilleKeyPress(Session& s, LogView& view, char key);
+
+// The text of the cell being edited changed (and once more when its editor closes).
+void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::string& text);
+
+// Edit mask of a cell: the time column takes "00:00;1;_", the others none.
+std::string GrilleGetEditMask(int col, int row);
+
+// F11 / Alt+W: empties the exchange of the current row.
+void Efface_saisie(Session& s);
+
+// A time "HH:MM" read as minutes of the day; -1 when it is not a valid time.
+int read_time_of_day(const std::string& text);

@@ -1,0 +1,51 @@
+#include "logging/row_editing.h"
+
+#include <algorithm>
+
+#include "logging/score.h"
+#include "model/log_model.h"
+#include "model/log_view.h"
+#include "model/session.h"
+
+namespace {
+void renumber(QsoTable& g) {
+  for (int k = 1; k < g.rowCount(); ++k) g.setCell(QsoTable::QsoNr, k, std::to_string(k));
+}
+}  // namespace
+
+void InsererClick(Session& s, LogView& view) {
+  QsoTable& g = s.Grille;
+  int r = g.row();
+  BusyCursor busy(view);
+  g.setRowCount(g.rowCount() + 1);
+  for (int k = g.lastRow(); k > r; --k) g.copyRow(k - 1, k);
+  g.clearRow(r);
+  g.setCell(QsoTable::Rst, r, "599");
+  renumber(g);
+  s.log.Modifie = true;
+  Affiche_titre(s);
+  g.setCol(QsoTable::Call);
+  view.stateChanged();
+}
+
+void SupprimerClick(Session& s, LogView& view, int selection_bottom) {
+  QsoTable& g = s.Grille;
+  if (g.row() == g.lastRow()) return;
+  if (!view.askOkCancel(s.textes.Msg_suppression)) return;
+  int remembered = g.row();
+  {
+    BusyCursor busy(view);
+    int d = std::clamp(selection_bottom, 1, g.lastRow());
+    for (int k = d + 1; k < g.rowCount(); ++k) g.copyRow(k, k - 1);
+    g.clearRow(g.lastRow());
+    if (g.rowCount() >= 3) g.setRowCount(g.rowCount() - 1);
+    s.log.Modifie = true;
+    s.log.Nb_qso = std::max(s.log.Nb_qso - 1, 1);
+    Affiche_titre(s);
+    g.setCol(QsoTable::Call);
+    CalculClick(s, view);
+  }
+  renumber(g);
+  g.setRow(remembered);
+  view.stateChanged();
+}

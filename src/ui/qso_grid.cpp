@@ -1,0 +1,177 @@
+#include "ui/qso_grid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "logging/entry_rules.h"
+#include "model/session.h"
+#include "ui/guarded.h"
+#include "ui/qso_table_model.h"
+#include "ui/qt_text.h"
+
+namespace {
+
+GridKey grid_key(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Tab: return GridKey::Tab;
+    case Qt::Key_Down: return GridKey::Down;
+    case Qt::Key_F11: return GridKey::F11;
+    case Qt::Key_W:
+      return (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) ==
+                     Qt::AltModifier
+                 ? GridKey::AltW
+                 : GridKey::Other;
+    default: return GridKey::Other;
+  }
+}
+
+// The character a key event types, as the core sees it (Enter is '\r'); 0 for none.
+char typed_char(const QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return '\r';
+  if (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return 0;
+  QString t = e->text();
+  if (t.size() != 1) return 0;
+  std::string b = fromQt(t);
+  return b.size() == 1 && static_cast<unsigned char>(b[0]) >= 8 ? b[0] : 0;
+}
+
+// Delphi-style masks "00:00;1;_" become Qt masks "99:99;_" (0 = required digit there).
+QString qt_mask(const std::string& mask) {
+  if (mask.empty()) return {};
+  QString m = QString::fromStdString(mask.substr(0, mask.find(';')));
+  m.replace('0', '9');
+  return m + ";_";
+}
+
+}  // namespace
+
+QsoGrid::QsoGrid(Session& session, LogView& view, QWidget* parent)
+    : QTableView(parent), s_(session), view_(view) {
+  setObjectName("Grille");
+  delegate_ = new QsoGridDelegate(this, session, view);
+  setItemDelegate(delegate_);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void QsoGrid::setTableModel(QsoTableModel* model) {
+  model_ = model;
+  setModel(model);
+}
+
+template <typename F>
+void QsoGrid::runRule(F&& rule) {
+  run_guarded(view_, std::forward<F>(rule));
+  followCore();
+  Q_EMIT coreChanged();
+}
+
+bool QsoGrid::handleKey(QWidget* editor, QKeyEvent* event) {
+  GridKey key = grid_key(event);
+  char c = typed_char(event);
+  bool used = false;
+  if (replaying_) return false;
+  runRule([&] {
+    used = GrilleKeyDown(s_, view_, key);
+    if (used || c == 0) return;
+    KeyPressResult r = GrilleKeyPress(s_, view_, c);
+    used = r.consumed;
+    if (used || !editor) return;
+    if (r.key != c) {
+      // The capital goes into the editor in place of the typed letter.
+      QKeyEvent upper(event->type(), event->key(), event->modifiers(), toQt(std::string(1, r.key)));
+      static_cast<QObject*>(editor)->event(&upper);
+      used = true;
+    }
+  });
+  return used;
+}
+
+void QsoGrid::keyPressEvent(QKeyEvent* event) {
+  char c = typed_char(event);
+  // With an editor open the key came from it, and the editor has handled it. A character
+  // typed on a closed cell opens its editor, which hands the key to the core itself.
+  if (state() == EditingState || (c != 0 && c != '\r' && c != ' ')) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  if (handleKey(nullptr, event)) return;
+  replaying_ = true;
+  QTableView::keyPressEvent(event);
+  replaying_ = false;
+}
+
+void QsoGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!following_ && current.isValid())
+    s_.Grille.setCurrent(current.column(), QsoTableModel::tableRow(current));
+}
+
+void QsoGrid::followCore() {
+  if (!model_) return;
+  QModelIndex target = model_->indexOf(s_.Grille.col(), s_.Grille.row());
+  if (!target.isValid()) return;
+  following_ = true;
+  if (currentIndex() != target) {
+    // Close the open editor without writing: the core already holds its text.
+    if (QWidget* editor = delegate_->openEditor())
+      closeEditor(editor, QAbstractItemDelegate::NoHint);
+    setCurrentIndex(target);
+  }
+  following_ = false;
+  if (isVisible() && !delegate_->openEditor()) editCurrent();
+  // An editor left open on a cell the core rewrote shows the new text.
+  if (auto* line = qobject_cast<QLineEdit*>(delegate_->openEditor())) {
+    QString t = target.data(Qt::EditRole).toString();
+    if (line->inputMask().isEmpty() && line->text() != t) line->setText(t);
+  }
+}
+
+void QsoGrid::editCurrent() { edit(currentIndex()); }
+
+QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)
+    : QStyledItemDelegate(grid), grid_(grid), s_(session), view_(view) {}
+
+QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                       const QModelIndex& index) const {
+  auto* line = new QLineEdit(parent);
+  line->setFrame(false);
+  editor_ = line;
+  int col = index.column();
+  int row = QsoTableModel::tableRow(index);
+  QString mask = qt_mask(GrilleGetEditMask(col, row));
+  if (!mask.isEmpty()) line->setInputMask(mask);
+  QPointer<QsoGrid> grid = grid_;
+  connect(line, &QLineEdit::textEdited, grid_, [this, grid, col, row](const QString& text) {
+    if (!grid) return;
+    run_guarded(view_, [&] { GrilleSetEditText(s_, view_, col, row, fromQt(text)); });
+    grid->followCore();
+    Q_EMIT grid->coreChanged();
+  });
+  return line;
+}
+
+void QsoGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = static_cast<QLineEdit*>(editor);
+  QString t = index.data(Qt::EditRole).toString();
+  if (line->text() != t) line->setText(t);
+  if (!line->inputMask().isEmpty()) line->setCursorPosition(0);
+}
+
+void QsoGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+  // Every change already reached the core; only a text it does not hold yet is written.
+  auto* line = static_cast<QLineEdit*>(editor);
+  if (line->text() != index.data(Qt::EditRole).toString() && line->isModified())
+    model->setData(index, line->text(), Qt::EditRole);
+}
+
+bool QsoGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && grid_->handleKey(editor, static_cast<QKeyEvent*>(event))) return true;
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}

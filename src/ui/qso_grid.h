@@ -1,0 +1,63 @@
+#pragma once
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class LogView;
+class QsoTableModel;
+struct Session;
+
+// The QSO grid. Every key reaches the core's entry rules once, in the order key down, key
+// press, text change; the cell editor stays open where the operator types next.
+class QsoGrid : public QTableView {
+  Q_OBJECT
+ public:
+  QsoGrid(Session& session, LogView& view, QWidget* parent = nullptr);
+  void setTableModel(QsoTableModel* model);
+  // Puts the view's cursor and open editor where the core's current cell is.
+  void followCore();
+  // Handles one key for the cell editor or the grid; true when it was used up.
+  bool handleKey(QWidget* editor, QKeyEvent* event);
+
+ Q_SIGNALS:
+  void coreChanged();  // an entry rule ran: the window refreshes its texts
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  void editCurrent();
+  template <typename F>
+  void runRule(F&& rule);
+
+  Session& s_;
+  LogView& view_;
+  QsoTableModel* model_ = nullptr;
+  class QsoGridDelegate* delegate_ = nullptr;
+  bool following_ = false;
+  bool replaying_ = false;  // a key the core has seen goes on to a new editor untouched
+};
+
+// Editors of the grid's cells: a line edit with the core's edit mask, whose text goes to
+// the core at every change.
+class QsoGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view);
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+  QWidget* openEditor() const { return editor_; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  QsoGrid* grid_;
+  Session& s_;
+  LogView& view_;
+  mutable QPointer<QWidget> editor_;
+};

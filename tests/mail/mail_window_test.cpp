@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "mail/mail_form.h"
+#include "mail/mail_window_host.h"
+#include "model/file_locations.h"
+#include "model/io_error.h"
+#include "model/session.h"
+#include "platform/file_opener.h"
+#include "platform/mail_sender.h"
+#include "support/scripted_view.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const char* const kIncomplete =
+    "Les donn\xE9" "es fournies (EMail, SMTP, Port) ne permettent pas d'envoyer votre compte "
+    "rendu\n\rUtilisez votre propre gestionaire d'emails";
+const char* const kBadRecipient =
+    "    L'adresse du destinataire (le correcteur) ne semble pas valide,";
+const char* const kBadSender =
+    "Vore adresse n'est pas valide \n\rEnvoyez votre fichier Cabrillo au correcteur avec "
+    "votre propre gestionaire d'email";
+const char* const kSent =
+    "         Vos fichiers compte rendus ont \xE9t\xE9 envoy\xE9s au  correcteur";
+const char* const kNotSent = "         L'envoi n'a pas pu se faire           ";
+
+using Events = std::vector<std::string>;
+
+// Records messages and the busy cursor into the shared event list as well.
+struct EventView : ScriptedView {
+  explicit EventView(Events& e) : events(e) {}
+  Events& events;
+  void showError(const std::string& t) override {
+    ScriptedView::showError(t);
+    events.push_back("error: " + t);
+  }
+  void showInfo(const std::string& t) override {
+    ScriptedView::showInfo(t);
+    events.push_back("info: " + t);
+  }
+  void setBusy(bool busy) override {
+    ScriptedView::setBusy(busy);
+    events.push_back(busy ? "busy" : "normal cursor");
+  }
+};
+
+struct FakeHost : MailWindowHost {
+  explicit FakeHost(Events& e) : events(e) {}
+  Events& events;
+  bool timer_running = true;
+  void stopTimer() override {
+    timer_running = false;
+    events.push_back("stop timer");
+  }
+  void startTimer() override {
+    timer_running = true;
+    events.push_back("start timer");
+  }
+  void closeMailWindow() override { events.push_back("close"); }
+};
+
+struct FakeSender : MailSender {
+  explicit FakeSender(Events& e) : events(e) {}
+  Events& events;
+  std::vector<SmtpServer> servers;
+  std::vector<MailMessage> sent;
+  std::function<void()> fail;
+  void send(const SmtpServer& server, const MailMessage& m) override {
+    events.push_back("send");
+    servers.push_back(server);
+    if (fail) fail();
+    sent.push_back(m);
+  }
+};
+
+struct FakeOpener : FileOpener {
+  std::vector<std::string> opened;
+  void openFile(const std::string& path) override { opened.push_back(path); }
+};
+
+struct MailWindowTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  Events events;
+  EventView view{events};
+  FakeHost host{events};
+  FakeSender sender{events};
+  MailForm form;
+  TempDir dir;
+
+  void SetUp() override {
+    s.files.Dossier_programme = dir.path() + "/";
+    Nomme_fichier(s.files, dir.file("F6XXX.160"));
+    s.station.indicatif = "F6XXX";
+    s.station.email_envoi = "f6xxx@example.org";
+    s.station.smtp = "smtp.example.org";
+    s.station.port = "25";
+    s.station.decalage_utc = -1;  // UTC+1
+    s.start.Edit_smtp = "relay.example.org";
+    s.start.Edit_port = "2525";
+  }
+};
+
+TEST_F(MailWindowTest, MailButtonOpensTheWindowOnlyWithCompleteData) {
+  const struct Case {
+    const char* email;
+    const char* smtp;
+    const char* port;
+    bool opens;
+  } cases[] = {
+      {"f6xxx@example.org", "smtp.example.org", "25", true},
+      {"f6xxx@example", "smtp.example.org", "25", false},
+      {"", "smtp.example.org", "25", false},
+      {"f6xxx@example.org", "", "25", false},
+      {"f6xxx@example.org", "smtp.example.org", "", false},
+  };
+  for (const Case& c : cases) {
+    ScriptedView v;
+    s.station.email_envoi = c.email;
+    s.station.smtp = c.smtp;
+    s.station.port = c.port;
+    EXPECT_EQ(SpeedButton_infoMailClick(s, v), c.opens) << c.email << c.smtp << c.port;
+    EXPECT_EQ(v.infos, c.opens ? std::vector<std::string>{} : std::vector<std::string>{kIncomplete});
+  }
+}
+
+TEST_F(MailWindowTest, PreparationWritesTheLogAndBuildsTheMessage) {
+  clock.time = LocalTime{Date{2026, 12, 6}, 22, 34, 5};
+  Prepare_mail(s, form, view, host);
+
+  const std::string log_path = dir.file("F6XXX.LOG");
+  EXPECT_EQ(s.files.Chemin_cabrillo, log_path);
+  EXPECT_TRUE(std::filesystem::exists(log_path));
+
+  EXPECT_EQ(form.Panel_DE, "f6xxx@example.org");
+  EXPECT_EQ(form.Edit_Ad_Destinataire, kAdresse_correcteur);
+  EXPECT_EQ(form.Destinataire, kAdresse_correcteur);
+  EXPECT_FALSE(form.Label_erreur_visible);
+  EXPECT_EQ(form.Panel_CC, "f6xxx@example.org");
+  EXPECT_EQ(form.Panel_objet, "KOVA 160z  F6XXX");
+  EXPECT_EQ(form.Panel_PJ, "        F6XXX.LOG");
+  EXPECT_EQ(form.Memo1, (std::vector<std::string>{
+                            " Fichiers compte rendu du concours KOVA 160D    ", "06/12/2026",
+                            "73 de F6XXX"}));
+
+  const MailMessage& m = form.message;
+  EXPECT_EQ(m.from, "f6xxx@example.org");
+  EXPECT_EQ(m.reply_to, std::vector<std::string>{"f6xxx@example.org"});
+  EXPECT_EQ(m.to, std::vector<std::string>{kAdresse_correcteur});
+  EXPECT_EQ(m.cc, std::vector<std::string>{"f6xxx@example.org"});
+  ASSERT_TRUE(m.date.has_value());
+  EXPECT_EQ(format_mail_date(*m.date), "Sun, 06 Dec 2026 22:34:05 +0100");
+  EXPECT_EQ(m.attachment, log_path);
+  EXPECT_EQ(m.subject, "KOVA 160z  F6XXX");
+  EXPECT_EQ(m.body, form.Memo1);
+
+  EXPECT_TRUE(view.infos.empty());
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_EQ(events, (Events{"stop timer", "start timer"}));
+}
+
+TEST_F(MailWindowTest, MemoEditsDoNotReachThePreparedMessage) {
+  Prepare_mail(s, form, view, host);
+  form.Memo1.push_back("a line typed later");
+  EXPECT_EQ(form.message.body.size(), 3u);
+}
+
+TEST_F(MailWindowTest, RecipientEditsReplaceTheRecipientOnlyWhenValid) {
+  Prepare_mail(s, form, view, host);
+
+  form.Edit_Ad_Destinataire = "checker@example.net";
+  Edit_Ad_DestinataireChange(form);
+  EXPECT_FALSE(form.Label_erreur_visible);
+  EXPECT_EQ(form.message.to, std::vector<std::string>{"checker@example.net"});
+
+  form.Edit_Ad_Destinataire = "checker@example";
+  Edit_Ad_DestinataireChange(form);
+  EXPECT_TRUE(form.Label_erreur_visible);
+  EXPECT_EQ(form.Destinataire, "checker@example");
+  EXPECT_EQ(form.message.to, std::vector<std::string>{"checker@example.net"});
+
+  // Coming back to the window prepares it again: the committee's address returns.
+  Prepare_mail(s, form, view, host);
+  EXPECT_EQ(form.Edit_Ad_Destinataire, kAdresse_correcteur);
+  EXPECT_FALSE(form.Label_erreur_visible);
+  EXPECT_EQ(form.message.to, std::vector<std::string>{kAdresse_correcteur});
+}
+
+TEST_F(MailWindowTest, InvalidCommitteeAddressStopsAfterSenderAndReplyTo) {
+  form.Adresse_correcteur = "logs@localhost";
+  Prepare_mail(s, form, view, host);
+
+  EXPECT_TRUE(form.Label_erreur_visible);
+  EXPECT_EQ(form.message.from, "f6xxx@example.org");
+  EXPECT_EQ(form.message.reply_to, std::vector<std::string>{"f6xxx@example.org"});
+  EXPECT_TRUE(form.message.to.empty());
+  EXPECT_TRUE(form.message.cc.empty());
+  EXPECT_FALSE(form.message.date.has_value());
+  EXPECT_TRUE(form.message.attachment.empty());
+  EXPECT_TRUE(form.message.subject.empty());
+  EXPECT_TRUE(form.message.body.empty());
+  EXPECT_EQ(events, (Events{"stop timer", "info: " + std::string(kBadRecipient), "start timer"}));
+}
+
+TEST_F(MailWindowTest, FailedCabrilloWriteLeavesTheClockRunning) {
+  Nomme_fichier(s.files, dir.file("no-such-folder/F6XXX.160"));
+  EXPECT_THROW(Prepare_mail(s, form, view, host), IoError);
+  EXPECT_TRUE(host.timer_running);
+  EXPECT_EQ(events, (Events{"stop timer", "start timer"}));
+}
+
+TEST_F(MailWindowTest, SendingUsesTheStartWindowServerAndClosesTheWindow) {
+  Prepare_mail(s, form, view, host);
+  events.clear();
+  Button_envoiClick(s, form, view, host, sender);
+
+  ASSERT_EQ(sender.sent.size(), 1u);
+  EXPECT_EQ(sender.servers[0].host, "relay.example.org");
+  EXPECT_EQ(sender.servers[0].port, 2525);
+  EXPECT_EQ(sender.sent[0].to, form.message.to);
+  EXPECT_EQ(sender.sent[0].attachment, s.files.Chemin_cabrillo);
+  EXPECT_EQ(events, (Events{"stop timer", "busy", "send", "info: " + std::string(kSent),
+                            "normal cursor", "start timer", "close"}));
+  EXPECT_EQ(view.busy_depth, 0);
+}
+
+TEST_F(MailWindowTest, InvalidSenderSendsNothingAndKeepsTheWindowOpen) {
+  Prepare_mail(s, form, view, host);
+  events.clear();
+  s.station.email_envoi = "f6xxx.example.org";
+  Button_envoiClick(s, form, view, host, sender);
+  EXPECT_TRUE(sender.servers.empty());
+  EXPECT_EQ(events, (Events{"info: " + std::string(kBadSender)}));
+}
+
+TEST_F(MailWindowTest, FailedSendShowsTheReasonThenTheFailureAndCloses) {
+  const struct Case {
+    const char* port;
+    std::function<void()> fail;
+    const char* reason;
+    bool reaches_sender;
+  } cases[] = {
+      {"2525", [] { throw MailError("Couldn't connect to server"); },
+       "Couldn't connect to server", true},
+      {"2525", [] { throw std::runtime_error("unexpected"); }, "unexpected", true},
+      {"25a", nullptr, "Port SMTP invalide : \"25a\" n'est pas un num\xE9ro de port", false},
+      {"", nullptr, "Port SMTP invalide : \"\" n'est pas un num\xE9ro de port", false},
+      {"70000", nullptr, "Port SMTP invalide : \"70000\" n'est pas un num\xE9ro de port", false},
+  };
+  for (const Case& c : cases) {
+    Prepare_mail(s, form, view, host);
+    events.clear();
+    sender.fail = c.fail;
+    s.start.Edit_port = c.port;
+    Button_envoiClick(s, form, view, host, sender);
+    Events expected{"stop timer", "busy"};
+    if (c.reaches_sender) expected.push_back("send");
+    for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(kNotSent),
+                          std::string("normal cursor"), std::string("start timer"),
+                          std::string("close")})
+      expected.push_back(e);
+    EXPECT_EQ(events, expected) << c.port;
+    EXPECT_TRUE(host.timer_running);
+  }
+}
+
+TEST_F(MailWindowTest, AttachmentPictureOpensTheLogAndCancelClosesAndSavesSettings) {
+  Prepare_mail(s, form, view, host);
+  FakeOpener opener;
+  Image1Click(s, opener);
+  EXPECT_EQ(opener.opened, std::vector<std::string>{dir.file("F6XXX.LOG")});
+
+  events.clear();
+  BitBtn_annulerClick(s, host);
+  EXPECT_EQ(events, Events{"close"});
+  EXPECT_TRUE(std::filesystem::exists(dir.file("KOVA_160.ini")));
+}
+
+}  // namespace
