@@ -1,10 +1,6 @@
 #include "config/reference_update.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +10,7 @@
 #include "model/session.h"
 #include "platform/downloader.h"
 #include "support/http_test_server.h"
+#include "support/local_smtp_server.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -175,19 +172,10 @@ TEST_F(RealDownloadTest, EmptyFileAndUnusableAddressesAreFailures) {
 
 // A server that takes the connection and never answers: the time limit ends the wait.
 TEST_F(RealDownloadTest, SilentServerFailsWithinTheTimeLimit) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(::listen(fd, 4), 0);
-  ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  SilentListener silent;
   CurlDownloader impatient(1, 1);
-  std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/KOVA_CLUBS.txt";
+  std::string url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/KOVA_CLUBS.txt";
   EXPECT_FALSE(impatient.download(url, dir.file("KOVA_CLUBS.txt")));
-  ::close(fd);
   expect_files("old clubs\r\n", "old stations\r\n");
 }
 

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/local_smtp_server.h"  // free_local_port
+
 extern char** environ;
 
 namespace {
@@ -35,19 +37,6 @@ bool accepts(int port) {
 }
 
 }  // namespace
-
-int free_local_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return 0;
-  sockaddr_in addr = loopback(0);
-  socklen_t len = sizeof addr;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
 
 HttpTestServer::HttpTestServer(const std::string& folder) : port_(free_local_port()) {
   std::string port = std::to_string(port_);

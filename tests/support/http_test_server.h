@@ -3,9 +3,6 @@
 
 #include <string>
 
-// A free TCP port on 127.0.0.1 at the moment of the call.
-int free_local_port();
-
 // Python's http.server serving a folder on 127.0.0.1; stopped when the object goes.
 class HttpTestServer {
  public:
