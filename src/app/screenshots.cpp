@@ -27,7 +27,7 @@ void fill_demo(Session& s, LogView& view, const std::string& folder) {
   c.Zip = s.station.zip = "45000";
   c.pays = s.station.pays = "FRANCE";
   c.Edit_email = "f6abc@example.org";
-  BitBtn_creer(s, view, folder + "/demo.160");
+  BitBtn_creerClick(s, view, folder + "/demo.160");
   const char* rows[][10] = {
       {"06/12/2026", "21:34", "1", "G3XYZ", "599", "JOHN", "AB-CD", "12", "5", " AB-CD"},
       {"06/12/2026", "21:36", "2", "DL1ABC", "599", "HANS", "DARC", "77", "2", " DARC"},

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/downloader.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 #include "ui/program.h"
@@ -23,6 +24,16 @@ class BoxAnswerer : public QObject {
   QList<QMessageBox::StandardButton> pending_;
 };
 
+// Downloads that find nothing, and count the tries.
+class FailingDownloader : public Downloader {
+ public:
+  int tries = 0;
+  bool download(const std::string&, const std::string&) override {
+    ++tries;
+    return false;
+  }
+};
+
 // A whole program started in a private copy of the program folder, with a fake clock.
 class ProgramFixture : public ::testing::Test {
  protected:
@@ -33,6 +44,7 @@ class ProgramFixture : public ::testing::Test {
 
   TempDir dir;
   FakeClock clock;
+  FailingDownloader downloader;
   BoxAnswerer boxes;
   std::unique_ptr<Program> program;
 };
