@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,15 @@ void BoxAnswerer::answer(std::initializer_list<QMessageBox::StandardButton> butt
 }
 
 void BoxAnswerer::poll() {
+  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    if (fileToChoose.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(fileToChoose);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    }
+    return;
+  }
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box) return;
   texts.append(box->text());

@@ -18,6 +18,7 @@ class BoxAnswerer : public QObject {
   // The next boxes are answered with these buttons (then OK / Cancel by default).
   void answer(std::initializer_list<QMessageBox::StandardButton> buttons);
   QStringList texts;
+  QString fileToChoose;  // file dialogs are answered with this path (empty: cancelled)
 
  private:
   void poll();
