@@ -14,6 +14,7 @@
 
 #include "model/session.h"
 #include "ui/clickable_label.h"
+#include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
@@ -32,6 +33,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
                        FileOpener& opener, QWidget* parent)
     : QWidget(parent), s_(session), view_(view), clock_(clock), sender_(sender), opener_(opener) {
   setObjectName("Form_mail");
+  new GeometryTracker(this, s_.geometry.form_mail);
   setWindowTitle("ENVOI CR");
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -132,18 +134,3 @@ void MailWindow::changeEvent(QEvent* event) {
 void MailWindow::stopTimer() { clock_.stop(); }
 void MailWindow::startTimer() { clock_.start(); }
 void MailWindow::closeMailWindow() { hide(); }
-
-void MailWindow::storeGeometry() {
-  QRect f = frameGeometry();
-  s_.geometry.form_mail = {f.left(), f.top(), f.width(), f.height()};
-}
-
-void MailWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  storeGeometry();
-}
-
-void MailWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  storeGeometry();
-}

@@ -28,14 +28,11 @@ class MailWindow : public QWidget, private MailWindowHost {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void stopTimer() override;
   void startTimer() override;
   void closeMailWindow() override;
-  void storeGeometry();
 
   Session& s_;
   QtView& view_;

@@ -21,6 +21,7 @@
 #include "shell/start_window_logic.h"
 #include "config/language.h"
 #include "ui/clickable_label.h"
+#include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/language_apply.h"
 #include "ui/qt_text.h"
@@ -57,6 +58,7 @@ void StartWindow::guarded(F&& action) {
 StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
     : QWidget(parent), s_(session), view_(view) {
   setObjectName("Form2");
+  new GeometryTracker(this, s_.geometry.form2);
   setWindowTitle("Concours KOVA-160z");
   buildLayout();
   wireHandlers();
@@ -364,19 +366,4 @@ void StartWindow::changeEvent(QEvent* event) {
   if (active && !was_active_) Q_EMIT activatedFromOutside();
   if (!active && QApplication::activeModalWidget() == nullptr) was_active_ = false;
   if (active) was_active_ = true;
-}
-
-void StartWindow::storeGeometry() {
-  QRect f = frameGeometry();
-  s_.geometry.form2 = {f.left(), f.top(), f.width(), f.height()};
-}
-
-void StartWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  storeGeometry();
-}
-
-void StartWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  storeGeometry();
 }

@@ -38,8 +38,6 @@ class StartWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct EditField {
@@ -52,7 +50,6 @@ class StartWindow : public QWidget {
   void createFile();
   void loadFile();
   void okClicked();
-  void storeGeometry();
   template <typename F>
   void guarded(F&& action);
 
