@@ -308,7 +308,6 @@ void StartWindow::refresh() {
   nomfichier_->setText(toQt(c.Label_nomfichier));
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
-  findChild<QLabel*>("Label_club")->setEnabled(true);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
     apply_language_texts(this, applied_texts_);
