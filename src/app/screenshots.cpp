@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "model/file_locations.h"
+#include "logging/score.h"
 #include "model/log_model.h"
 #include "model/session.h"
 #include "platform/clock.h"
@@ -27,11 +28,11 @@ void fill_demo(Session& s, LogView& view, const std::string& folder) {
   c.Zip = s.station.zip = "45000";
   c.pays = s.station.pays = "FRANCE";
   c.Edit_email = "f6abc@example.org";
-  BitBtn_creer(s, view, folder + "/demo.160");
+  BitBtn_creerClick(s, view, folder + "/demo.160");
   const char* rows[][10] = {
-      {"06/12/2026", "21:34", "1", "G3XYZ", "599", "JOHN", "AB-CD", "12", "5", " AB-CD"},
-      {"06/12/2026", "21:36", "2", "DL1ABC", "599", "HANS", "DARC", "77", "2", " DARC"},
-      {"06/12/2026", "21:40", "3", "G3XYZ", "599", "JOHN", "AB-CD", "12", "0", "*DUPE*"},
+      {"06/12/2026", "21:34", "1", "G3XYZ", "599", "JOHN", "ALPHA-CW", "12", "5", " ALPHA-CW"},
+      {"06/12/2026", "21:36", "2", "DL1ABC", "599", "HANS", "BEACON", "77", "2", " BEACON"},
+      {"06/12/2026", "21:40", "3", "G3XYZ", "599", "JOHN", "ALPHA-CW", "12", "0", "*DUPE*"},
       {"06/12/2026", "21:41", "4", "F5XYZ", "599", "PAUL", "NM", "", "1", ""},
   };
   QsoTable& g = s.Grille;
@@ -43,7 +44,7 @@ void fill_demo(Session& s, LogView& view, const std::string& folder) {
   s.log.Nb_qso = 4;
   s.display.StaticText2 = "8 pts  x  2 multis  = 16";
   Affiche_titre(s);
-  Recalcule_multis(s);
+  Calcule_multis(s);
   Controle_saisie(s);
 }
 

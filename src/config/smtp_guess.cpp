@@ -14,31 +14,41 @@ std::string smtp_domain_key(const std::string& address) {
   return address.substr(at + 1, dot - at - 1);
 }
 
+namespace {
+
+// Fills server and port from the first line keyed `key`; leaves them when none is.
+void find_smtp(const std::vector<std::string>& lines, const std::string& key, std::string& server,
+               std::string& port) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {  // line 0 is the header
+    const std::string& line = lines[i];
+    auto first = line.find(';');
+    // A line without ";" has an empty key and nothing else.
+    if ((first == std::string::npos ? std::string() : line.substr(0, first)) != key) continue;
+    if (first != std::string::npos) {
+      auto second = line.find(';', first + 1);
+      server = line.substr(first + 1,
+                           second == std::string::npos ? std::string::npos : second - first - 1);
+      if (second != std::string::npos) port = text::trim(line.substr(second + 1));
+    }
+    return;
+  }
+}
+
+}  // namespace
+
 void Edit_emailChange(Session& s, LogView& view) {
   StartControls& ctl = s.start;
   ctl.Edit_smtp.clear();
   ctl.Edit_port.clear();
   if (ctl.Edit_email.find('@') == std::string::npos) return;
-  std::string key = smtp_domain_key(ctl.Edit_email);
   std::vector<std::string> lines;
   try {
-    lines = text_file::read_lines(s.files.Dossier_programme + "SMTP.csv");
+    lines = text_file::read_lines(s.files.Dossier_programme + kSmtpTableFile);
   } catch (const IoError& e) {
     view.showError(e.what());
     return;
   }
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    auto first = line.find(';');
-    if (line.substr(0, first) != key) continue;
-    if (first != std::string::npos) {
-      auto second = line.find(';', first + 1);
-      ctl.Edit_smtp = line.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                                         : second - first - 1);
-      if (second != std::string::npos) ctl.Edit_port = text::trim(line.substr(second + 1));
-    }
-    break;
-  }
+  find_smtp(lines, smtp_domain_key(ctl.Edit_email), ctl.Edit_smtp, ctl.Edit_port);
   s.station.email_envoi = ctl.Edit_email;
   s.station.smtp = ctl.Edit_smtp;
   s.station.port = ctl.Edit_port;

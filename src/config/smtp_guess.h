@@ -4,8 +4,13 @@
 class LogView;
 struct Session;
 
-// Domain key of an address: the text after the first "@" up to the next "."; empty
-// when no "." follows. nullopt-like empty result also when there is no "@" (see has_at).
+// The SMTP table beside the program: a header line, then "domain key;server;port".
+inline constexpr const char* kSmtpTableFile = "SMTP.csv";
+
+// Domain key of an address: the text after its first "@" up to the next "."; empty
+// when no "." follows that "@" (and when there is no "@").
 std::string smtp_domain_key(const std::string& address);
-// Guesses the SMTP server and port from the e-mail address and the SMTP table.
+// On every change of Edit_email: empties Edit_smtp and Edit_port, then, for an address
+// with "@", fills them from the first table line whose key equals the domain key and
+// copies address, server and port into the station record.
 void Edit_emailChange(Session& s, LogView& view);

@@ -73,6 +73,7 @@ struct LogDisplay {
 
 // The texts of the start window's controls that the rest of the program reads or sets.
 struct StartControls {
+  std::string Caption;  // window title
   std::string call, nr_club, Prenom, nom, rue, Ville, Zip, pays;
   std::string Edit_email, Edit_smtp, Edit_port, Edit_call_op, Edit_UTC;
   std::vector<std::string> Club_items;

@@ -1,8 +1,14 @@
 #include "shell/start_window_logic.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "config/drive_list.h"
 #include "config/settings.h"
+#include "config/smtp_guess.h"
+#include "config/utc_offset.h"
 #include "logging/score.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
@@ -12,56 +18,294 @@
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "platform/clock.h"
+#include "refdata/country_table.h"
 #include "shell/log_window_logic.h"
 
 const char* const kCategories[5] = {"A: KOVA P>=150W", "B: KOVA 10W< P <150W", "C: KOVA P<=10W",
                                     "D: Not KOVA mbr.", "E: SWL"};
 
 namespace {
+
 std::string without_dashes(std::string text) {
   std::erase(text, '-');
   return text;
 }
 
-std::string selected_club(const StartControls& c) {
-  if (c.Club_index < 0 || c.Club_index >= static_cast<int>(c.Club_items.size())) return {};
-  return without_dashes(c.Club_items[c.Club_index]);
+const std::string* selected(const std::vector<std::string>& items, int index) {
+  return index >= 0 && index < static_cast<int>(items.size()) ? &items[index] : nullptr;
 }
+
+std::string selected_club(const StartControls& c) {
+  const std::string* entry = selected(c.Club_items, c.Club_index);
+  return entry ? without_dashes(*entry) : std::string();
+}
+
+// Index of the first entry equal to text, or -1.
+int find_entry(const std::vector<std::string>& items, const std::string& text) {
+  auto it = std::find(items.begin(), items.end(), text);
+  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+// Windows-1252 capitals, as the window's upper-case boxes type them.
+std::string upper_1252(std::string text) {
+  for (char& ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+      c = static_cast<unsigned char>(c - 0x20);
+    else if (c == 0x9A || c == 0x9C || c == 0x9E)  // š œ ž
+      c = static_cast<unsigned char>(c - 0x10);
+    else if (c == 0xFF)  // ÿ
+      c = 0x9F;
+    ch = static_cast<char>(c);
+  }
+  return text;
+}
+
+bool is_station_field(StartEdit edit) { return edit <= StartEdit::pays; }
+
+// The station field an edit box feeds when it is left, if any.
+std::string* station_field(Session& s, StartEdit edit) {
+  Station& st = s.station;
+  switch (edit) {
+    case StartEdit::Prenom:
+      return &st.prenom;
+    case StartEdit::nom:
+      return &st.nom;
+    case StartEdit::nr_club:
+      return &st.nr_club;
+    case StartEdit::rue:
+      return &st.rue;
+    case StartEdit::Ville:
+      return &st.ville;
+    case StartEdit::Zip:
+      return &st.zip;
+    case StartEdit::pays:
+      return &st.pays;
+    default:
+      return nullptr;
+  }
+}
+
+// After a load: the club of the file selected in Club. A club stored without the "-"
+// of its list entry (the station record never keeps them) still finds that entry.
+void select_loaded_club(StartControls& c, const std::string& club) {
+  if (club.empty()) {
+    c.Club_index = c.Club_items.empty() ? -1 : 0;
+    return;
+  }
+  int index = find_entry(c.Club_items, club);
+  if (index < 0) {
+    auto it = std::find_if(c.Club_items.begin(), c.Club_items.end(),
+                           [&](const std::string& e) { return without_dashes(e) == club; });
+    if (it != c.Club_items.end()) index = static_cast<int>(it - c.Club_items.begin());
+  }
+  if (index >= 0) c.Club_index = index;
+}
+
+// Station.dxcc and Station.continent of a call sign, from the country table.
+void find_station_dxcc(Session& s, const std::string& call) {
+  s.station.dxcc = Cherche_DXCC(s, call);
+  s.station.continent = Continent_DXCC(s, s.station.dxcc);
+}
+
+// Step 3 of callExit: the DXCC found for the call sign becomes the selected entry of
+// ComboBox_DXCC (kept as it was when the list lacks it); no DXCC, no selection.
+void select_dxcc(StartControls& c, const std::string& dxcc) {
+  if (dxcc.empty()) {
+    c.ComboBox_DXCC_index = -1;
+  } else if (int index = find_entry(c.ComboBox_DXCC_items, dxcc); index >= 0) {
+    c.ComboBox_DXCC_index = index;
+  }
+}
+
+void write_settings(Session& s, LogView& view) {
+  try {
+    Ecrit_config(s);
+  } catch (const IoError& e) {
+    view.showError(e.what());
+  }
+}
+
 }  // namespace
 
-void start_window_create(Session& s, const std::string& program_folder) {
+void start_window_create(Session& s, const std::string& program_folder, const TimeZone& zone,
+                         const DriveSource& drives) {
   StartControls& c = s.start;
+  c.Caption = "Concours KOVA-160z";
   c.Label_version = "Version V " + Version_programme();
   set_program_folder(s.files, program_folder);
-  std::error_code ec;
+  std::error_code ec;  // a folder that cannot be made shows up when it is used
   std::filesystem::create_directory(s.files.Dossier_files, ec);
   std::filesystem::create_directory(s.files.Dossier_langues, ec);
   c.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
   c.Classe_index = 1;
-  c.Label_nomfichier = "Fichier \xE0 cr\xE9" "er ou \xE0 charger";
+  c.Label_nomfichier =
+      "Fichier \xE0 cr\xE9"
+      "er ou \xE0 charger";
   c.DateTimePicker1 = s.clock->now().date;
+  s.station.decalage_utc = Decalage_UTC(zone);
+  c.Edit_UTC = std::to_string(s.station.decalage_utc);
+  Liste_lecteurs(s, drives);
 }
+
+void start_window_close(Session& s, LogView& view) { write_settings(s, view); }
 
 void Controle_saisie(Session& s) {
   const StartControls& c = s.start;
   s.start.BitBtn_OK_enabled = !c.nom.empty() && !c.Prenom.empty() && !c.nr_club.empty() &&
                               !c.Ville.empty() && !c.Zip.empty() && !c.pays.empty() &&
                               !s.files.Nom_fichier.empty() && !c.call.empty() &&
-                              c.Classe_index >= 0;
+                              selected(c.Classe_items, c.Classe_index) != nullptr;
 }
 
-void BitBtn_creer(Session& s, LogView& view, const std::string& chosen_path) {
-  Nomme_fichier(s.files, chosen_path);
-  s.start.Label_nomfichier = "Fichier : " + s.files.Nom_fichier;
-  reset_log(s);
-  s.log.Date_jour1 = format_short_date(s.start.DateTimePicker1);
-  s.log.Date_jour2.clear();
-  Sauve_fichier(s, view, s.files.Chemin_fichier);
+std::string& edit_text(Session& s, StartEdit edit) {
+  StartControls& c = s.start;
+  switch (edit) {
+    case StartEdit::call:
+      return c.call;
+    case StartEdit::Prenom:
+      return c.Prenom;
+    case StartEdit::nom:
+      return c.nom;
+    case StartEdit::nr_club:
+      return c.nr_club;
+    case StartEdit::rue:
+      return c.rue;
+    case StartEdit::Ville:
+      return c.Ville;
+    case StartEdit::Zip:
+      return c.Zip;
+    case StartEdit::pays:
+      return c.pays;
+    case StartEdit::Edit_call_op:
+      return c.Edit_call_op;
+    case StartEdit::Edit_email:
+      return c.Edit_email;
+    case StartEdit::Edit_smtp:
+      return c.Edit_smtp;
+    case StartEdit::Edit_port:
+      return c.Edit_port;
+    case StartEdit::Edit_UTC:
+      return c.Edit_UTC;
+  }
+  return c.call;
+}
+
+bool edit_is_upper(StartEdit edit) {
+  switch (edit) {
+    case StartEdit::call:
+    case StartEdit::Prenom:
+    case StartEdit::nom:
+    case StartEdit::Ville:
+    case StartEdit::pays:
+    case StartEdit::Edit_call_op:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void edit_change(Session& s, LogView& view, StartEdit edit, const std::string& text) {
+  edit_text(s, edit) = edit_is_upper(edit) ? upper_1252(text) : text;
+  if (is_station_field(edit)) {
+    Controle_saisie(s);
+  } else if (edit == StartEdit::Edit_call_op) {
+    s.station.operateur = s.start.Edit_call_op;
+  } else if (edit == StartEdit::Edit_email) {
+    Edit_emailChange(s, view);
+  }
+  // Edit_smtp, Edit_port and Edit_UTC are read where they are needed, never here.
+}
+
+void edit_exit(Session& s, StartEdit edit) {
+  if (edit == StartEdit::call) return callExit(s);
+  if (std::string* field = station_field(s, edit)) {
+    *field = edit_text(s, edit);
+    Controle_saisie(s);
+  }
+}
+
+Focus edit_key_press(StartEdit edit, char key) {
+  return is_station_field(edit) && key == '\r' ? Focus::Next : Focus::Stay;
+}
+
+void callExit(Session& s) {
+  StartControls& c = s.start;
+  c.call = text::trim(c.call);
+  s.station.indicatif = c.call;
+  Controle_saisie(s);
+  if (c.call.empty()) return;
+  find_station_dxcc(s, c.call);
+  select_dxcc(c, s.station.dxcc);
+}
+
+void ComboBox_DXCCChange(Session& s, int index) {
+  StartControls& c = s.start;
+  c.ComboBox_DXCC_index = index;
+  const std::string* entry = selected(c.ComboBox_DXCC_items, index);
+  s.station.dxcc = entry ? *entry : std::string();
+  Controle_saisie(s);
+}
+
+Focus ClubClick(Session& s, int index) {
+  StartControls& c = s.start;
+  c.Club_index = index;
+  const std::string* entry = selected(c.Club_items, index);
+  if (entry && *entry == "<NM>") c.nr_club = "0";
+  Controle_saisie(s);
+  return Focus::Next;
+}
+
+void ClubExit(Session& s) {
+  s.station.club = selected_club(s.start);
+  Controle_saisie(s);
+}
+
+void ClasseChange(Session& s) { Controle_saisie(s); }
+
+Focus ClasseClick(Session& s, int index) {
+  s.start.Classe_index = index;
+  Controle_saisie(s);
+  return Focus::Next;
+}
+
+void ClasseExit(Session& s) {
+  s.station.classe = s.start.Classe_text();
+  Controle_saisie(s);
+}
+
+void DateTimePicker1Exit(Session& s, const Date& date) {
+  s.start.DateTimePicker1 = date;
+  s.log.Date_choisie = format_short_date(date);
+}
+
+bool Dossier_files_pret(Session& s, LogView& view) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(s.files.Dossier_files, ec)) return true;
+  view.showError("I/O error " + std::to_string(ENOENT) + ": cannot open folder " +
+                 s.files.Dossier_files + " (" + std::strerror(ENOENT) + ")");
+  return false;
+}
+
+void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path) {
+  if (!chosen_path.empty()) {
+    Nomme_fichier(s.files, chosen_path);
+    s.start.Label_nomfichier = "Fichier : " + s.files.Nom_fichier;
+    reset_log(s);
+    s.log.Date_jour1 = format_short_date(s.start.DateTimePicker1);
+    s.log.Date_jour2.clear();
+    Sauve_fichier(s, view, s.files.Chemin_fichier);
+  }
   Controle_saisie(s);
   view.stateChanged();
 }
 
-void SpeedButton_fichier_charger(Session& s, LogView& view, const std::string& chosen_path) {
+void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::string& chosen_path) {
+  if (chosen_path.empty()) {
+    Controle_saisie(s);
+    view.stateChanged();
+    return;
+  }
   FileLocations& f = s.files;
   f.Chemin_fichier = chosen_path;
   auto slash = chosen_path.find_last_of('/');
@@ -71,16 +315,9 @@ void SpeedButton_fichier_charger(Session& s, LogView& view, const std::string& c
   if (text_file::exists(chosen_path)) {
     Charge_fichier(s, view, chosen_path);
     StartControls& c = s.start;
-    std::string wanted = s.station.club;
-    if (wanted.empty()) {
-      c.Club_index = c.Club_items.empty() ? -1 : 0;
-    } else {
-      for (std::size_t i = 0; i < c.Club_items.size(); ++i)
-        if (c.Club_items[i] == wanted) {
-          c.Club_index = static_cast<int>(i);
-          break;
-        }
-    }
+    find_station_dxcc(s, c.call);
+    select_dxcc(c, s.station.dxcc);
+    select_loaded_club(c, s.station.club);
   } else {
     view.beep();
     view.showError(" Ce fichier est introuvable, chargez un fichier existant...! ");
@@ -102,13 +339,9 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   Affiche_clubs(s);
   s.log.Date_choisie = format_short_date(c.DateTimePicker1);
   if (s.log.Date_choisie != s.log.Date_jour1) s.log.Date_jour2 = s.log.Date_choisie;
-  try {
-    Ecrit_config(s);
-  } catch (const IoError& e) {
-    view.showError(e.what());
-    view.stateChanged();
-    return false;
-  }
+  // The settings only keep language and layout: failing to write them is reported but
+  // does not keep the operator from the log.
+  write_settings(s, view);
   s.station.email_envoi = text::trim(c.Edit_email);
   s.station.smtp = c.Edit_smtp;
   view.stateChanged();
@@ -116,7 +349,8 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   view.showInfo(
       "Votre adresse Email ne permet pas de d\xE9terminer votre SMTP ainsi que votre Port\n\r"
       "Veuillez les fournir ou bien effacer votre adresse Email\n\r\n\r"
-      " Si vous ne poss\xE9" "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte "
+      " Si vous ne poss\xE9"
+      "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte "
       "rendu avec votre propre gestionaire d'Email");
   return false;
 }

@@ -38,7 +38,9 @@ void ClubsPanelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   QFont font = option.font;
   font.setPointSize(10);
   font.setBold(true);
-  bool worked = text.contains('-');
+  // A worked club is written with a "-" after its name; names of the list may hold "-"
+  // themselves, so only the trailing one counts.
+  bool worked = text.endsWith('-');
   font.setStrikeOut(worked);
   painter->setFont(font);
   painter->setPen(worked ? QColor(255, 0, 0) : QColor(0, 128, 0));

@@ -26,6 +26,7 @@
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"
 #include "ui/clubs_panel.h"
+#include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/language_apply.h"
 #include "ui/qso_grid.h"
@@ -55,6 +56,7 @@ void LogWindow::guarded(F&& action) {
 LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
     : QMainWindow(parent), s_(session), view_(view) {
   setObjectName("Form_main");
+  new GeometryTracker(this, s_.geometry.form_main);
   resize(1021, 739);
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
@@ -358,19 +360,4 @@ void LogWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   event->accept();
   Q_EMIT closed();
-}
-
-void LogWindow::storeGeometry() {
-  QRect frame = frameGeometry();
-  s_.geometry.form_main = {frame.left(), frame.top(), frame.width(), frame.height()};
-}
-
-void LogWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  storeGeometry();
-}
-
-void LogWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  storeGeometry();
 }

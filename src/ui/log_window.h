@@ -40,8 +40,6 @@ class LogWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QToolButton* addButton(const char* name, const QString& hint, const QIcon& icon,
@@ -49,7 +47,6 @@ class LogWindow : public QMainWindow {
   void buildMenus();
   void buildToolBar(QWidget* bar);
   void buildGrid();
-  void storeGeometry();
   void saveAs();
   void openFile();
   void quitProgram();

@@ -3,12 +3,21 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "config/drive_list.h"
+#include "config/reference_update.h"
 #include "config/settings.h"
+#include "platform/downloader.h"
+#include "platform/drives.h"
+#include "platform/time_zone.h"
+#include "mail/mail_form.h"
+#include "platform/file_opener.h"
+#include "platform/mail_sender.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
 #include "ui/guarded.h"
 #include "ui/log_window.h"
+#include "ui/mail_window.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
 
@@ -22,14 +31,40 @@ void place(QWidget& w, const WindowRect& r) {
 
 static void load_resources() { Q_INIT_RESOURCE(resources); }
 
-Program::Program(const std::string& program_folder, const Clock& clock) : session_(clock) {
+namespace {
+// The real service where the caller gave none.
+template <typename Real, typename Base>
+void fill(Base*& service, std::unique_ptr<Base>& owner) {
+  if (service) return;
+  owner = std::make_unique<Real>();
+  service = owner.get();
+}
+template <typename Real, typename Base>
+void fill(const Base*& service, std::unique_ptr<Base>& owner) {
+  if (service) return;
+  owner = std::make_unique<Real>();
+  service = owner.get();
+}
+}  // namespace
+
+Program::Program(const std::string& program_folder, const Clock& clock, Services services)
+    : session_(clock), services_(services) {
   load_resources();
+  fill<SmtpMailSender>(services_.sender, own_sender_);
+  fill<DesktopFileOpener>(services_.opener, own_opener_);
+  fill<CurlDownloader>(services_.downloader, own_downloader_);
+  fill<SystemTimeZone>(services_.zone, own_zone_);
+  fill<MountedDrives>(services_.drives, own_drives_);
   start_ = std::make_unique<StartWindow>(session_, view_);
-  start_window_create(session_, program_folder);
+  start_window_create(session_, program_folder, *services_.zone, *services_.drives);
   log_ = std::make_unique<LogWindow>(session_, view_);
-  ready_ = log_window_create(session_, view_);
+  run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
+  mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
+                                       *services_.opener);
   about_ = std::make_unique<AboutBox>();
   run_guarded(view_, [&] { Lit_config(session_, view_); });
+  // Built again now that the language file has given the drive type names.
+  Liste_lecteurs(session_, *services_.drives);
   about_->setVersionText(toQt("V " + Version_programme()));
   applyGeometry();
   log_->applyGridLayout();
@@ -38,10 +73,21 @@ Program::Program(const std::string& program_folder, const Clock& clock) : sessio
   connect(start_.get(), &StartWindow::handOver, this, &Program::showLogWindow);
   connect(log_.get(), &LogWindow::backToStart, this, &Program::showStartWindow);
   connect(log_.get(), &LogWindow::aboutRequested, this, [this] { about_->exec(); });
+  connect(log_.get(), &LogWindow::mailRequested, this, [this] {
+    if (!SpeedButton_infoMailClick(session_, view_)) return;
+    mail_->show();
+    mail_->raise();
+    mail_->activateWindow();
+  });
   connect(log_.get(), &LogWindow::closed, this, [this] {
     // Quitting from the log window also closes the start window, which ends the program.
     start_->close();
   });
+  connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
+    run_guarded(view_, [&] { start_window_activate(session_, view_, *services_.downloader); });
+  });
+  // Closing the start window ends the program: unsaved contacts are offered for saving.
+  start_->mayClose = [this] { return log_->closedForGood() || Peut_fermer(session_, view_); };
   connect(start_.get(), &StartWindow::exitRequested, this, [this] {
     if (finishing_) return;
     finishing_ = true;
@@ -55,6 +101,7 @@ void Program::applyGeometry() {
   place(*log_, session_.geometry.form_main);
   place(*start_, session_.geometry.form2);
   place(*about_, session_.geometry.form3);
+  place(*mail_, session_.geometry.form_mail);
 }
 
 void Program::start() {

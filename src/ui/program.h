@@ -8,14 +8,30 @@
 
 class AboutBox;
 class Clock;
+class Downloader;
+class DriveSource;
+class FileOpener;
+class MailSender;
+class MailWindow;
+class TimeZone;
 class LogWindow;
 class StartWindow;
+
+// The services the program reaches the outside through; a null one is the real one.
+struct ProgramServices {
+  MailSender* sender = nullptr;
+  FileOpener* opener = nullptr;
+  Downloader* downloader = nullptr;
+  const TimeZone* zone = nullptr;
+  const DriveSource* drives = nullptr;
+};
 
 // The running program: its one session and its windows, created in their order.
 class Program : public QObject {
   Q_OBJECT
  public:
-  Program(const std::string& program_folder, const Clock& clock);
+  using Services = ProgramServices;
+  Program(const std::string& program_folder, const Clock& clock, Services services = {});
   ~Program() override;
 
   // False when the reference files are missing: the program cannot start.
@@ -27,6 +43,7 @@ class Program : public QObject {
   StartWindow& startWindow() { return *start_; }
   LogWindow& logWindow() { return *log_; }
   AboutBox& aboutBox() { return *about_; }
+  MailWindow& mailWindow() { return *mail_; }
 
  Q_SIGNALS:
   void finished();
@@ -40,6 +57,13 @@ class Program : public QObject {
   QtView view_;
   std::unique_ptr<StartWindow> start_;
   std::unique_ptr<LogWindow> log_;
+  std::unique_ptr<MailSender> own_sender_;
+  std::unique_ptr<FileOpener> own_opener_;
+  std::unique_ptr<Downloader> own_downloader_;
+  std::unique_ptr<TimeZone> own_zone_;
+  std::unique_ptr<DriveSource> own_drives_;
+  Services services_;
+  std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;
   bool finishing_ = false;

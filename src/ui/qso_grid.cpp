@@ -116,20 +116,26 @@ void QsoGrid::followCore() {
   following_ = true;
   if (currentIndex() != target) {
     // Close the open editor without writing: the core already holds its text.
-    if (QWidget* editor = delegate_->openEditor())
-      closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (QWidget* editor = currentEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
     setCurrentIndex(target);
   }
   following_ = false;
-  if (isVisible() && !delegate_->openEditor()) editCurrent();
+  if (isVisible() && !currentEditor()) editCurrent();
   // An editor left open on a cell the core rewrote shows the new text.
-  if (auto* line = qobject_cast<QLineEdit*>(delegate_->openEditor())) {
+  if (auto* line = qobject_cast<QLineEdit*>(currentEditor())) {
     QString t = target.data(Qt::EditRole).toString();
     if (line->inputMask().isEmpty() && line->text() != t) line->setText(t);
   }
 }
 
-void QsoGrid::editCurrent() { edit(currentIndex()); }
+void QsoGrid::editCurrent() {
+  edit(currentIndex());
+  if (QWidget* editor = currentEditor(); editor && isActiveWindow()) editor->setFocus();
+}
+
+QWidget* QsoGrid::currentEditor() const {
+  return state() == EditingState ? delegate_->openEditor() : nullptr;
+}
 
 QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)
     : QStyledItemDelegate(grid), grid_(grid), s_(session), view_(view) {}
@@ -155,8 +161,11 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 void QsoGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* line = static_cast<QLineEdit*>(editor);
+  // Also called when the model reports the cell changed: an editor already showing the
+  // cell's text keeps its cursor.
   QString t = index.data(Qt::EditRole).toString();
-  if (line->text() != t) line->setText(t);
+  if (line->text() == t) return;
+  line->setText(t);
   if (!line->inputMask().isEmpty()) line->setCursorPosition(0);
 }
 

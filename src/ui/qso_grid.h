@@ -28,6 +28,7 @@ class QsoGrid : public QTableView {
 
  private:
   void editCurrent();
+  QWidget* currentEditor() const;
   template <typename F>
   void runRule(F&& rule);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -18,7 +19,9 @@
 
 #include "model/session.h"
 #include "shell/start_window_logic.h"
+#include "config/language.h"
 #include "ui/clickable_label.h"
+#include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/language_apply.h"
 #include "ui/qt_text.h"
@@ -55,17 +58,19 @@ void StartWindow::guarded(F&& action) {
 StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
     : QWidget(parent), s_(session), view_(view) {
   setObjectName("Form2");
+  new GeometryTracker(this, s_.geometry.form2);
   setWindowTitle("Concours KOVA-160z");
   buildLayout();
   wireHandlers();
   connect(&view_, &QtView::changed, this, &StartWindow::refresh);
 }
 
-QLineEdit* StartWindow::addEdit(const char* name, bool upper, std::string StartControls::*field) {
-  QLineEdit* e = upper ? new UpperLineEdit(this) : new QLineEdit(this);
+QLineEdit* StartWindow::addEdit(const char* name) {
+  StartEdit which = *start_edit_named(name);
+  QLineEdit* e = edit_is_upper(which) ? new UpperLineEdit(this) : new QLineEdit(this);
   e->setObjectName(name);
   e->installEventFilter(this);
-  edits_.push_back({e, field});
+  edits_.push_back({e, which});
   return e;
 }
 
@@ -100,7 +105,7 @@ void StartWindow::buildLayout() {
   cols->addSpacing(16);
   cols->addLayout(right, 1);
 
-  QLineEdit* call = addEdit("call", true, &StartControls::call);
+  QLineEdit* call = addEdit("call");
   call->setToolTip("Indicatif de la station");
   club_ = new QComboBox(this);
   club_->setObjectName("Club");
@@ -108,19 +113,19 @@ void StartWindow::buildLayout() {
   club_->setMaxVisibleItems(15);
   club_->setToolTip("Club de la station");
   club_->installEventFilter(this);
-  QLineEdit* nr_club = addEdit("nr_club", false, &StartControls::nr_club);
+  QLineEdit* nr_club = addEdit("nr_club");
   nr_club->setToolTip("N\u00b0 de club (0 si <Non Membre>)");
   classe_ = new QComboBox(this);
   classe_->setObjectName("Classe");
   classe_->setEditable(true);
   classe_->setToolTip("Classe puissance");
   classe_->installEventFilter(this);
-  QLineEdit* call_op = addEdit("Edit_call_op", true, &StartControls::Edit_call_op);
+  QLineEdit* call_op = addEdit("Edit_call_op");
   dxcc_ = new QComboBox(this);
   dxcc_->setObjectName("ComboBox_DXCC");
   dxcc_->setMaxVisibleItems(5);
   dxcc_->setToolTip("DXCC \u00e0 modifier si celui propos\u00e9 est faux");
-  QLineEdit* utc = addEdit("Edit_UTC", false, &StartControls::Edit_UTC);
+  QLineEdit* utc = addEdit("Edit_UTC");
 
   left->addRow(caption(this, "Label_call", "Call (ex: F6xxx/P/M...)"), call);
   left->addRow(caption(this, "Label_call_op", "Op\u00e9rateur"), call_op);
@@ -130,17 +135,17 @@ void StartWindow::buildLayout() {
   left->addRow(caption(this, "LabelDXCC", "DXCC"), dxcc_);
   left->addRow(caption(this, "Label_UTC", "D\u00e9calage UTC "), utc);
 
-  QLineEdit* prenom = addEdit("Prenom", true, &StartControls::Prenom);
+  QLineEdit* prenom = addEdit("Prenom");
   prenom->setToolTip("Votre pr\u00e9nom");
-  QLineEdit* nom = addEdit("nom", true, &StartControls::nom);
+  QLineEdit* nom = addEdit("nom");
   nom->setToolTip("Votre nom");
-  QLineEdit* rue = addEdit("rue", false, &StartControls::rue);
+  QLineEdit* rue = addEdit("rue");
   rue->setToolTip("Adresse 1");
-  QLineEdit* ville = addEdit("Ville", true, &StartControls::Ville);
+  QLineEdit* ville = addEdit("Ville");
   ville->setToolTip("Adresse 2");
-  QLineEdit* zip = addEdit("Zip", false, &StartControls::Zip);
+  QLineEdit* zip = addEdit("Zip");
   zip->setToolTip("Zip");
-  QLineEdit* pays = addEdit("pays", true, &StartControls::pays);
+  QLineEdit* pays = addEdit("pays");
   pays->setToolTip("Votre pays");
   right->addRow(caption(this, "Label_prenom", "Pr\u00e9nom"), prenom);
   right->addRow(caption(this, "Label_nom", "Nom"), nom);
@@ -189,9 +194,9 @@ void StartWindow::buildLayout() {
   date_->setCalendarPopup(true);
   date_->installEventFilter(this);
   mail_form->addRow(new QLabel("Date", this), date_);
-  mail_form->addRow(new QLabel("Email", this), addEdit("Edit_email", false, &StartControls::Edit_email));
-  mail_form->addRow(new QLabel("Smtp", this), addEdit("Edit_smtp", false, &StartControls::Edit_smtp));
-  mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port", false, &StartControls::Edit_port));
+  mail_form->addRow(new QLabel("Email", this), addEdit("Edit_email"));
+  mail_form->addRow(new QLabel("Smtp", this), addEdit("Edit_smtp"));
+  mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port"));
   lower->addWidget(mail_box, 1);
   root->addLayout(lower);
 
@@ -229,19 +234,24 @@ void StartWindow::buildLayout() {
 void StartWindow::wireHandlers() {
   for (const EditField& f : edits_) {
     connect(f.edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
-      guarded([&] { start_edit_changed(s_, view_, f.edit->objectName(), fromQt(text), f.text); });
+      guarded([&] { edit_change(s_, view_, f.which, fromQt(text)); });
     });
   }
   connect(club_, &QComboBox::activated, this, [this](int index) {
-    guarded([&] { start_club_picked(s_, view_, index); });
-    focusNextChild();
+    Focus next = Focus::Stay;
+    guarded([&] { next = ClubClick(s_, index); });
+    if (next == Focus::Next) focusNextChild();
   });
   connect(classe_, &QComboBox::activated, this, [this](int index) {
-    guarded([&] { start_classe_picked(s_, view_, index); });
-    focusNextChild();
+    Focus next = Focus::Stay;
+    guarded([&] { next = ClasseClick(s_, index); });
+    if (next == Focus::Next) focusNextChild();
+  });
+  connect(classe_, &QComboBox::editTextChanged, this, [this] {
+    if (!refreshing_) guarded([&] { ClasseChange(s_); });
   });
   connect(dxcc_, &QComboBox::activated, this,
-          [this](int index) { guarded([&] { start_dxcc_picked(s_, view_, index); }); });
+          [this](int index) { guarded([&] { ComboBox_DXCCChange(s_, index); }); });
   connect(save_, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { s_.start.ComboBox_save_text = fromQt(text); });
   connect(date_, &QDateEdit::dateChanged, this, [this](QDate d) {
@@ -253,7 +263,9 @@ void StartWindow::wireHandlers() {
   connect(exit_, &QPushButton::clicked, this, [this] { close(); });
   for (auto* flag : findChildren<ClickableLabel*>()) {
     connect(flag, &ClickableLabel::clicked, this, [this, flag] {
-      guarded([&] { start_flag_clicked(s_, view_, flag->objectName().mid(6)); });
+      static const QStringList codes{"F", "G", "DL", "PA", "HA"};
+      int code = static_cast<int>(codes.indexOf(flag->objectName().mid(6))) + 1;
+      guarded([&] { choose_language(s_, view_, code); });
     });
   }
 }
@@ -261,14 +273,15 @@ void StartWindow::wireHandlers() {
 bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        start_enter_moves_focus(watched->objectName())) {
+    auto edit = start_edit_named(watched->objectName());
+    bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && edit && edit_key_press(*edit, '\r') == Focus::Next) {
       focusNextChild();
       return true;
     }
   } else if (event->type() == QEvent::FocusOut && !refreshing_) {
     QString name = watched->objectName();
-    guarded([&] { start_control_exited(s_, view_, name); });
+    guarded([&] { start_control_exited(s_, name); });
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -277,7 +290,7 @@ void StartWindow::refresh() {
   refreshing_ = true;
   StartControls& c = s_.start;
   for (const EditField& f : edits_) {
-    QString t = toQt(c.*(f.text));
+    QString t = toQt(edit_text(s_, f.which));
     if (f.edit->text() != t) f.edit->setText(t);
   }
   set_items(club_, c.Club_items);
@@ -295,7 +308,6 @@ void StartWindow::refresh() {
   nomfichier_->setText(toQt(c.Label_nomfichier));
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
-  findChild<QLabel*>("Label_club")->setEnabled(true);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
     apply_language_texts(this, applied_texts_);
@@ -303,38 +315,45 @@ void StartWindow::refresh() {
   refreshing_ = false;
 }
 
+namespace {
+QString work_file_filter() {
+  return QString("%1 (%2)").arg(kWorkFileFilterName, kWorkFilePattern);
+}
+}  // namespace
+
 void StartWindow::createFile() {
-  QString path = QFileDialog::getSaveFileName(this, "Nouveau fichier", toQt(s_.files.Dossier_files),
-                                              "KOVA File (*.160)");
-  guarded([&] {
-    if (path.isEmpty())
-      Controle_saisie(s_);
-    else
-      BitBtn_creer(s_, view_, fromQt(path));
-  });
+  bool ready = false;
+  guarded([&] { ready = Dossier_files_pret(s_, view_); });
+  if (!ready) return;
+  QString path = QFileDialog::getSaveFileName(this, "Nouveau fichier",
+                                              toQt(s_.files.Dossier_files), work_file_filter());
+  guarded([&] { BitBtn_creerClick(s_, view_, fromQt(path)); });
 }
 
 void StartWindow::loadFile() {
+  bool ready = false;
+  guarded([&] { ready = Dossier_files_pret(s_, view_); });
+  if (!ready) return;
   QString path = QFileDialog::getOpenFileName(this, "Charger", toQt(s_.files.Dossier_files),
-                                              "KOVA File (*.160)");
-  guarded([&] {
-    if (path.isEmpty())
-      Controle_saisie(s_);
-    else
-      SpeedButton_fichier_charger(s_, view_, fromQt(path));
-  });
+                                              work_file_filter());
+  guarded([&] { SpeedButton_fichier_chargerClick(s_, view_, fromQt(path)); });
 }
 
 void StartWindow::okClicked() {
   // The focused field's exit handler runs first, as when the button takes the focus.
-  if (QWidget* w = focusWidget()) guarded([&] { start_control_exited(s_, view_, w->objectName()); });
+  if (QWidget* w = focusWidget()) guarded([&] { start_control_exited(s_, w->objectName()); });
   bool hand_over = false;
   guarded([&] { hand_over = BitBtn_OKClick(s_, view_); });
   if (hand_over) Q_EMIT handOver();
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
+  if (mayClose && !mayClose()) {
+    event->ignore();
+    return;
+  }
+  guarded([&] { start_window_close(s_, view_); });
+  event->accept();
   Q_EMIT exitRequested();
 }
 
@@ -346,19 +365,4 @@ void StartWindow::changeEvent(QEvent* event) {
   if (active && !was_active_) Q_EMIT activatedFromOutside();
   if (!active && QApplication::activeModalWidget() == nullptr) was_active_ = false;
   if (active) was_active_ = true;
-}
-
-void StartWindow::storeGeometry() {
-  QRect f = frameGeometry();
-  s_.geometry.form2 = {f.left(), f.top(), f.width(), f.height()};
-}
-
-void StartWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  storeGeometry();
-}
-
-void StartWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  storeGeometry();
 }

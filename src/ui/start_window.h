@@ -1,8 +1,11 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "shell/start_window_logic.h"
 
 class QComboBox;
 class QDateEdit;
@@ -23,6 +26,8 @@ class StartWindow : public QWidget {
 
   // Shows the core's control texts (without running the change handlers).
   void refresh();
+  // Asked before the window closes (and the program ends); false keeps it open.
+  std::function<bool()> mayClose;
 
  Q_SIGNALS:
   void handOver();  // OK accepted: show the log window
@@ -33,21 +38,18 @@ class StartWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct EditField {
     QLineEdit* edit;
-    std::string StartControls::*text;
+    StartEdit which;
   };
-  QLineEdit* addEdit(const char* name, bool upper, std::string StartControls::*field);
+  QLineEdit* addEdit(const char* name);
   void buildLayout();
   void wireHandlers();
   void createFile();
   void loadFile();
   void okClicked();
-  void storeGeometry();
   template <typename F>
   void guarded(F&& action);
 

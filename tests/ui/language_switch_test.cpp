@@ -6,6 +6,7 @@
 #include "model/session.h"
 #include "ui/clickable_label.h"
 #include "ui/log_window.h"
+#include "ui/mail_window.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
@@ -29,6 +30,9 @@ TEST_F(LanguageSwitchTest, AFlagSwitchesTheWindowsAtOnce) {
   EXPECT_EQ(program->session().station.langue, 3);
   EXPECT_NE(log_hint(*program), french_hint);
   EXPECT_EQ(log_hint(*program), toQt(program->session().textes.Form1.at("Retour.hint")));
+  EXPECT_EQ(program->mailWindow().windowTitle(),
+            toQt(program->session().textes.Form_mail_caption));
+  EXPECT_NE(program->mailWindow().windowTitle(), "ENVOI CR");
   EXPECT_EQ(program->logWindow().findChild<QLabel*>("Label3")->text(),
             toQt(program->session().textes.Form1.at("label3.Caption")));
 

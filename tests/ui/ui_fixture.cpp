@@ -1,6 +1,7 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,15 @@ void BoxAnswerer::answer(std::initializer_list<QMessageBox::StandardButton> butt
 }
 
 void BoxAnswerer::poll() {
+  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+    if (fileToChoose.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(fileToChoose);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    }
+    return;
+  }
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box) return;
   texts.append(box->text());
@@ -37,7 +47,9 @@ void ProgramFixture::SetUp() {
                             std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove_all(dir.file("Files"));
   std::filesystem::remove(dir.file("KOVA_160.ini"));
-  program = std::make_unique<Program>(dir.path(), clock);
+  ProgramServices services;
+  services.downloader = &downloader;
+  program = std::make_unique<Program>(dir.path(), clock, services);
 }
 
 void ProgramFixture::TearDown() { program.reset(); }
@@ -47,8 +59,10 @@ void ProgramFixture::createLogAndEnter(const std::string& name) {
   StartControls& c = s.start;
   c.call = s.station.indicatif = "F6ABC";
   c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
-  BitBtn_creer(s, program->view(), s.files.Dossier_files + "/" + name + ".160");
+  BitBtn_creerClick(s, program->view(), s.files.Dossier_files + "/" + name + ".160");
   program->start();
+  QTest::qWait(50);  // the start window's activation and its update report
+  boxes.texts.clear();
   auto* ok = program->startWindow().findChild<QPushButton*>("BitBtn_OK");
   ASSERT_TRUE(ok->isEnabled());
   QTest::mouseClick(ok, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/downloader.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 #include "ui/program.h"
@@ -17,10 +18,21 @@ class BoxAnswerer : public QObject {
   // The next boxes are answered with these buttons (then OK / Cancel by default).
   void answer(std::initializer_list<QMessageBox::StandardButton> buttons);
   QStringList texts;
+  QString fileToChoose;  // file dialogs are answered with this path (empty: cancelled)
 
  private:
   void poll();
   QList<QMessageBox::StandardButton> pending_;
+};
+
+// Downloads that find nothing, and count the tries.
+class FailingDownloader : public Downloader {
+ public:
+  int tries = 0;
+  bool download(const std::string&, const std::string&) override {
+    ++tries;
+    return false;
+  }
 };
 
 // A whole program started in a private copy of the program folder, with a fake clock.
@@ -33,6 +45,7 @@ class ProgramFixture : public ::testing::Test {
 
   TempDir dir;
   FakeClock clock;
+  FailingDownloader downloader;
   BoxAnswerer boxes;
   std::unique_ptr<Program> program;
 };

@@ -1,0 +1,39 @@
+#include "config/drive_list.h"
+
+#include "model/session.h"
+#include "platform/drives.h"
+
+std::string drive_root_label(std::string root) {
+  if (root.empty() || root.back() != '/') root += '/';
+  return root + " ";
+}
+
+std::string Type_lecteur(const DriveSource& drives, const LanguageTexts& textes,
+                         const std::string& root_label) {
+  switch (drives.type(root_label)) {
+    case DriveType::Removable:
+      return textes.Drive1;
+    case DriveType::Fixed:
+      return textes.Drive2;
+    case DriveType::Remote:
+      return textes.Drive3;
+    case DriveType::RamDisk:
+      return textes.Drive4;
+    case DriveType::NoRootDir:
+      return "Inexistant";
+    case DriveType::Unknown:
+    case DriveType::CdRom:
+      break;
+  }
+  return "Inutilisable";
+}
+
+void Liste_lecteurs(Session& s, const DriveSource& drives) {
+  std::vector<std::string>& items = s.start.ComboBox_save_items;
+  items.assign(1, "Nil");
+  for (const std::string& root : drives.roots()) {
+    std::string label = drive_root_label(root);
+    std::string entry = label + Type_lecteur(drives, s.textes, label);
+    if (entry.find("Inexistant") == std::string::npos) items.push_back(entry);
+  }
+}

@@ -1,0 +1,96 @@
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "platform/downloader.h"
+
+namespace {
+
+struct Sink {
+  int fd = -1;
+  bool failed = false;
+  curl_off_t bytes = 0;
+};
+
+size_t write_to_fd(char* data, size_t size, size_t count, void* user) {
+  Sink& sink = *static_cast<Sink*>(user);
+  size_t total = size * count;
+  size_t done = 0;
+  while (done < total) {
+    ssize_t n = ::write(sink.fd, data + done, total - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      sink.failed = true;
+      return 0;  // makes curl stop with a write error
+    }
+    done += static_cast<size_t>(n);
+  }
+  sink.bytes += static_cast<curl_off_t>(total);
+  return total;
+}
+
+// A temporary file beside the destination, removed unless it was renamed over it.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& dest) : path_(dest + ".part-XXXXXX") {
+    fd_ = ::mkstemp(path_.data());
+    if (fd_ >= 0) ::fchmod(fd_, 0644);
+  }
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  int fd() const { return fd_; }
+  // Flushes to disk and renames over dest; false when any step fails.
+  bool commit(const std::string& dest) {
+    bool ok = ::fsync(fd_) == 0;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (ok && std::rename(path_.c_str(), dest.c_str()) == 0) kept_ = true;
+    return kept_;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+CurlDownloader::CurlDownloader(long connect_timeout_seconds, long total_timeout_seconds)
+    : connect_timeout_(connect_timeout_seconds), total_timeout_(total_timeout_seconds) {}
+
+bool CurlDownloader::download(const std::string& url, const std::string& path) {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return false;
+  TempFile temp(path);
+  if (temp.fd() < 0) return false;
+  Sink sink{temp.fd()};
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  // The address comes from a settings file: only the web, never local files.
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connect_timeout_);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, total_timeout_);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write_to_fd);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  CURLcode rc = curl_easy_perform(c);
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  // An empty answer would replace a good reference file with nothing.
+  if (rc != CURLE_OK || sink.failed || status >= 400 || sink.bytes == 0) return false;
+  return temp.commit(path);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// Fetches one file over the network into a local file.
+class Downloader {
+ public:
+  virtual ~Downloader() = default;
+  // True when the whole file was fetched and now stands at path. On failure the file
+  // that was at path, if any, is left as it was.
+  virtual bool download(const std::string& url, const std::string& path) = 0;
+};
+
+// HTTP and HTTPS through libcurl: follows redirects, an HTTP error status or an empty
+// body is a failure, and the transfer is bounded in time.
+class CurlDownloader : public Downloader {
+ public:
+  explicit CurlDownloader(long connect_timeout_seconds = 10, long total_timeout_seconds = 60);
+  bool download(const std::string& url, const std::string& path) override;
+
+ private:
+  long connect_timeout_;
+  long total_timeout_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+// The computer's time zone.
+class TimeZone {
+ public:
+  virtual ~TimeZone() = default;
+  // Minutes with UTC = local time + bias, daylight saving included; nullopt when the
+  // system cannot tell.
+  virtual std::optional<int> activeBiasMinutes() const = 0;
+};
+
+// The C library's view of the local time zone at this moment.
+class SystemTimeZone : public TimeZone {
+ public:
+  std::optional<int> activeBiasMinutes() const override;
+};

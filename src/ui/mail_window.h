@@ -1,0 +1,52 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "mail/mail_form.h"
+#include "mail/mail_window_host.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class FileOpener;
+class MailSender;
+class QtView;
+struct Session;
+
+// "ENVOI CR": shows the prepared report mail and sends it. A view over MailForm.
+class MailWindow : public QWidget, private MailWindowHost {
+  Q_OBJECT
+ public:
+  MailWindow(Session& session, QtView& view, QTimer& clock, MailSender& sender,
+             FileOpener& opener, QWidget* parent = nullptr);
+
+  // What the window's activation runs: the Cabrillo log rewritten, the message rebuilt.
+  void prepare();
+  void refresh();
+  const MailForm& form() const { return form_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void stopTimer() override;
+  void startTimer() override;
+  void closeMailWindow() override;
+
+  Session& s_;
+  QtView& view_;
+  QTimer& clock_;
+  MailSender& sender_;
+  FileOpener& opener_;
+  MailForm form_;
+  bool preparing_ = false;
+  bool modal_away_ = false;
+  QLabel* de_ = nullptr;
+  QLineEdit* destinataire_ = nullptr;
+  QLabel* erreur_ = nullptr;
+  QLabel* cc_ = nullptr;
+  QLabel* objet_ = nullptr;
+  QLabel* pj_ = nullptr;
+  QPlainTextEdit* memo_ = nullptr;
+};

@@ -1,0 +1,190 @@
+#include "config/reference_update.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/file_locations.h"
+#include "model/session.h"
+#include "platform/downloader.h"
+#include "support/http_test_server.h"
+#include "support/local_smtp_server.h"
+#include "support/scripted_view.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string kOk1 = " Mise \xE0 jour de KOVA_CLUBS.txt r\xE9ussie\n\r";
+const std::string kFail1 =
+    " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9"
+    "chec\n\r";
+const std::string kOk2 = " Mise \xE0 jour de KOVA_OFF_STN.txt r\xE9ussie\n\r";
+const std::string kFail2 =
+    " Mise \xE0 jour de KOVA_OFF_STN.txt: \xE9"
+    "chec\n\r";
+
+// Records the requests and answers from a list of results.
+class FakeDownloader : public Downloader {
+ public:
+  std::vector<bool> results;
+  std::vector<std::pair<std::string, std::string>> requests;
+  bool download(const std::string& url, const std::string& path) override {
+    requests.emplace_back(url, path);
+    return requests.size() <= results.size() && results[requests.size() - 1];
+  }
+};
+
+struct ReferenceUpdateTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  ScriptedView view;
+  TempDir dir;
+
+  void SetUp() override { set_program_folder(s.files, dir.path()); }
+};
+
+TEST_F(ReferenceUpdateTest, UpdateAddressFromTheSettingsFileOrBuiltIn) {
+  EXPECT_EQ(Base_mise_a_jour(s.files), kBuiltInUpdateSite);
+  EXPECT_EQ(std::string(kBuiltInUpdateSite).substr(0, 8), "https://");
+  EXPECT_NE(std::string(kBuiltInUpdateSite).find(".example.org/Concours/KOVA_160Z/"),
+            std::string::npos);
+  const struct Case {
+    const char* ini;
+    const char* base;
+  } cases[] = {
+      {"[Lien_Site]\r\nsite_BD=http://site.example/KOVA/\r\n", "http://site.example/KOVA/"},
+      {"[lien_site]\r\nSITE_BD = http://other.example/\r\n", "http://other.example/"},
+      {"[Lien_Site]\r\nautre=x\r\n", "??"},
+      {"[Autre]\r\nsite_BD=http://wrong.example/\r\n", "??"},
+      {"", "??"},
+  };
+  for (const Case& c : cases) {
+    write_file(dir.file("SETUP_KOVA.ini"), c.ini);
+    EXPECT_EQ(Base_mise_a_jour(s.files), c.base) << c.ini;
+  }
+}
+
+TEST_F(ReferenceUpdateTest, DownloadsBothFilesAndReportsEachInOrder) {
+  write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://site.example/K/\r\n");
+  const struct Case {
+    std::vector<bool> results;
+    std::string report;
+  } cases[] = {
+      {{true, true}, kOk1 + kOk2},
+      {{true, false}, kOk1 + kFail2},
+      {{false, true}, kFail1 + kOk2},
+      {{false, false}, kFail1 + kFail2},
+  };
+  for (const Case& c : cases) {
+    FakeDownloader downloader;
+    downloader.results = c.results;
+    view.infos.clear();
+    start_window_activate(s, view, downloader);
+    ASSERT_EQ(view.infos.size(), 1u);
+    EXPECT_EQ(view.infos[0], c.report);
+    ASSERT_EQ(downloader.requests.size(), 2u);
+    EXPECT_EQ(downloader.requests[0].first, "http://site.example/K/KOVA_CLUBS.txt");
+    EXPECT_EQ(downloader.requests[0].second, dir.path() + "/KOVA_CLUBS.txt");
+    EXPECT_EQ(downloader.requests[1].first, "http://site.example/K/KOVA_OFF_STN.txt");
+    EXPECT_EQ(downloader.requests[1].second, dir.path() + "/KOVA_OFF_STN.txt");
+  }
+  EXPECT_EQ(view.busy_depth, 0);
+}
+
+// The real downloader against a real HTTP server on this machine.
+struct RealDownloadTest : ReferenceUpdateTest {
+  TempDir site;
+  CurlDownloader downloader{2, 10};
+
+  void SetUp() override {
+    ReferenceUpdateTest::SetUp();
+    std::filesystem::create_directories(site.path() + "/Concours/KOVA_160Z");
+    write_file(dir.file("KOVA_CLUBS.txt"), "old clubs\r\n");
+    write_file(dir.file("KOVA_OFF_STN.txt"), "old stations\r\n");
+  }
+  void publish(const std::string& name, const std::string& bytes) {
+    write_file(site.path() + "/Concours/KOVA_160Z/" + name, bytes);
+  }
+  // Runs the update against the server on that port; the report it showed.
+  std::string update_from(int port) {
+    write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://127.0.0.1:" +
+                                               std::to_string(port) + "/Concours/KOVA_160Z/\r\n");
+    view.infos.clear();
+    start_window_activate(s, view, downloader);
+    return view.infos.size() == 1 ? view.infos[0]
+                                  : "reports shown: " + std::to_string(view.infos.size());
+  }
+  // The reference files hold these bytes, and no temporary file was left beside them.
+  void expect_files(const std::string& clubs, const std::string& stations) {
+    EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), clubs);
+    EXPECT_EQ(read_file(dir.file("KOVA_OFF_STN.txt")), stations);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      std::string name = e.path().filename().string();
+      EXPECT_TRUE(name == "KOVA_CLUBS.txt" || name == "KOVA_OFF_STN.txt" ||
+                  name == "SETUP_KOVA.ini")
+          << name;
+    }
+  }
+};
+
+TEST_F(RealDownloadTest, BothFilesReplaceTheOldOnes) {
+  publish("KOVA_CLUBS.txt", "CLUB1\r\nCLUB2\r\n");
+  publish("KOVA_OFF_STN.txt", "F5KOV\r\n");
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  EXPECT_EQ(update_from(server.port()), kOk1 + kOk2);
+  expect_files("CLUB1\r\nCLUB2\r\n", "F5KOV\r\n");
+}
+
+TEST_F(RealDownloadTest, MissingFileOnTheSiteKeepsTheOldOne) {
+  publish("KOVA_CLUBS.txt", "CLUB1\r\n");
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  EXPECT_EQ(update_from(server.port()), kOk1 + kFail2);
+  expect_files("CLUB1\r\n", "old stations\r\n");
+}
+
+TEST_F(RealDownloadTest, ServerDownFailsBothAndKeepsTheOldFiles) {
+  int port = 0;
+  {
+    HttpTestServer server(site.path());
+    ASSERT_TRUE(server.ready());
+    port = server.port();
+  }  // stopped: nothing listens on that port any more
+  publish("KOVA_CLUBS.txt", "CLUB1\r\n");
+  EXPECT_EQ(update_from(port), kFail1 + kFail2);
+  expect_files("old clubs\r\n", "old stations\r\n");
+}
+
+TEST_F(RealDownloadTest, EmptyFileAndUnusableAddressesAreFailures) {
+  publish("KOVA_CLUBS.txt", "");
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  const std::string base = server.url() + "Concours/KOVA_160Z/";
+  EXPECT_FALSE(downloader.download(base + "KOVA_CLUBS.txt", dir.file("KOVA_CLUBS.txt")));
+  EXPECT_FALSE(downloader.download("??KOVA_CLUBS.txt", dir.file("KOVA_CLUBS.txt")));
+  EXPECT_FALSE(
+      downloader.download("file://" + dir.file("KOVA_OFF_STN.txt"), dir.file("KOVA_CLUBS.txt")));
+  EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), "old clubs\r\n");
+}
+
+// A server that takes the connection and never answers: the time limit ends the wait.
+TEST_F(RealDownloadTest, SilentServerFailsWithinTheTimeLimit) {
+  SilentListener silent;
+  CurlDownloader impatient(1, 1);
+  std::string url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/KOVA_CLUBS.txt";
+  EXPECT_FALSE(impatient.download(url, dir.file("KOVA_CLUBS.txt")));
+  expect_files("old clubs\r\n", "old stations\r\n");
+}
+
+TEST_F(RealDownloadTest, FollowsRedirects) {
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  // The server answers a folder without its final "/" with a redirect to its listing.
+  EXPECT_TRUE(downloader.download(server.url() + "Concours/KOVA_160Z", dir.file("listing")));
+  EXPECT_NE(read_file(dir.file("listing")).find("<html"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/file_locations.h"
+#include "model/log_model.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/work_file.h"
+#include "shell/log_window_logic.h"
+#include "support/scripted_view.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct LogWindowLogicTest : ::testing::Test {
+  FakeClock clock;
+  Session s{clock};
+  ScriptedView view;
+  TempDir dir;
+
+  void SetUp() override {
+    set_program_folder(s.files, dir.path());
+    std::filesystem::create_directory(s.files.Dossier_files);
+    log_window_create(s, view);
+    Nomme_fichier(s.files, dir.file("contest.160"));
+    reset_log(s);
+  }
+};
+
+TEST(VersionProgramme, IsTheBuildsVersion) { EXPECT_EQ(Version_programme(), "3.4.0.0"); }
+
+TEST_F(LogWindowLogicTest, CreationSetsHeaderEntryRowAndRealTimeEntry) {
+  FakeClock c;
+  Session fresh{c};
+  set_program_folder(fresh.files, dir.path());
+  log_window_create(fresh, view);
+  EXPECT_EQ(fresh.Grille.cell(QsoTable::Day, 0), "Day nr");
+  EXPECT_EQ(fresh.Grille.cell(QsoTable::QsoNr, 1), "2");  // the design's three rows
+  EXPECT_EQ(fresh.Grille.cell(QsoTable::Rst, 1), "599");
+  EXPECT_TRUE(fresh.log.Temps_reel);
+  EXPECT_EQ(fresh.display.Label3, "Saisie en temps r\xE9" "el");
+  EXPECT_EQ(fresh.Grille.col(), QsoTable::Call);
+}
+
+TEST_F(LogWindowLogicTest, ClickKeepsTheCursorOutOfColumnsNotTyped) {
+  const struct Case {
+    bool real_time;
+    int clicked;
+    int expected;
+  } cases[] = {
+      {true, 8, 3}, {false, 8, 3}, {true, 2, 3}, {false, 9, 3},
+      {true, 0, 3}, {false, 0, 0}, {true, 1, 3}, {false, 1, 1}, {true, 5, 5},
+  };
+  for (const Case& c : cases) {
+    s.log.Temps_reel = c.real_time;
+    s.Grille.setCol(c.clicked);
+    GrilleClick(s);
+    EXPECT_EQ(s.Grille.col(), c.expected) << c.real_time << " " << c.clicked;
+  }
+}
+
+TEST_F(LogWindowLogicTest, TimerWritesStatusLineAndBackupEvery864Seconds) {
+  s.station.indicatif = "F6ABC";
+  s.station.club = "BEACON";
+  s.station.nr_club = "12";
+  s.start.DateTimePicker1 = Date{2026, 12, 6};
+  s.station.decalage_utc = -1;
+  clock.time = LocalTime{Date{2026, 12, 6}, 23, 59, 30};
+  std::filesystem::create_directory(dir.file("usb"));
+  s.start.ComboBox_save_text = dir.file("usb") + "/ Removable";
+  std::string backup = dir.file("usb/contest.160");
+
+  s.log.Heure_sauvegarde = clock.days;
+  Timer1Timer(s, view);
+  EXPECT_EQ(s.display.Label2,
+            "F6ABC, KOVA : BEACON, n\xB0 12,  Date : 06/12/2026, Time : 22:59:30 , QRG : 160z");
+  EXPECT_EQ(s.Grille.cell(QsoTable::Time, 1), "22:59");
+  EXPECT_EQ(s.Grille.cell(QsoTable::Day, 1), "06/12/2026");
+  EXPECT_FALSE(std::filesystem::exists(backup));
+  clock.days += 0.001;  // 86.4 s later, across local midnight
+  clock.time = LocalTime{Date{2026, 12, 7}, 0, 0, 56};
+  Timer1Timer(s, view);
+  EXPECT_TRUE(std::filesystem::exists(backup));
+  EXPECT_EQ(s.Grille.cell(QsoTable::Day, 1), "07/12/2026");
+  std::filesystem::remove(backup);
+  clock.days += 0.0005;
+  Timer1Timer(s, view);
+  EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+TEST_F(LogWindowLogicTest, ModesSwitchOnceAndEmptyTheEntryRowsTime) {
+  s.textes.Msg_differe = "Deferred entry";
+  s.textes.Msg_Reel = "Real-time entry";
+  s.Grille.setRowCount(3);
+  s.Grille.setCell(QsoTable::Time, 1, "21:00");
+  s.Grille.setCell(QsoTable::Time, 2, "21:30");
+  s.Grille.setCurrent(QsoTable::Day, 1);  // an older row: its time stays
+  Mode_differeClick(s, view);
+  EXPECT_EQ(s.Grille.cell(QsoTable::Time, 1), "21:00");
+  EXPECT_EQ(s.display.Label3, "Deferred entry");
+  EXPECT_EQ(s.display.Label3_color, (Rgb{128, 128, 128}));
+  Mode_differeClick(s, view);  // already deferred: nothing
+  EXPECT_EQ(view.infos.size(), 1u);
+  Mode_directClick(s, view);
+  s.Grille.setCurrent(QsoTable::Call, 2);
+  Mode_differeClick(s, view);
+  EXPECT_EQ(s.Grille.cell(QsoTable::Time, 2), "");
+  EXPECT_EQ(view.infos, (std::vector<std::string>{"Deferred entry", "Real-time entry",
+                                                  "Deferred entry"}));
+}
+
+TEST_F(LogWindowLogicTest, CloseQuestionSavesOnlyOnYes) {
+  s.log.Modifie = true;
+  view.yes_no_cancel_answers = {LogView::Answer::No, LogView::Answer::Cancel,
+                                LogView::Answer::Yes};
+  EXPECT_FALSE(Peut_fermer(s, view));
+  EXPECT_FALSE(Peut_fermer(s, view));
+  EXPECT_FALSE(text_file::exists(s.files.Chemin_fichier));
+  EXPECT_TRUE(Peut_fermer(s, view));
+  EXPECT_TRUE(text_file::exists(s.files.Chemin_fichier));
+  EXPECT_TRUE(Peut_fermer(s, view));  // nothing unsaved: no question
+  EXPECT_EQ(view.questions.size(), 3u);
+  // A save that cannot be written keeps the window open.
+  s.log.Modifie = true;
+  Nomme_fichier(s.files, dir.file("gone/contest.160"));
+  view.yes_no_cancel_answers = {LogView::Answer::Yes};
+  EXPECT_FALSE(Peut_fermer(s, view));
+}
+
+TEST_F(LogWindowLogicTest, ByeWritesIntoTheFilesFolder) {
+  std::filesystem::create_directory(dir.file("elsewhere"));
+  Nomme_fichier(s.files, dir.file("elsewhere/contest.160"));
+  s.log.Modifie = true;
+  BitBtn_quit_save(s, view);
+  EXPECT_TRUE(text_file::exists(s.files.Dossier_files + "/contest.160"));
+  EXPECT_FALSE(s.log.Modifie);
+}
+
+TEST_F(LogWindowLogicTest, FontButtonsAndHelpFile) {
+  for (int i = 0; i < 3; ++i) SpeedButton_fontupClick(s);
+  EXPECT_EQ(s.grid_layout.font_size, 13);
+  EXPECT_EQ(s.grid_layout.row_height, 26);
+  SpeedButton_FontdwnClick(s);
+  EXPECT_EQ(s.grid_layout.font_size, 10);
+  EXPECT_EQ(s.grid_layout.row_height, 16);
+
+  EXPECT_EQ(help_file_path(s), "");  // no help pages in this folder
+  write_file(dir.file("KOVA160M_FR.html"), "fr");
+  write_file(dir.file("KOVA160M_EN.html"), "en");
+  const struct Case {
+    int langue;
+    const char* page;
+  } cases[] = {{1, "KOVA160M_FR.html"}, {0, "KOVA160M_EN.html"}, {2, "KOVA160M_EN.html"},
+               {5, "KOVA160M_EN.html"}};
+  for (const Case& c : cases) {
+    s.station.langue = c.langue;
+    EXPECT_EQ(help_file_path(s), dir.file(c.page)) << c.langue;
+  }
+}
+
+}  // namespace

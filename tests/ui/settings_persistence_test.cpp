@@ -1,0 +1,37 @@
+#include <QHeaderView>
+#include <QTest>
+#include <QToolButton>
+
+#include "model/session.h"
+#include "ui/log_window.h"
+#include "ui/qso_grid.h"
+#include "ui/start_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using SettingsPersistenceTest = ProgramFixture;
+
+TEST_F(SettingsPersistenceTest, TheNextRunComesBackWithLanguagePlacesWidthsAndFont) {
+  createLogAndEnter();
+  LogWindow& log = program->logWindow();
+  program->session().station.langue = 2;
+  log.grid()->horizontalHeader()->resizeSection(3, 140);
+  QTest::mouseClick(log.findChild<QToolButton*>("SpeedButton_fontup"), Qt::LeftButton);
+  log.move(120, 80);
+  log.resize(900, 640);
+  int font = program->session().grid_layout.font_size;
+  ASSERT_TRUE(log.close());  // writes the settings file
+  program.reset();
+
+  ProgramServices services;
+  services.downloader = &downloader;
+  Program next(dir.path(), clock, services);
+  EXPECT_EQ(next.session().station.langue, 2);
+  EXPECT_EQ(next.logWindow().grid()->columnWidth(3), 140);
+  EXPECT_EQ(next.logWindow().grid()->font().pointSize(), font);
+  EXPECT_EQ(next.logWindow().pos(), QPoint(120, 80));
+  EXPECT_EQ(next.logWindow().size(), QSize(900, 640));
+}
+
+}  // namespace
