@@ -12,6 +12,9 @@ namespace {
 
 using C = QsoTable::Column;
 
+// Day number of a contact whose day was left empty: "2" once the second day has begun.
+std::string guessed_day_number(const Session& s) { return s.log.Date_jour2.empty() ? "1" : "2"; }
+
 // The first empty field a contact still needs, or -1 when it is complete. The club number
 // may stay empty for a station of no member club ("NM").
 int missing_field(const QsoTable& g, int r) {

@@ -1,6 +1,5 @@
 #pragma once
 // The steps of the grid's key handling, shared by the files of the entry rules.
-#include <string>
 
 class LogView;
 struct Session;
@@ -9,11 +8,6 @@ struct Session;
 void space_key(Session& s, LogView& view);
 // Enter: checks of the current column, then the next missing field or the completion.
 void enter_key(Session& s, LogView& view);
-
-// Day number of a contact whose day was left empty: "2" once the second day has begun.
-std::string guessed_day_number(const Session& s);
-// Today's local date as the grid shows it.
-std::string today_text(const Session& s);
 
 // Checks of a day number typed into column 0 of the row, and of a complete time typed
 // into column 1 (which moves the cursor on to the call when the time is right).

@@ -2,17 +2,11 @@
 
 #include "logging/entry_keys.h"
 #include "model/session.h"
-#include "model/short_date.h"
 #include "model/text_util.h"
-#include "platform/clock.h"
 
 namespace {
 using C = QsoTable::Column;
 }  // namespace
-
-std::string guessed_day_number(const Session& s) { return s.log.Date_jour2.empty() ? "1" : "2"; }
-
-std::string today_text(const Session& s) { return format_short_date(s.clock->now().date); }
 
 void Efface_saisie(Session& s) {
   QsoTable& g = s.Grille;

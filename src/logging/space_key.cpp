@@ -4,6 +4,7 @@
 #include "logging/score.h"
 #include "model/session.h"
 #include "model/text_util.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -11,15 +12,13 @@ using C = QsoTable::Column;
 
 void trim_cell(QsoTable& g, int col, int row) { g.setCell(col, row, text::trim(g.cell(col, row))); }
 
-// The day the duplicate check compares. On the entry row in real-time entry the clock owns
-// the day, so it is today's date. Elsewhere the row keeps the day it holds: a contact whose
-// call is corrected keeps its contest day, and a day number typed in deferred entry is not
-// replaced by the date of typing. An empty day is filled as the clock or Enter would.
+// The day the duplicate check compares: today's date on the entry row, whatever the mode
+// (in deferred entry its completion or the operator sets the day afterwards). A logged
+// contact whose call is corrected keeps its own contest day; only an empty one is dated.
 void set_day_for_call(Session& s, int r) {
   QsoTable& g = s.Grille;
-  bool clock_row = s.log.Temps_reel && r == g.lastRow();
-  if (!clock_row && !g.cell(C::Day, r).empty()) return;
-  g.setCell(C::Day, r, s.log.Temps_reel ? today_text(s) : guessed_day_number(s));
+  if (r != g.lastRow() && !g.cell(C::Day, r).empty()) return;
+  g.setCell(C::Day, r, format_short_date(s.clock->now().date));
 }
 
 }  // namespace

@@ -148,8 +148,7 @@ TEST_F(Entry, SpaceTrimsNameAndNumberAndChecksTheCallAndClub) {
 
 TEST_F(Entry, SpaceAfterADuplicateCallGivesNoPoints) {
   log(kFour);
-  set(C::Day, 5, "1");
-  s.log.Temps_reel = false;
+  set(C::Day, 3, "06/12/2026");  // W1CC worked today
   type("w1cc ");
   EXPECT_EQ(cell(C::Mul, 5), "*DUPE*");
   EXPECT_EQ(cell(C::Pts, 5), "0");
@@ -158,28 +157,24 @@ TEST_F(Entry, SpaceAfterADuplicateCallGivesNoPoints) {
   EXPECT_EQ(col(), C::Name);
 }
 
-// Only the clock's own row takes today's date on Space after the call: a corrected call
-// keeps its contact's day, and a typed day number is not replaced by the date of typing.
-TEST_F(Entry, SpaceAfterTheCallKeepsTheDayOfTheContact) {
+// Space after the call dates the entry row in both modes; a logged contact whose call is
+// corrected keeps its contest day.
+TEST_F(Entry, SpaceAfterTheCallDatesOnlyTheEntryRow) {
   const struct Case {
     bool real_time;
     int row;
     const char* day;
-    const char* jour2;
     const char* day_after;
   } cases[] = {
-      {true, 5, "05/12/2026", "", "06/12/2026"},
-      {true, 2, "05/12/2026", "", "05/12/2026"},
-      {true, 2, "", "", "06/12/2026"},
-      {false, 5, "2", "", "2"},
-      {false, 5, "", "", "1"},
-      {false, 5, "", "07/12/2026", "2"},
-      {false, 2, "1", "07/12/2026", "1"},
+      {true, 5, "05/12/2026", "06/12/2026"},
+      {false, 5, "2", "06/12/2026"},
+      {true, 2, "05/12/2026", "05/12/2026"},
+      {false, 2, "1", "1"},
+      {true, 2, "", "06/12/2026"},
   };
   for (const Case& c : cases) {
     log(kFour);
     s.log.Temps_reel = c.real_time;
-    s.log.Date_jour2 = c.jour2;
     set(C::Day, c.row, c.day);
     at(C::Call, c.row);
     key(' ');
@@ -400,7 +395,7 @@ TEST_F(Entry, DeferredEntryTypedFieldByField) {
   EXPECT_EQ(col(), C::ClubNr);
   EXPECT_TRUE(down(GridKey::Tab));
   EXPECT_EQ(col(), C::Day);
-  EXPECT_EQ(cell(C::Day, 3), "1");  // Space after the call filled it in
+  EXPECT_EQ(cell(C::Day, 3), "06/12/2026");  // Space after the call dated it
   type_over("2 ");
   EXPECT_EQ(cell(C::Time, 3), "21:15");  // the time above, to be typed over
   EXPECT_EQ(col(), C::Time);
