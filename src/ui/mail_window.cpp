@@ -124,11 +124,18 @@ void MailWindow::changeEvent(QEvent* event) {
     modal_away_ = QApplication::activeModalWidget() != nullptr;
     return;
   }
-  if (modal_away_) {
-    modal_away_ = false;
+  if (modal_away_ || prepared_on_show_) {
+    modal_away_ = prepared_on_show_ = false;
     return;
   }
   prepare();
+}
+
+void MailWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Opening the window is its first activation, with or without a window manager.
+  prepared_on_show_ = true;
+  QTimer::singleShot(0, this, &MailWindow::prepare);
 }
 
 void MailWindow::stopTimer() { clock_.stop(); }

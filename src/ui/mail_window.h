@@ -28,6 +28,7 @@ class MailWindow : public QWidget, private MailWindowHost {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void stopTimer() override;
@@ -42,6 +43,7 @@ class MailWindow : public QWidget, private MailWindowHost {
   MailForm form_;
   bool preparing_ = false;
   bool modal_away_ = false;
+  bool prepared_on_show_ = false;
   QLabel* de_ = nullptr;
   QLineEdit* destinataire_ = nullptr;
   QLabel* erreur_ = nullptr;

@@ -1,6 +1,8 @@
 #include "ui/program.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <QTimer>
 
 #include "config/drive_list.h"
@@ -22,10 +24,19 @@
 #include "ui/start_window.h"
 
 namespace {
+// Puts a window at its stored place, kept inside the screen so that no button is lost
+// off its edge on a smaller screen than the one the place was stored on.
 void place(QWidget& w, const WindowRect& r) {
   if (r.width <= 0 || r.height <= 0) return;
-  w.resize(r.width, r.height);
-  w.move(r.left, r.top);
+  QRect want(r.left, r.top, r.width, r.height);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect room = screen->availableGeometry();
+    want.setSize(want.size().boundedTo(room.size()));
+    want.moveLeft(std::clamp(want.left(), room.left(), room.right() - want.width() + 1));
+    want.moveTop(std::clamp(want.top(), room.top(), room.bottom() - want.height() + 1));
+  }
+  w.resize(want.size());
+  w.move(want.topLeft());
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -357,12 +358,9 @@ void StartWindow::closeEvent(QCloseEvent* event) {
   Q_EMIT exitRequested();
 }
 
-void StartWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  // Activation from outside: a modal box of ours closing gives the focus back without it.
-  bool active = isActiveWindow();
-  if (active && !was_active_) Q_EMIT activatedFromOutside();
-  if (!active && QApplication::activeModalWidget() == nullptr) was_active_ = false;
-  if (active) was_active_ = true;
+void StartWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown at start and on the way back from the log window: the activations from outside.
+  // Closing a box of our own shows nothing, so it does not start the update again.
+  QTimer::singleShot(0, this, [this] { Q_EMIT activatedFromOutside(); });
 }

@@ -37,7 +37,7 @@ class StartWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct EditField {
@@ -56,7 +56,6 @@ class StartWindow : public QWidget {
   Session& s_;
   QtView& view_;
   bool refreshing_ = false;
-  bool was_active_ = false;
   std::vector<EditField> edits_;
   std::map<std::string, QLabel*> labels_;
   QComboBox* club_ = nullptr;

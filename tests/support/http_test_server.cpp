@@ -13,30 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/local_smtp_server.h"  // free_local_port
+#include "support/loopback.h"
 
 extern char** environ;
 
-namespace {
-
-sockaddr_in loopback(int port) {
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return addr;
-}
-
-bool accepts(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  sockaddr_in addr = loopback(port);
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  ::close(fd);
-  return ok;
-}
-
-}  // namespace
 
 HttpTestServer::HttpTestServer(const std::string& folder) : port_(free_local_port()) {
   std::string port = std::to_string(port_);
@@ -55,7 +35,7 @@ HttpTestServer::HttpTestServer(const std::string& folder) : port_(free_local_por
   if (pid_ < 0) return;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (accepts(port_)) {
+    if (local_port_accepts(port_)) {
       ready_ = true;
       return;
     }

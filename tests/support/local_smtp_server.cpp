@@ -15,54 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "support/loopback.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
 
-namespace {
-
-sockaddr_in loopback(int port) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return a;
-}
-
-int bound_socket(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) throw std::runtime_error("socket failed");
-  sockaddr_in a = loopback(port);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    ::close(fd);
-    throw std::runtime_error("bind failed");
-  }
-  return fd;
-}
-
-int port_of(int fd) {
-  sockaddr_in a{};
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  return ntohs(a.sin_port);
-}
-
-bool accepts(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = loopback(port);
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  ::close(fd);
-  return ok;
-}
-
-}  // namespace
-
-int free_local_port() {
-  int fd = bound_socket(0);
-  int port = port_of(fd);
-  ::close(fd);
-  return port;
-}
 
 LocalSmtpServer::LocalSmtpServer(std::string folder) : folder_(std::move(folder)) {
   port_ = free_local_port();
@@ -91,7 +48,7 @@ LocalSmtpServer::LocalSmtpServer(std::string folder) : folder_(std::move(folder)
   if (rc != 0) throw std::runtime_error("cannot start /usr/bin/python3 -m aiosmtpd");
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!accepts(port_)) {
+  while (!local_port_accepts(port_)) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
@@ -124,7 +81,7 @@ bool LocalSmtpServer::has(const std::string& name) const {
 }
 
 SilentListener::SilentListener() {
-  fd_ = bound_socket(0);
+  fd_ = bound_loopback_socket(0);
   port_ = port_of(fd_);
   ::listen(fd_, 8);
 }

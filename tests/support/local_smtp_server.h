@@ -2,8 +2,7 @@
 #include <string>
 #include <sys/types.h>
 
-// A free TCP port on 127.0.0.1 at the moment of the call (nothing listens on it).
-int free_local_port();
+#include "support/loopback.h"
 
 // A real SMTP server on 127.0.0.1 (Debian's aiosmtpd) that saves each message it receives
 // into a folder, decoded by tests/mail/smtp_capture.py. Started by the constructor, which

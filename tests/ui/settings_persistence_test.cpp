@@ -18,8 +18,8 @@ TEST_F(SettingsPersistenceTest, TheNextRunComesBackWithLanguagePlacesWidthsAndFo
   program->session().station.langue = 2;
   log.grid()->horizontalHeader()->resizeSection(3, 140);
   QTest::mouseClick(log.findChild<QToolButton*>("SpeedButton_fontup"), Qt::LeftButton);
-  log.move(120, 80);
-  log.resize(900, 640);
+  log.move(10, 20);  // inside the offscreen 800 x 600 screen
+  log.resize(760, 520);
   int font = program->session().grid_layout.font_size;
   ASSERT_TRUE(log.close());  // writes the settings file
   program.reset();
@@ -30,8 +30,8 @@ TEST_F(SettingsPersistenceTest, TheNextRunComesBackWithLanguagePlacesWidthsAndFo
   EXPECT_EQ(next.session().station.langue, 2);
   EXPECT_EQ(next.logWindow().grid()->columnWidth(3), 140);
   EXPECT_EQ(next.logWindow().grid()->font().pointSize(), font);
-  EXPECT_EQ(next.logWindow().pos(), QPoint(120, 80));
-  EXPECT_EQ(next.logWindow().size(), QSize(900, 640));
+  EXPECT_EQ(next.logWindow().pos(), QPoint(10, 20));
+  EXPECT_EQ(next.logWindow().size(), QSize(760, 520));
 }
 
 }  // namespace

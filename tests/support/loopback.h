@@ -1,0 +1,12 @@
+#pragma once
+
+// Sockets on 127.0.0.1 for the test servers.
+
+// A free TCP port at the moment of the call (nothing listens on it).
+int free_local_port();
+// True when something accepts connections on that port.
+bool local_port_accepts(int port);
+// A TCP socket bound to that port (0: any free one); throws when it cannot be bound.
+int bound_loopback_socket(int port);
+// The port a bound socket got.
+int port_of(int fd);
