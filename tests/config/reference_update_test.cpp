@@ -9,6 +9,7 @@
 #include "model/file_locations.h"
 #include "model/session.h"
 #include "platform/downloader.h"
+#include "support/session_test.h"
 #include "support/http_test_server.h"
 #include "support/local_smtp_server.h"
 #include "support/scripted_view.h"
@@ -36,11 +37,7 @@ class FakeDownloader : public Downloader {
   }
 };
 
-struct ReferenceUpdateTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct ReferenceUpdateTest : SessionTest {
 
   void SetUp() override { set_program_folder(s.files, dir.path()); }
 };

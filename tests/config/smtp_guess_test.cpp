@@ -8,6 +8,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -23,11 +24,7 @@ const char* const kTable =
     "no separator at all\r\n"
     ";smtp.empty-key.example;2525\r\n";
 
-struct SmtpGuessTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct SmtpGuessTest : SessionTest {
 
   void SetUp() override {
     set_program_folder(s.files, dir.path());

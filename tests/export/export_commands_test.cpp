@@ -10,6 +10,7 @@
 #include "export/cabrillo.h"
 #include "export/text_report.h"
 #include "export_sample.h"
+#include "support/session_test.h"
 #include "model/text_file.h"
 
 namespace {
@@ -17,11 +18,7 @@ namespace {
 using namespace export_sample;
 namespace fs = std::filesystem;
 
-struct ExportCommandsTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct ExportCommandsTest : SessionTest {
 
   void SetUp() override {
     fill_sample_log(s);

@@ -5,17 +5,14 @@
 #include <sstream>
 
 #include "export_sample.h"
+#include "support/session_test.h"
 #include "model/io_error.h"
 
 namespace {
 
 using namespace export_sample;
 
-struct TextReportTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct TextReportTest : SessionTest {
 
   void SetUp() override { Nomme_fichier(s.files, dir.file("f6xxx.160")); }
 

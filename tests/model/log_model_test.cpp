@@ -5,16 +5,13 @@
 #include "model/file_locations.h"
 #include "model/log_model.h"
 #include "model/session.h"
+#include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct LogModelTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct LogModelTest : SessionTest {
 
   void SetUp() override {
     Nomme_fichier(s.files, dir.file("log.160"));

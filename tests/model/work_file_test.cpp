@@ -8,6 +8,7 @@
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "shell/start_window_logic.h"
+#include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -22,11 +23,7 @@ std::size_t count_lines(const std::string& bytes) {
   return n;
 }
 
-struct WorkFileTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct WorkFileTest : SessionTest {
 
   void SetUp() override {
     set_program_folder(s.files, dir.path());

@@ -5,6 +5,7 @@
 #include "model/session.h"
 #include "refdata/club_list.h"
 #include "refdata/reference_files.h"
+#include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -83,11 +84,7 @@ TEST_F(ClubFixture, OfficialStationsKeepTheirTwelveCharacters) {
   EXPECT_EQ(s.refs.Liste_officiels, (Lines{"Q1KOVA ", "", "Q2KOVA"}));
 }
 
-struct ReferenceFolder : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct ReferenceFolder : SessionTest {
   const std::string cty = "France: 14: 27: EU: 0: 0: -1: F:\n    F,TM;\n";
 
   void SetUp() override { s.files.Dossier_programme = dir.path() + "/"; }

@@ -8,16 +8,13 @@
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"
+#include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct LogWindowLogicTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct LogWindowLogicTest : SessionTest {
 
   void SetUp() override {
     set_program_folder(s.files, dir.path());

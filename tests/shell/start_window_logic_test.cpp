@@ -15,6 +15,7 @@
 #include "platform/drives.h"
 #include "platform/time_zone.h"
 #include "refdata/country_table.h"
+#include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -38,11 +39,7 @@ const char kOkMessage[] =
     "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte rendu "
     "avec votre propre gestionaire d'Email";
 
-struct StartWindowTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  ScriptedView view;
-  TempDir dir;
+struct StartWindowTest : SessionTest {
 
   void SetUp() override {
     clock.time.date = Date{2026, 12, 6};
