@@ -15,7 +15,10 @@ struct FileLocations {
 // Stem shared by the three export files: work folder + "/" + name before its first ".".
 std::string Base_export(const FileLocations& files);
 
-// Derives the three work-file values from a path chosen in a file dialog.
+// Sets the three work-file values from a path, its file name kept as it is.
+void locate_work_file(FileLocations& files, const std::string& path);
+// Derives the three work-file values from a path chosen in a file dialog: the name cut
+// before its first "." and given the extension ".160".
 void Nomme_fichier(FileLocations& files, const std::string& path);
 // Sets the program folder and its two sub-folders from the executable's folder.
 void set_program_folder(FileLocations& files, std::string folder);

@@ -60,7 +60,8 @@ void Timer1Timer(Session& s, LogView& view) {
     s.log.Heure_sauvegarde = s.log.Heure_courante;
     Sauve_secours(s, view);
   }
-  view.stateChanged();
+  // No stateChanged(): only the log window shows what a tick changes, and it refreshes
+  // itself after the tick, so the other windows are not redrawn every second.
 }
 
 void Mode_directClick(Session& s, LogView& view) {

@@ -306,12 +306,8 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
     view.stateChanged();
     return;
   }
-  FileLocations& f = s.files;
-  f.Chemin_fichier = chosen_path;
-  auto slash = chosen_path.find_last_of('/');
-  f.Dossier_travail = slash == std::string::npos ? std::string() : chosen_path.substr(0, slash);
-  f.Nom_fichier = slash == std::string::npos ? chosen_path : chosen_path.substr(slash + 1);
-  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + f.Nom_fichier;
+  locate_work_file(s.files, chosen_path);
+  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + s.files.Nom_fichier;
   if (text_file::exists(chosen_path)) {
     Charge_fichier(s, view, chosen_path);
     StartControls& c = s.start;

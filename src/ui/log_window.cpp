@@ -294,8 +294,9 @@ void LogWindow::refresh() {
   setWindowTitle(toQt(s_.display.caption));
   label2_->setText(toQt(s_.display.Label2));
   label3_->setText(toQt(s_.display.Label3));
-  label3_->setStyleSheet(QString("color: white; font-weight: bold; background: %1;")
-                             .arg(rgb(s_.display.Label3_color)));
+  QString banner = QString("color: white; font-weight: bold; background: %1;")
+                       .arg(rgb(s_.display.Label3_color));
+  if (label3_->styleSheet() != banner) label3_->setStyleSheet(banner);  // a restyle is costly
   statictext1_->setText(toQt(s_.display.Statictext1));
   statictext2_->setText(toQt(s_.display.StaticText2));
   mode_direct_->setEnabled(!s_.log.Temps_reel);
@@ -305,8 +306,16 @@ void LogWindow::refresh() {
     applied_texts_ = s_.textes.Form1;
     apply_language_texts(this, applied_texts_);
   }
-  calls_partiels_->clear();
-  for (const std::string& call : s_.display.Calls_Partiels) calls_partiels_->addItem(toQt(call));
+  // Rebuilt only when its content changed: refresh runs after every typed key.
+  QStringList calls;
+  for (const std::string& call : s_.display.Calls_Partiels) calls << toQt(call);
+  QStringList shown;
+  for (int i = 0; i < calls_partiels_->count(); ++i) shown << calls_partiels_->item(i)->text();
+  calls.sort();
+  if (calls != shown) {
+    calls_partiels_->clear();
+    calls_partiels_->addItems(calls);
+  }
   grille_->followCore();
 }
 

@@ -7,7 +7,6 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QTableView;
 class QsoGrid;
 class QTimer;
 class QToolButton;
