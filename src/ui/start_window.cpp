@@ -61,6 +61,7 @@ StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
   setObjectName("Form2");
   new GeometryTracker(this, s_.geometry.form2);
   setWindowTitle("Concours KOVA-160z");
+  choosePath = [this](FileChoice choice) { return askForPath(choice); };
   buildLayout();
   wireHandlers();
   connect(&view_, &QtView::changed, this, &StartWindow::refresh);
@@ -322,12 +323,18 @@ QString work_file_filter() {
 }
 }  // namespace
 
+QString StartWindow::askForPath(FileChoice choice) {
+  QString folder = toQt(s_.files.Dossier_files);
+  return choice == FileChoice::NewFile
+             ? QFileDialog::getSaveFileName(this, "Nouveau fichier", folder, work_file_filter())
+             : QFileDialog::getOpenFileName(this, "Charger", folder, work_file_filter());
+}
+
 void StartWindow::createFile() {
   bool ready = false;
   guarded([&] { ready = Dossier_files_pret(s_, view_); });
   if (!ready) return;
-  QString path = QFileDialog::getSaveFileName(this, "Nouveau fichier",
-                                              toQt(s_.files.Dossier_files), work_file_filter());
+  QString path = choosePath(FileChoice::NewFile);
   guarded([&] { BitBtn_creerClick(s_, view_, fromQt(path)); });
 }
 
@@ -335,8 +342,7 @@ void StartWindow::loadFile() {
   bool ready = false;
   guarded([&] { ready = Dossier_files_pret(s_, view_); });
   if (!ready) return;
-  QString path = QFileDialog::getOpenFileName(this, "Charger", toQt(s_.files.Dossier_files),
-                                              work_file_filter());
+  QString path = choosePath(FileChoice::ExistingFile);
   guarded([&] { SpeedButton_fichier_chargerClick(s_, view_, fromQt(path)); });
 }
 

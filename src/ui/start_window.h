@@ -28,6 +28,10 @@ class StartWindow : public QWidget {
   void refresh();
   // Asked before the window closes (and the program ends); false keeps it open.
   std::function<bool()> mayClose;
+  // The work file the operator picks in a file dialog; empty when cancelled. Tests put
+  // their own choice here.
+  enum class FileChoice { NewFile, ExistingFile };
+  std::function<QString(FileChoice)> choosePath;
 
  Q_SIGNALS:
   void handOver();  // OK accepted: show the log window
@@ -47,6 +51,7 @@ class StartWindow : public QWidget {
   QLineEdit* addEdit(const char* name);
   void buildLayout();
   void wireHandlers();
+  QString askForPath(FileChoice choice);
   void createFile();
   void loadFile();
   void okClicked();

@@ -27,8 +27,7 @@ TEST_F(ProgramEndTest, ClosingTheStartWindowOffersToSaveTheLogFirst) {
   createLogAndEnter();
   program->session().log.Modifie = true;
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
-  QTest::qWait(50);
-  boxes.texts.clear();
+  waitForUpdateReport(4);
   QSignalSpy finished(program.get(), &Program::finished);
   boxes.answer({QMessageBox::Cancel});
   EXPECT_FALSE(program->startWindow().close());

@@ -24,7 +24,7 @@ W* control(Program& p, const char* name) {
 
 TEST_F(StartWindowTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
-  QTest::qWaitFor([&] { return downloader.tries == 2; }, 2000);
+  QTest::qWaitFor([&] { return downloader.tries == 2 && !boxes.texts.isEmpty(); }, 5000);
   EXPECT_EQ(downloader.tries, 2);
   ASSERT_EQ(boxes.texts.size(), 1);
   EXPECT_TRUE(boxes.texts[0].contains("KOVA_CLUBS.txt: \u00e9" "chec"));
@@ -32,7 +32,7 @@ TEST_F(StartWindowTest, ActivationTriesBothReferenceDownloadsAndReports) {
 
 TEST_F(StartWindowTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog) {
   program->start();
-  QTest::qWait(50);
+  waitForUpdateReport(2);
   StartWindow& w = program->startWindow();
   w.activateWindow();
   QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000);
@@ -61,7 +61,9 @@ TEST_F(StartWindowTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog)
   auto* ok = control<QPushButton>(*program, "BitBtn_OK");
   EXPECT_FALSE(ok->isEnabled());  // no work file yet
 
-  boxes.fileToChoose = QString::fromStdString(dir.file("Files/essai.txt"));
+  w.choosePath = [&](StartWindow::FileChoice) {
+    return QString::fromStdString(dir.file("Files/essai.txt"));
+  };
   QTest::mouseClick(control<QPushButton>(*program, "BitBtn_creer"), Qt::LeftButton);
   EXPECT_TRUE(std::filesystem::exists(dir.file("Files/essai.160")));
   EXPECT_EQ(control<QLabel>(*program, "Label_nomfichier")->text(), "Fichier : essai.160");

@@ -1,7 +1,6 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,15 +21,6 @@ void BoxAnswerer::answer(std::initializer_list<QMessageBox::StandardButton> butt
 }
 
 void BoxAnswerer::poll() {
-  if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-    if (fileToChoose.isEmpty()) {
-      dialog->reject();
-    } else {
-      dialog->selectFile(fileToChoose);
-      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-    }
-    return;
-  }
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box) return;
   texts.append(box->text());
@@ -54,6 +44,12 @@ void ProgramFixture::SetUp() {
 
 void ProgramFixture::TearDown() { program.reset(); }
 
+void ProgramFixture::waitForUpdateReport(int downloads) {
+  QTest::qWaitFor(
+      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000);
+  boxes.texts.clear();
+}
+
 void ProgramFixture::createLogAndEnter(const std::string& name) {
   Session& s = program->session();
   StartControls& c = s.start;
@@ -61,8 +57,7 @@ void ProgramFixture::createLogAndEnter(const std::string& name) {
   c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
   BitBtn_creerClick(s, program->view(), s.files.Dossier_files + "/" + name + ".160");
   program->start();
-  QTest::qWait(50);  // the start window's activation and its update report
-  boxes.texts.clear();
+  waitForUpdateReport(2);
   auto* ok = program->startWindow().findChild<QPushButton*>("BitBtn_OK");
   ASSERT_TRUE(ok->isEnabled());
   QTest::mouseClick(ok, Qt::LeftButton);

@@ -18,7 +18,6 @@ class BoxAnswerer : public QObject {
   // The next boxes are answered with these buttons (then OK / Cancel by default).
   void answer(std::initializer_list<QMessageBox::StandardButton> buttons);
   QStringList texts;
-  QString fileToChoose;  // file dialogs are answered with this path (empty: cancelled)
 
  private:
   void poll();
@@ -40,6 +39,8 @@ class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Waits until the start window's update on being shown has run and its report is closed.
+  void waitForUpdateReport(int downloads);
   // Creates a work file and presses OK with complete station data.
   void createLogAndEnter(const std::string& name = "test");
 
