@@ -13,6 +13,7 @@
 #include "ui/about_box.h"
 #include "ui/log_window.h"
 #include "ui/program.h"
+#include "ui/qt_text.h"
 #include "ui/start_window.h"
 
 namespace {
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
   QDir().mkpath(out);
   SystemClock clock;
-  Program program(QApplication::applicationDirPath().toStdString(), clock);
+  Program program(pathFromQt(QApplication::applicationDirPath()), clock);
   fill_demo(program.session(), program.view(), program.session().files.Dossier_files);
   program.start();
   program.logWindow().show();

@@ -8,6 +8,7 @@
 #include "model/log_view.h"
 #include "model/session.h"
 #include "model/text_file.h"
+#include "model/text_util.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void Lit_config(Session& s, LogView& view) {
 
 void Ecrit_config(Session& s) {
   const std::string path = settings_path(s);
-  const IoError cannot_write("Impossible d'\xE9" "crire dans " + path);
+  const IoError cannot_write("Impossible d'\xE9" "crire dans " + text::from_utf8(path));
 
   // Keys of other names are kept, so the old file is read first; one that exists but cannot
   // be read would lose them.

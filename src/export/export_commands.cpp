@@ -36,7 +36,8 @@ std::string EcrireLog_message(const LanguageTexts& textes) {
 }
 
 std::string ExportADIF_message(const FileLocations& files) {
-  const std::string name = text::upper_ascii(files.Nom_fichier.substr(0, files.Nom_fichier.find('.')));
+  const std::string name =
+      text::upper_ascii(text::from_utf8(files.Nom_fichier.substr(0, files.Nom_fichier.find('.'))));
   const std::string indent(16, ' ');
   return indent + name + ".ADI saved        " + "\n\r" + indent + name + ".LOG saved        ";
 }

@@ -11,12 +11,13 @@
 #include <sstream>
 
 #include "model/io_error.h"
+#include "model/text_util.h"
 
 namespace text_file {
 namespace {
 
 std::string error_text(const std::string& what, const std::string& path, int err) {
-  return "I/O error " + std::to_string(err) + ": " + what + " " + path + " (" +
+  return "I/O error " + std::to_string(err) + ": " + what + " " + text::from_utf8(path) + " (" +
          std::strerror(err) + ")";
 }
 

@@ -51,4 +51,71 @@ std::string upper_ascii(std::string_view s) {
   return r;
 }
 
+std::string one_line(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  return r;
+}
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Number of continuation bytes after a UTF-8 lead byte; -1 for a byte that cannot lead.
+int continuation_bytes(unsigned char lead) {
+  if (lead < 0x80) return 0;
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return -1;
+}
+
+}  // namespace
+
+char from_unicode(char32_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+  for (int i = 0; i < 32; ++i)
+    if (kHigh1252[i] && kHigh1252[i] == u) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+char32_t to_unicode(char c) {
+  unsigned char b = static_cast<unsigned char>(c);
+  if (b < 0x80 || b >= 0xA0) return b;
+  return kHigh1252[b - 0x80] ? kHigh1252[b - 0x80] : 0xFFFD;
+}
+
+std::string from_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char lead = static_cast<unsigned char>(s[i]);
+    int extra = continuation_bytes(lead);
+    bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
+    char32_t u = extra <= 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; valid && k <= extra; ++k) {
+      unsigned char c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      valid = (c & 0xC0) == 0x80;
+      u = (u << 6) | (c & 0x3F);
+    }
+    // An overlong form is no character: it would smuggle an ASCII byte past the check.
+    static constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
+    if (valid && u < kSmallest[extra]) valid = false;
+    if (!valid) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    out.push_back(from_unicode(u));
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
 }  // namespace text

@@ -16,7 +16,12 @@ namespace {
 const char* const kBanner = "KOVA160 KOVA_160Z work file";
 constexpr int kFixedLines = 68;
 
+// One value per line: a value holding a line break would shift every later value on the
+// next load, so it is refused before anything reaches the disk.
 void put(std::string& out, const std::string& line) {
+  if (line.find_first_of("\r\n") != std::string::npos)
+    throw IoError("I/O error: a value holding a line break cannot be written to the work file (\"" +
+                  text::cut(text::one_line(line), 40) + "\")");
   out += line;
   out += "\r\n";
 }
@@ -29,8 +34,8 @@ void put_rect(std::string& out, const char* marker, const WindowRect& r) {
 // Reads the file line by line; an early end or a non-number in a strict line stops it.
 class LineReader {
  public:
-  LineReader(std::vector<std::string> lines, std::string path)
-      : lines_(std::move(lines)), path_(std::move(path)) {}
+  LineReader(std::vector<std::string> lines, const std::string& path)
+      : lines_(std::move(lines)), path_(text::from_utf8(path)) {}
 
   const std::string& next() {
     if (pos_ >= lines_.size())
@@ -53,7 +58,7 @@ class LineReader {
 
  private:
   std::vector<std::string> lines_;
-  std::string path_;
+  std::string path_;  // as shown in a message
   std::size_t pos_ = 0;
 };
 
@@ -63,7 +68,7 @@ void read_cells(Session& s, LineReader& in, const std::string& path) {
   int rows = in.next_int();
   if (cols < 1 || cols > 1000 || rows < 2)
     throw IoError("I/O error: invalid table size " + std::to_string(cols) + " x " +
-                  std::to_string(rows) + " in " + path);
+                  std::to_string(rows) + " in " + text::from_utf8(path));
   g.setColCount(cols);
   for (int c = 0; c < cols; ++c) in.next_int();  // widths: the grid keeps its own
   // Only rows present in full are taken, so a cut file cannot claim a huge table.

@@ -7,7 +7,8 @@ struct Session;
 // The version line every work file carries.
 inline constexpr const char* kWorkFileVersion = "V: 2.9.0.0";
 
-// The work file's bytes: 68 + C + R x C lines of CR LF text.
+// The work file's bytes: 68 + C + R x C lines of CR LF text. Throws IoError when a value
+// holds a CR or LF.
 std::string work_file_text(const Session& s);
 // Writes the whole work file to path. Returns false when nothing could be created there
 // (silently skipped, Modifie unchanged); a failed write shows the I/O error, keeps the

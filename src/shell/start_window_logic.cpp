@@ -283,14 +283,14 @@ bool Dossier_files_pret(Session& s, LogView& view) {
   std::error_code ec;
   if (std::filesystem::is_directory(s.files.Dossier_files, ec)) return true;
   view.showError("I/O error " + std::to_string(ENOENT) + ": cannot open folder " +
-                 s.files.Dossier_files + " (" + std::strerror(ENOENT) + ")");
+                 text::from_utf8(s.files.Dossier_files) + " (" + std::strerror(ENOENT) + ")");
   return false;
 }
 
 void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path) {
   if (!chosen_path.empty()) {
     Nomme_fichier(s.files, chosen_path);
-    s.start.Label_nomfichier = "Fichier : " + s.files.Nom_fichier;
+    s.start.Label_nomfichier = "Fichier : " + text::from_utf8(s.files.Nom_fichier);
     reset_log(s);
     s.log.Date_jour1 = format_short_date(s.start.DateTimePicker1);
     s.log.Date_jour2.clear();
@@ -307,7 +307,7 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
     return;
   }
   locate_work_file(s.files, chosen_path);
-  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + s.files.Nom_fichier;
+  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
   if (text_file::exists(chosen_path)) {
     Charge_fichier(s, view, chosen_path);
     StartControls& c = s.start;

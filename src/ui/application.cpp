@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "ui/program.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class KovaApplication : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-      QMessageBox::critical(nullptr, applicationName(), QString::fromLocal8Bit(e.what()));
+      QMessageBox::critical(nullptr, applicationName(), toQt(e.what()));
       return false;
     }
   }
@@ -31,7 +32,7 @@ int run_application(int argc, char** argv) {
   app.setApplicationName("KOVA_160Z");
   app.setQuitOnLastWindowClosed(false);
   SystemClock clock;
-  Program program(QApplication::applicationDirPath().toStdString(), clock);
+  Program program(pathFromQt(QApplication::applicationDirPath()), clock);
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
   program.start();

@@ -23,6 +23,7 @@
 #include "model/file_locations.h"
 #include "model/log_model.h"
 #include "model/session.h"
+#include "model/text_util.h"
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"
 #include "ui/clubs_panel.h"
@@ -320,31 +321,31 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::saveAs() {
-  QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous", toQt(s_.files.Dossier_travail),
+  QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous", pathToQt(s_.files.Dossier_travail),
                                               "KOVA 160z (*.160)");
   if (path.isEmpty()) return;
   guarded([&] {
-    Nomme_fichier(s_.files, fromQt(path));
+    Nomme_fichier(s_.files, pathFromQt(path));
     Affiche_titre(s_);
-    s_.start.Label_nomfichier = "Fichier : " + s_.files.Nom_fichier;
+    s_.start.Label_nomfichier = "Fichier : " + text::from_utf8(s_.files.Nom_fichier);
     Sauve_fichier(s_, view_, s_.files.Chemin_fichier);
     view_.stateChanged();
   });
 }
 
 void LogWindow::openFile() {
-  QString path = QFileDialog::getOpenFileName(this, "Ouvrir", toQt(s_.files.Dossier_files),
+  QString path = QFileDialog::getOpenFileName(this, "Ouvrir", pathToQt(s_.files.Dossier_files),
                                               "Contest KOVA 160z (*.160)");
   if (path.isEmpty()) return;
   guarded([&] {
-    Nomme_fichier(s_.files, fromQt(path));
-    Charge_fichier(s_, view_, fromQt(path));
+    Nomme_fichier(s_.files, pathFromQt(path));
+    Charge_fichier(s_, view_, pathFromQt(path));
   });
 }
 
 void LogWindow::helpClicked() {
   std::string path = help_file_path(s_);
-  if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(path)));
+  if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(pathToQt(path)));
 }
 
 void LogWindow::byeClicked() {

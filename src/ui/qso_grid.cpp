@@ -33,8 +33,8 @@ char typed_char(const QKeyEvent* e) {
   if (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return 0;
   QString t = e->text();
   if (t.size() != 1) return 0;
-  std::string b = fromQt(t);
-  return b.size() == 1 && static_cast<unsigned char>(b[0]) >= 8 ? b[0] : 0;
+  char b = keyFromQt(t[0]);
+  return static_cast<unsigned char>(b) >= 8 ? b : 0;
 }
 
 // Delphi-style masks "00:00;1;_" become Qt masks "99:99;_" (0 = required digit there).

@@ -4,5 +4,14 @@
 
 // The windows' edge between Qt's Unicode and the core's Windows-1252 bytes.
 QString toQt(const std::string& cp1252);
-// A character that Windows-1252 cannot hold becomes "?".
+// Text typed or pasted into a window, as the core holds it: a character that Windows-1252
+// cannot hold becomes "?", and CR, LF and the other control characters become blanks, so
+// no value can break a line of the files written from it.
 std::string fromQt(const QString& text);
+// The Windows-1252 byte of one typed character, control keys (Backspace, Escape) included.
+char keyFromQt(QChar typed);
+
+// Paths are the system's bytes (UTF-8 on Linux), never Windows-1252.
+QString pathToQt(const std::string& path);
+// A path from a dialog or the system; control characters become blanks as in fromQt.
+std::string pathFromQt(const QString& path);

@@ -38,14 +38,15 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
-void set_items(QComboBox* box, const std::vector<std::string>& items) {
+void set_items(QComboBox* box, const std::vector<std::string>& items,
+               QString (*shown)(const std::string&) = toQt) {
   if (box->count() == static_cast<int>(items.size())) {
     bool same = true;
-    for (int i = 0; i < box->count() && same; ++i) same = box->itemText(i) == toQt(items[i]);
+    for (int i = 0; i < box->count() && same; ++i) same = box->itemText(i) == shown(items[i]);
     if (same) return;
   }
   box->clear();
-  for (const std::string& it : items) box->addItem(toQt(it));
+  for (const std::string& it : items) box->addItem(shown(it));
 }
 
 }  // namespace
@@ -255,7 +256,7 @@ void StartWindow::wireHandlers() {
   connect(dxcc_, &QComboBox::activated, this,
           [this](int index) { guarded([&] { ComboBox_DXCCChange(s_, index); }); });
   connect(save_, &QComboBox::currentTextChanged, this,
-          [this](const QString& text) { s_.start.ComboBox_save_text = fromQt(text); });
+          [this](const QString& text) { s_.start.ComboBox_save_text = pathFromQt(text); });
   connect(date_, &QDateEdit::dateChanged, this, [this](QDate d) {
     if (!refreshing_) s_.start.DateTimePicker1 = Date{d.year(), d.month(), d.day()};
   });
@@ -303,8 +304,10 @@ void StartWindow::refresh() {
     classe_->setEditText(toQt(s_.station.classe));
   set_items(dxcc_, c.ComboBox_DXCC_items);
   if (dxcc_->currentIndex() != c.ComboBox_DXCC_index) dxcc_->setCurrentIndex(c.ComboBox_DXCC_index);
-  set_items(save_, c.ComboBox_save_items);
-  if (save_->currentText() != toQt(c.ComboBox_save_text)) save_->setEditText(toQt(c.ComboBox_save_text));
+  // The backup choices are folders: system paths, not Windows-1252 texts.
+  set_items(save_, c.ComboBox_save_items, pathToQt);
+  if (save_->currentText() != pathToQt(c.ComboBox_save_text))
+    save_->setEditText(pathToQt(c.ComboBox_save_text));
   QDate d(c.DateTimePicker1.year, c.DateTimePicker1.month, c.DateTimePicker1.day);
   if (date_->date() != d) date_->setDate(d);
   nomfichier_->setText(toQt(c.Label_nomfichier));
@@ -324,7 +327,7 @@ QString work_file_filter() {
 }  // namespace
 
 QString StartWindow::askForPath(FileChoice choice) {
-  QString folder = toQt(s_.files.Dossier_files);
+  QString folder = pathToQt(s_.files.Dossier_files);
   return choice == FileChoice::NewFile
              ? QFileDialog::getSaveFileName(this, "Nouveau fichier", folder, work_file_filter())
              : QFileDialog::getOpenFileName(this, "Charger", folder, work_file_filter());
@@ -335,7 +338,7 @@ void StartWindow::createFile() {
   guarded([&] { ready = Dossier_files_pret(s_, view_); });
   if (!ready) return;
   QString path = choosePath(FileChoice::NewFile);
-  guarded([&] { BitBtn_creerClick(s_, view_, fromQt(path)); });
+  guarded([&] { BitBtn_creerClick(s_, view_, pathFromQt(path)); });
 }
 
 void StartWindow::loadFile() {
@@ -343,7 +346,7 @@ void StartWindow::loadFile() {
   guarded([&] { ready = Dossier_files_pret(s_, view_); });
   if (!ready) return;
   QString path = choosePath(FileChoice::ExistingFile);
-  guarded([&] { SpeedButton_fichier_chargerClick(s_, view_, fromQt(path)); });
+  guarded([&] { SpeedButton_fichier_chargerClick(s_, view_, pathFromQt(path)); });
 }
 
 void StartWindow::okClicked() {
