@@ -56,6 +56,7 @@ TEST_F(AccentedFolderWindowTest, AWorkFileNamedWithAccentsIsCreatedExportedAndLo
   StartControls& c = s.start;
   c.call = s.station.indicatif = "F6ABC";
   c.Prenom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
+  s.station.prenom = s.station.nr_club = s.station.ville = s.station.zip = s.station.pays = "X";
   c.nom = s.station.nom = "L\xC9GER";
 
   QTest::mouseClick(startControl<QPushButton>("BitBtn_creer"), Qt::LeftButton);
