@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,34 @@ TEST_F(AccentedFolderWindowTest, AWorkFileNamedWithAccentsIsCreatedExportedAndLo
   EXPECT_EQ(startControl<QLineEdit>("call")->text(), "F6ABC");
   EXPECT_TRUE(startControl<QLabel>("Label_nomfichier")->text().endsWith(QString::fromUtf8(": été 2026.160")));
   EXPECT_TRUE(startControl<QPushButton>("BitBtn_OK")->isEnabled());
+}
+
+TEST_F(AccentedFolderWindowTest, ABackupFolderTypedWithAccentsReceivesTheCopy) {
+  ASSERT_TRUE(fs::create_directory(folder + "/Files/Donn\xC3\xA9" "es"));
+  const std::string usb = dir.file("Cl\xC3\xA9 USB");
+  fs::create_directory(usb);
+  Session& s = program->session();
+  StartControls& c = s.start;
+  c.call = s.station.indicatif = "F6ABC";
+  c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
+  QTest::mouseClick(startControl<QPushButton>("BitBtn_creer"), Qt::LeftButton);
+
+  auto* save = startControl<QComboBox>("ComboBox_save");
+  save->lineEdit()->setFocus();
+  save->lineEdit()->selectAll();
+  // Typed a key at a time; the accented letter comes from the keyboard layout.
+  for (QChar ch : QString::fromUtf8(usb.c_str()))
+    QTest::sendKeyEvent(QTest::Click, save->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  EXPECT_EQ(c.ComboBox_save_text, usb);
+  QTest::mouseClick(startControl<QPushButton>("BitBtn_OK"), Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("BitBtn_quit"), Qt::LeftButton);
+  const std::string copy = usb + "/\xC3\xA9t\xC3\xA9 2026.160";
+  ASSERT_TRUE(text_file::exists(copy));
+  // Bye also saves into the program's Files folder: the copy holds the same log.
+  EXPECT_EQ(read_file(copy), read_file(folder + "/Files/\xC3\xA9t\xC3\xA9 2026.160"));
+  for (const QString& text : boxes.texts) EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
 }
 
 }  // namespace
