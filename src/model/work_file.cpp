@@ -34,8 +34,12 @@ void put_rect(std::string& out, const char* marker, const WindowRect& r) {
 // Reads the file line by line; an early end or a non-number in a strict line stops it.
 class LineReader {
  public:
+  // A bare CR inside a line (a file edited by hand) is read as a blank: the writer refuses
+  // line breaks in values, so keeping it would make every later save of the log fail.
   LineReader(std::vector<std::string> lines, const std::string& path)
-      : lines_(std::move(lines)), path_(text::from_utf8(path)) {}
+      : lines_(std::move(lines)), path_(text::from_utf8(path)) {
+    for (std::string& line : lines_) line = text::one_line(line);
+  }
 
   const std::string& next() {
     if (pos_ >= lines_.size())

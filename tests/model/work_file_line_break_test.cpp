@@ -145,4 +145,25 @@ TEST_F(WorkFileLineBreakTest, CleanedHostileValuesLoadBackWithEveryOtherFieldInP
   EXPECT_TRUE(view.errors.empty());
 }
 
+TEST_F(WorkFileLineBreakTest, AControlCharacterInsideALineOfTheFileLoadsAsABlankAndSavesAgain) {
+  ASSERT_TRUE(Sauve_fichier(s, view, path));
+  std::string bytes = read_file(path);
+  bytes.replace(bytes.find("\r\nSURNAME\r\n"), 11, "\r\nSUR\rNAME\r\n");
+  bytes.replace(bytes.find("\r\nJOHN\r\n"), 8, "\r\nJO\tHN\r\n");
+  write_file(path, bytes);
+
+  FakeClock clock2;
+  Session t{clock2};
+  t.files = s.files;
+  t.start.Classe_items = s.start.Classe_items;
+  Charge_fichier(t, view, path);
+  EXPECT_EQ(t.station.nom, "SUR NAME");
+  EXPECT_EQ(t.Grille.cell(QsoTable::Name, 1), "JO HN");
+  EXPECT_EQ(t.station.prenom, "FIRST NAME") << "the values after it stay in place";
+  t.log.Modifie = true;
+  EXPECT_TRUE(Sauve_fichier(t, view, path));
+  EXPECT_FALSE(t.log.Modifie);
+  EXPECT_TRUE(view.errors.empty());
+}
+
 }  // namespace
