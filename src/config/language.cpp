@@ -20,8 +20,8 @@ bool known_code(int code) { return code >= 0 && code <= 5; }
 // The error the file layer gives for a folder it cannot enter.
 std::string folder_error(const std::string& folder, const std::error_code& ec) {
   int err = ec ? ec.value() : ENOENT;
-  return "I/O error " + std::to_string(err) + ": cannot open folder " + text::from_utf8(folder) + " (" +
-         std::strerror(err) + ")";
+  return "I/O error " + std::to_string(err) + ": cannot open folder " + text::from_utf8(folder) +
+         " (" + std::strerror(err) + ")";
 }
 
 template <std::size_t N>

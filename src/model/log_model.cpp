@@ -12,7 +12,8 @@ const char* const kSubtitle = "Log CW 160 m";
 }  // namespace
 
 void Affiche_titre(Session& s) {
-  s.display.caption = std::string(kTitle) + " - " + kSubtitle + "  " + text::from_utf8(s.files.Nom_fichier) +
+  s.display.caption = std::string(kTitle) + " - " + kSubtitle + "  " +
+                      text::from_utf8(s.files.Nom_fichier) +
                       " - (" + std::to_string(s.log.Nb_qso) + " QSO)";
 }
 

@@ -321,7 +321,8 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::saveAs() {
-  QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous", pathToQt(s_.files.Dossier_travail),
+  QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous",
+                                              pathToQt(s_.files.Dossier_travail),
                                               "KOVA 160z (*.160)");
   if (path.isEmpty()) return;
   guarded([&] {

@@ -41,7 +41,8 @@ TEST(FromUtf8Test, PathsAreShownInWindows1252) {
     std::string cp1252;
   } cases[] = {
       {"ASCII", "/tmp/contest.160", "/tmp/contest.160"},
-      {"accents", "Donn\xC3\xA9" "es/\xC3\xA9t\xC3\xA9 2026.160", "Donn\xE9" "es/\xE9t\xE9 2026.160"},
+      {"accents", "Donn\xC3\xA9" "es/\xC3\xA9t\xC3\xA9 2026.160",
+       "Donn\xE9" "es/\xE9t\xE9 2026.160"},
       {"euro and oe of the 0x80 row", "\xE2\x82\xAC \xC5\x93", "\x80 \x9C"},
       {"outside the code page", "\xE4\xB8\xAD/\xF0\x9F\x93\xBB", "?/?"},
       {"lone Latin-1 byte", "\xE9t\xE9", "?t?"},

@@ -78,7 +78,8 @@ struct WorkFileLineBreakTest : SessionTest {
     for (const Field& f : kFields) f.in(t) = text::upper_ascii(f.name);
     QsoTable& g = t.Grille;
     g.setRowCount(3);
-    const char* row[] = {"06/12/2026", "21:34", "1", "G3XYZ", "599", "JOHN", "AB-CD", "12", "5", " AB-CD"};
+    const char* row[] = {"06/12/2026", "21:34", "1",  "G3XYZ", "599",
+                         "JOHN",       "AB-CD", "12", "5",     " AB-CD"};
     for (int c = 0; c < 10; ++c) g.setCell(c, 1, row[c]);
     g.setCell(QsoTable::QsoNr, 2, "2");
   }
@@ -135,7 +136,8 @@ TEST_F(WorkFileLineBreakTest, CleanedHostileValuesLoadBackWithEveryOtherFieldInP
       Charge_fichier(t, view, path);
       EXPECT_EQ(target.in(t), cleaned) << h.name << " in " << target.name;
       for (const Field& other : kFields)
-        EXPECT_EQ(other.in(t), other.in(s)) << h.name << " in " << target.name << ": " << other.name;
+        EXPECT_EQ(other.in(t), other.in(s))
+            << h.name << " in " << target.name << ": " << other.name;
       ASSERT_EQ(t.Grille.rowCount(), s.Grille.rowCount()) << h.name << " in " << target.name;
       for (int r = 0; r < s.Grille.rowCount(); ++r)
         for (int c = 0; c < s.Grille.colCount(); ++c)

@@ -68,15 +68,16 @@ TEST_F(AccentedFolderWindowTest, AWorkFileNamedWithAccentsIsCreatedExportedAndLo
   ASSERT_TRUE(ok->isEnabled());
   QTest::mouseClick(ok, Qt::LeftButton);
   ASSERT_TRUE(program->logWindow().isVisible());
-  EXPECT_TRUE(program->logWindow().windowTitle().contains(QString::fromUtf8("  été 2026.160 - (")))
-      << program->logWindow().windowTitle().toStdString();
+  const QString title = program->logWindow().windowTitle();
+  EXPECT_TRUE(title.contains(QString::fromUtf8("  été 2026.160 - ("))) << title.toStdString();
 
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("EcrireLog"), Qt::LeftButton);
   for (const char* ext : {".TXT", ".ADI", ".LOG"})
     EXPECT_TRUE(text_file::exists(folder + "/Files/Donn\xC3\xA9" "es/\xC3\xA9t\xC3\xA9 2026" + ext))
         << ext;
   EXPECT_FALSE(boxes.texts.isEmpty());
-  for (const QString& text : boxes.texts) EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
+  for (const QString& text : boxes.texts)
+    EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
 
   // A new start of the program loads the file through the start window.
   program.reset();
@@ -86,7 +87,8 @@ TEST_F(AccentedFolderWindowTest, AWorkFileNamedWithAccentsIsCreatedExportedAndLo
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
   EXPECT_EQ(startControl<QLineEdit>("nom")->text(), QString::fromUtf8("LÉGER"));
   EXPECT_EQ(startControl<QLineEdit>("call")->text(), "F6ABC");
-  EXPECT_TRUE(startControl<QLabel>("Label_nomfichier")->text().endsWith(QString::fromUtf8(": été 2026.160")));
+  EXPECT_TRUE(startControl<QLabel>("Label_nomfichier")->text().endsWith(
+      QString::fromUtf8(": été 2026.160")));
   EXPECT_TRUE(startControl<QPushButton>("BitBtn_OK")->isEnabled());
 }
 
@@ -105,7 +107,8 @@ TEST_F(AccentedFolderWindowTest, ABackupFolderTypedWithAccentsReceivesTheCopy) {
   save->lineEdit()->selectAll();
   // Typed a key at a time; the accented letter comes from the keyboard layout.
   for (QChar ch : QString::fromUtf8(usb.c_str()))
-    QTest::sendKeyEvent(QTest::Click, save->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, save->lineEdit(), Qt::Key_unknown, QString(ch),
+                        Qt::NoModifier);
   EXPECT_EQ(c.ComboBox_save_text, usb);
   QTest::mouseClick(startControl<QPushButton>("BitBtn_OK"), Qt::LeftButton);
   ASSERT_TRUE(program->logWindow().isVisible());
@@ -115,7 +118,8 @@ TEST_F(AccentedFolderWindowTest, ABackupFolderTypedWithAccentsReceivesTheCopy) {
   ASSERT_TRUE(text_file::exists(copy));
   // Bye also saves into the program's Files folder: the copy holds the same log.
   EXPECT_EQ(read_file(copy), read_file(folder + "/Files/\xC3\xA9t\xC3\xA9 2026.160"));
-  for (const QString& text : boxes.texts) EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
+  for (const QString& text : boxes.texts)
+    EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
 }
 
 }  // namespace
