@@ -25,6 +25,7 @@
 #include "model/session.h"
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"
+#include "shell/work_file_load.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -338,7 +339,7 @@ void LogWindow::openFile() {
   if (path.isEmpty()) return;
   guarded([&] {
     Nomme_fichier(s_.files, fromQt(path));
-    Charge_fichier(s_, view_, fromQt(path));
+    load_work_file(s_, view_, fromQt(path));
   });
 }
 
