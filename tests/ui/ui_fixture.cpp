@@ -45,9 +45,15 @@ void ProgramFixture::SetUp() {
 void ProgramFixture::TearDown() { program.reset(); }
 
 void ProgramFixture::waitForUpdateReport(int downloads) {
-  QTest::qWaitFor(
-      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000));
   boxes.texts.clear();
+}
+
+bool ProgramFixture::waitForClockTick() {
+  std::string& status = program->session().display.Label2;
+  status.clear();
+  return QTest::qWaitFor([&] { return !status.empty(); }, 5000);
 }
 
 void ProgramFixture::createLogAndEnter(const std::string& name) {
