@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "shell/start_window_logic.h"
+#include "ui/log_window.h"
 #include "ui/start_window.h"
 
 BoxAnswerer::BoxAnswerer() {
@@ -51,9 +52,14 @@ void ProgramFixture::waitForUpdateReport(int downloads) {
 }
 
 bool ProgramFixture::waitForClockTick() {
+  QTimer& timer = *program->logWindow().clock();
+  const int interval = timer.interval();
   std::string& status = program->session().display.Label2;
   status.clear();
-  return QTest::qWaitFor([&] { return !status.empty(); }, 5000);
+  timer.start(1);  // the next tick now rather than within a second
+  bool ticked = QTest::qWaitFor([&] { return !status.empty(); }, 5000);
+  timer.start(interval);
+  return ticked;
 }
 
 void ProgramFixture::createLogAndEnter(const std::string& name) {
