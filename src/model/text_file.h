@@ -16,7 +16,7 @@ class FileTooLarge : public IoError {
 
 // No file the program reads comes near this size (a 10,000-contact log is about 1 MB); a
 // larger one is damaged or hostile, and reading it could exhaust memory.
-inline constexpr std::size_t kMaxReadBytes = 64u << 20;
+inline constexpr std::size_t kMaxReadBytes = 16u << 20;
 
 // Lines of the file, accepting CR LF and bare LF; throws IoError when it cannot be read,
 // FileTooLarge when it holds more than max_bytes.
