@@ -15,7 +15,7 @@ bool load(Ini& ini, const std::string& path) {
   if (!text_file::exists(path)) return true;
   std::string bytes;
   try {
-    bytes = text_file::read_all(path);
+    bytes = text_file::read_all(path, kMaxIniBytes);
   } catch (const IoError&) {
     return false;
   }

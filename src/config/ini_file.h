@@ -1,6 +1,7 @@
 #pragma once
 #include <SimpleIni.h>
 
+#include <cstddef>
 #include <string>
 
 // INI files by the profile-file rules: sections and keys match without regard to case, a
@@ -10,8 +11,11 @@ namespace ini_file {
 
 using Ini = CSimpleIniA;
 
+// The settings and language files hold a few kilobytes; a larger file is not read.
+inline constexpr std::size_t kMaxIniBytes = 1u << 20;
+
 // Loads path into ini. A missing file leaves ini empty and gives true; false when the file
-// exists but cannot be read.
+// exists but cannot be read or is larger than kMaxIniBytes.
 bool load(Ini& ini, const std::string& path);
 // The text of the key, or fallback when the key is missing.
 std::string text(const Ini& ini, const char* section, const char* key, const char* fallback);

@@ -1,31 +1,61 @@
 #include "config/reference_update.h"
 
-#include <SimpleIni.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "config/ini_file.h"
 #include "model/file_locations.h"
 #include "model/log_view.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "platform/downloader.h"
+#include "refdata/download_check.h"
+
+namespace {
+
+// Fetches url into a file beside dest and puts it in place of dest only when the check
+// accepts it: a refused or failed download leaves dest as it was and removes its file.
+// Returns false on failure, with the reason when the download was refused.
+bool install_download(Downloader& downloader, const std::string& url, const std::string& dest,
+                      ReferenceList list, std::string& why) {
+  const std::string fetched = dest + ".download";
+  if (!downloader.download(url, fetched)) {
+    std::remove(fetched.c_str());
+    return false;
+  }
+  why = download_refusal_of_file(list, fetched);
+  if (why.empty() && std::rename(fetched.c_str(), dest.c_str()) == 0) return true;
+  if (why.empty()) why = std::strerror(errno);
+  std::remove(fetched.c_str());
+  return false;
+}
+
+}  // namespace
 
 std::string Base_mise_a_jour(const FileLocations& files) {
   std::string path = files.Dossier_programme + kUpdateSettingsFile;
   if (!text_file::exists(path)) return kBuiltInUpdateSite;
-  CSimpleIniA ini;  // names match without regard to case
-  if (ini.LoadFile(path.c_str()) < 0) return "??";
-  return ini.GetValue("Lien_Site", "site_BD", "??");
+  ini_file::Ini ini;  // names match without regard to case; a huge file is not read
+  if (!ini_file::load(ini, path)) return "??";
+  return ini_file::text(ini, "Lien_Site", "site_BD", "??");
 }
 
 std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader) {
   BusyCursor busy(view);
   std::string base = Base_mise_a_jour(s.files);
   std::string report;
-  for (const char* file : {kClubsFile, kOfficialsFile}) {
-    bool ok = downloader.download(base + file, s.files.Dossier_programme + file);
+  const std::pair<const char*, ReferenceList> lists[] = {
+      {kClubsFile, ReferenceList::Clubs}, {kOfficialsFile, ReferenceList::Officials}};
+  for (auto [file, list] : lists) {
+    std::string why;
+    bool ok =
+        install_download(downloader, base + file, s.files.Dossier_programme + file, list, why);
     report += std::string(" Mise \xE0 jour de ") + file +
               (ok ? " r\xE9ussie"
                   : ": \xE9"
                     "chec");
+    if (!why.empty()) report += " (" + why + ")";
     report += "\n\r";
   }
   return report;

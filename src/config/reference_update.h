@@ -19,6 +19,8 @@ inline constexpr const char* kOfficialsFile = "KOVA_OFF_STN.txt";
 std::string Base_mise_a_jour(const FileLocations& files);
 // Downloads the two reference files into the program folder; returns the report, one
 // line per file (" Mise à jour de <file> réussie" or ": échec"), each ended by LF CR.
+// A downloaded file replaces the old one only when download_refusal accepts it; a
+// refused one is removed, and its report line says why in brackets after "échec".
 std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader);
 // FormActivate of the start window: the update above, its report in a message box.
 void start_window_activate(Session& s, LogView& view, Downloader& downloader);

@@ -43,7 +43,7 @@ void Edit_emailChange(Session& s, LogView& view) {
   if (ctl.Edit_email.find('@') == std::string::npos) return;
   std::vector<std::string> lines;
   try {
-    lines = text_file::read_lines(s.files.Dossier_programme + kSmtpTableFile);
+    lines = text_file::read_lines(s.files.Dossier_programme + kSmtpTableFile, kMaxSmtpTableBytes);
   } catch (const IoError& e) {
     view.showError(e.what());
     return;

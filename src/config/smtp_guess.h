@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 class LogView;
@@ -6,6 +7,8 @@ struct Session;
 
 // The SMTP table beside the program: a header line, then "domain key;server;port".
 inline constexpr const char* kSmtpTableFile = "SMTP.csv";
+// It holds a line per mail provider; a larger file is reported and not read.
+inline constexpr std::size_t kMaxSmtpTableBytes = 1u << 20;
 
 // Domain key of an address: the text after its first "@" up to the next "."; empty
 // when no "." follows that "@" (and when there is no "@").

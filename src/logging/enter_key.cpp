@@ -71,7 +71,14 @@ void enter_key(Session& s, LogView& view) {
   const int r = g.row();
   if (g.col() == C::Call) {
     g.setCell(C::Call, r, text::trim(g.cell(C::Call, r)));
-    if (g.cell(C::Day, r).empty()) g.setCell(C::Day, r, guessed_day_number(s));
+    if (g.cell(C::Day, r).empty()) {
+      // A real-time entry row not dated yet (no clock tick since it appeared) takes the
+      // date now: the duplicate check and the multipliers need the day, not a number.
+      if (s.log.Temps_reel && r == g.lastRow())
+        date_entry_row(s);
+      else
+        g.setCell(C::Day, r, guessed_day_number(s));
+    }
     if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r)))
       Calcule_points(s, g.cell(C::Call, r));
   }

@@ -27,8 +27,15 @@ void Ajouter1Click(Session& s, LogView& view) {
   s.log.Nr_qso_suivant = std::to_string(g.rowCount() - 1);
   g.setCell(QsoTable::QsoNr, g.lastRow(), s.log.Nr_qso_suivant);
   g.setCell(QsoTable::Rst, g.lastRow(), "");
+  if (s.log.Temps_reel) date_entry_row(s);
   view.stateChanged();
   Sauve_fichier(s, view, s.files.Chemin_fichier);
+}
+
+void date_entry_row(Session& s) {
+  QsoTable& g = s.Grille;
+  g.setCell(QsoTable::Time, g.lastRow(), Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
+  g.setCell(QsoTable::Day, g.lastRow(), format_short_date(s.clock->now().date));
 }
 
 void Recalcule_multis(Session& s) {

@@ -7,8 +7,13 @@ struct Session;
 
 // Caption of the log window: title, subtitle, work file and QSO count.
 void Affiche_titre(Session& s);
-// Appends a new entry row after a completed contact and writes the work file.
+// Appends a new entry row after a completed contact and writes the work file. In
+// real-time entry the new row is dated at once (date_entry_row), so a contact typed
+// before the next clock tick still gets the day.
 void Ajouter1Click(Session& s, LogView& view);
+// Real-time entry: the entry row (the last one) takes the current UTC time "HH:MM" and
+// the day, as the clock's tick writes them.
+void date_entry_row(Session& s);
 // Rebuilds the worked-clubs table from columns 0, 6 and 9, then the clubs panel.
 void Recalcule_multis(Session& s);
 // Refills the clubs panel: every club of the list, "-" after those worked today.

@@ -23,17 +23,27 @@ std::string error_text(const std::string& what, const std::string& path, int err
 
 }  // namespace
 
-std::string read_all(const std::string& path) {
+FileTooLarge::FileTooLarge(const std::string& path, std::size_t max_bytes)
+    : IoError("I/O error: " + path + " is larger than " + std::to_string(max_bytes) +
+              " bytes; it is not read") {}
+
+std::string read_all(const std::string& path, std::size_t max_bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IoError(error_text("cannot open", path, errno ? errno : ENOENT));
-  std::ostringstream out;
-  out << in.rdbuf();
+  // Read in blocks rather than by the size the file claims: a device or a growing file
+  // has none, and the limit must hold all the same.
+  std::string bytes;
+  char block[64 * 1024];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > max_bytes) throw FileTooLarge(path, max_bytes);
+  }
   if (in.bad()) throw IoError(error_text("cannot read", path, EIO));
-  return out.str();
+  return bytes;
 }
 
-std::vector<std::string> read_lines(const std::string& path) {
-  std::string all = read_all(path);
+std::vector<std::string> read_lines(const std::string& path, std::size_t max_bytes) {
+  std::string all = read_all(path, max_bytes);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < all.size()) {

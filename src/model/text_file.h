@@ -3,13 +3,27 @@
 #include <string_view>
 #include <vector>
 
+#include "model/io_error.h"
+
 // Whole-file reading and safe whole-file writing.
 namespace text_file {
 
-// Lines of the file, accepting CR LF and bare LF; throws IoError when it cannot be read.
-std::vector<std::string> read_lines(const std::string& path);
-// Bytes of the file; throws IoError when it cannot be read.
-std::string read_all(const std::string& path);
+// A file refused for its size, so that a caller can go on without it.
+class FileTooLarge : public IoError {
+ public:
+  FileTooLarge(const std::string& path, std::size_t max_bytes);
+};
+
+// No file the program reads comes near this size (a 10,000-contact log is about 1 MB); a
+// larger one is damaged or hostile, and reading it could exhaust memory.
+inline constexpr std::size_t kMaxReadBytes = 16u << 20;
+
+// Lines of the file, accepting CR LF and bare LF; throws IoError when it cannot be read,
+// FileTooLarge when it holds more than max_bytes.
+std::vector<std::string> read_lines(const std::string& path, std::size_t max_bytes = kMaxReadBytes);
+// Bytes of the file; throws IoError when it cannot be read, FileTooLarge when it holds
+// more than max_bytes (only a little more than max_bytes is ever read).
+std::string read_all(const std::string& path, std::size_t max_bytes = kMaxReadBytes);
 bool exists(const std::string& path);
 
 enum class WriteResult { Written, NotCreated };

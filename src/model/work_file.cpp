@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "config/language.h"
-#include "config/smtp_guess.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
@@ -84,7 +82,8 @@ void read_cells(Session& s, LineReader& in, const std::string& path) {
   if (present < rows) in.skip(cols);  // raises the end-of-file error
 }
 
-void read_header(Session& s, LogView& view, LineReader& in, BusyCursor& busy) {
+void read_header(Session& s, LogView& view, LineReader& in, BusyCursor& busy,
+                 WorkFileRead& read) {
   Station& st = s.station;
   StartControls& ctl = s.start;
   in.next();
@@ -125,11 +124,11 @@ void read_header(Session& s, LogView& view, LineReader& in, BusyCursor& busy) {
   about.height = text::to_int_or(in.next(), 0);
   in.skip(15);  // lines 31 to 45
   st.email = ctl.Edit_email = in.next();
-  Edit_emailChange(s, view);
+  read.email = st.email;
   in.skip(19);  // lines 47 to 65
   int classe = text::to_int_or(in.next(), 0);
   ctl.Classe_index = classe >= 0 && classe < static_cast<int>(ctl.Classe_items.size()) ? classe : -1;
-  Charge_langue(s, view);
+  read.language = st.langue;
 }
 
 }  // namespace
@@ -180,8 +179,9 @@ bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
   return true;
 }
 
-void Charge_fichier(Session& s, LogView& view, const std::string& path) {
+WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path) {
   BusyCursor busy(view);
+  WorkFileRead read;
   s.log.Modifie = false;
   QsoTable& g = s.Grille;
   for (int r = 1; r < g.rowCount(); ++r) g.clearRow(r);
@@ -189,18 +189,19 @@ void Charge_fichier(Session& s, LogView& view, const std::string& path) {
   g.setRow(1);
   try {
     LineReader in(text_file::read_lines(path), path);
-    read_header(s, view, in, busy);
+    read_header(s, view, in, busy, read);
     read_cells(s, in, path);
   } catch (const IoError& e) {
     view.showError(e.what());
     view.stateChanged();
-    return;
+    return read;
   }
   s.log.Nb_qso = g.rowCount() - 2;
   Affiche_titre(s);
   g.setCurrent(QsoTable::Call, g.rowCount() == 2 ? 1 : g.rowCount() - 1);
   Recalcule_multis(s);
   view.stateChanged();
+  return read;
 }
 
 std::string backup_folder(const std::string& combo_text) {

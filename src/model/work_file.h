@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 class LogView;
@@ -14,8 +15,19 @@ std::string work_file_text(const Session& s);
 // (silently skipped, Modifie unchanged); a failed write shows the I/O error, keeps the
 // old file and leaves Modifie true.
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path);
+// What a load read that other parts of the program follow up; the loader itself calls
+// nothing above the model. A value is missing when the file ended (or was refused) first.
+struct WorkFileRead {
+  // Line 46, already stored in Station.email and the e-mail box: the SMTP server is
+  // guessed from it.
+  std::optional<std::string> email;
+  // Line 15, already stored in Station.langue; given only once the whole header was
+  // read, as the interface language then follows the file.
+  std::optional<int> language;
+};
 // Reads a work file into the log, the station record and the start window's controls.
-void Charge_fichier(Session& s, LogView& view, const std::string& path);
+// The caller applies what it returns (see load_work_file).
+WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path);
 // Writes the backup copy into the folder chosen in the backup combo ("Nil": none).
 void Sauve_secours(Session& s, LogView& view);
 // The folder of the backup copy for a combo text: the drive's root ("/media/usb/ Fixed"

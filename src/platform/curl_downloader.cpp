@@ -13,6 +13,7 @@ namespace {
 
 struct Sink {
   int fd = -1;
+  curl_off_t max_bytes = 0;
   bool failed = false;
   curl_off_t bytes = 0;
 };
@@ -20,6 +21,11 @@ struct Sink {
 size_t write_to_fd(char* data, size_t size, size_t count, void* user) {
   Sink& sink = *static_cast<Sink*>(user);
   size_t total = size * count;
+  // A body sent without its length is stopped here once it passes the limit.
+  if (sink.bytes + static_cast<curl_off_t>(total) > sink.max_bytes) {
+    sink.failed = true;
+    return 0;
+  }
   size_t done = 0;
   while (done < total) {
     ssize_t n = ::write(sink.fd, data + done, total - done);
@@ -65,15 +71,18 @@ class TempFile {
 
 }  // namespace
 
-CurlDownloader::CurlDownloader(long connect_timeout_seconds, long total_timeout_seconds)
-    : connect_timeout_(connect_timeout_seconds), total_timeout_(total_timeout_seconds) {}
+CurlDownloader::CurlDownloader(long connect_timeout_seconds, long total_timeout_seconds,
+                               long long max_bytes)
+    : connect_timeout_(connect_timeout_seconds),
+      total_timeout_(total_timeout_seconds),
+      max_bytes_(max_bytes) {}
 
 bool CurlDownloader::download(const std::string& url, const std::string& path) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return false;
   TempFile temp(path);
   if (temp.fd() < 0) return false;
-  Sink sink{temp.fd()};
+  Sink sink{temp.fd(), static_cast<curl_off_t>(max_bytes_)};
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   // The address comes from a settings file: only the web, never local files.
@@ -85,6 +94,8 @@ bool CurlDownloader::download(const std::string& url, const std::string& path) {
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connect_timeout_);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, total_timeout_);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  // A body announced larger than the limit is refused before any of it is written.
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes_));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write_to_fd);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
   CURLcode rc = curl_easy_perform(c);

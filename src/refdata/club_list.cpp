@@ -48,3 +48,16 @@ void Charge_clubs(Session& s, std::string_view bytes) {
 void Charge_officiels(Session& s, std::string_view bytes) {
   s.refs.Liste_officiels = reference_lines(bytes, kOfficialLength);
 }
+
+std::size_t club_entry_count(std::string_view bytes) {
+  std::size_t n = 0;
+  for (const std::string& nom : reference_lines(bytes, kClubLength)) n += !Cle_club(nom).empty();
+  return n;
+}
+
+std::size_t official_entry_count(std::string_view bytes) {
+  std::size_t n = 0;
+  for (const std::string& call : reference_lines(bytes, kOfficialLength))
+    n += !text::trim(call).empty();
+  return n;
+}

@@ -17,3 +17,7 @@ std::string Cle_club(std::string_view nom);
 void Charge_clubs(Session& s, std::string_view bytes);
 // Reads the official stations list into s.refs.Liste_officiels.
 void Charge_officiels(Session& s, std::string_view bytes);
+// The entries a list's loader would find that name something: a list without any is
+// no list at all (an empty file, or a file of blank lines).
+std::size_t club_entry_count(std::string_view bytes);
+std::size_t official_entry_count(std::string_view bytes);

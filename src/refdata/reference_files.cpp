@@ -8,6 +8,7 @@
 #include "model/text_util.h"
 #include "refdata/club_list.h"
 #include "refdata/country_table.h"
+#include "refdata/reference_limits.h"
 
 namespace {
 
@@ -37,6 +38,20 @@ std::string find_ignoring_case(const std::string& folder, const std::string& nam
   return best;
 }
 
+// Reads the file and hands its bytes to load; a file over the limit is reported instead
+// and left out.
+template <typename Load>
+void load_within(LogView& view, const std::string& path, std::size_t max_bytes, Load load) {
+  std::string bytes;
+  try {
+    bytes = text_file::read_all(path, max_bytes);
+  } catch (const text_file::FileTooLarge& e) {
+    view.showError(e.what());
+    return;
+  }
+  load(bytes);
+}
+
 }  // namespace
 
 bool Charge_references(Session& s, LogView& view) {
@@ -47,19 +62,22 @@ bool Charge_references(Session& s, LogView& view) {
     view.showError("File 'KOVA_CLUBS.TXT' not found ");
     return false;
   }
-  Charge_clubs(s, text_file::read_all(clubs));
+  load_within(view, clubs, kMaxReferenceListBytes,
+              [&](std::string_view bytes) { Charge_clubs(s, bytes); });
 
   std::string officials = find_ignoring_case(folder, "KOVA_OFF_STN.txt");
   if (officials.empty())
     view.showError("File 'KOVA_OFF_STN.txt' not found ");
   else
-    Charge_officiels(s, text_file::read_all(officials));
+    load_within(view, officials, kMaxReferenceListBytes,
+                [&](std::string_view bytes) { Charge_officiels(s, bytes); });
 
   std::string cty = find_ignoring_case(folder, "CTY.DAT");
   if (cty.empty()) {
     view.showError("CTY.dat file not found");
     return false;
   }
-  Charge_CTY(s, text_file::read_all(cty));
+  load_within(view, cty, kMaxCountryFileBytes,
+              [&](std::string_view bytes) { Charge_CTY(s, bytes); });
   return true;
 }

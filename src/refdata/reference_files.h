@@ -6,6 +6,8 @@ struct Session;
 // Loads, from the program folder, the club list, the official stations and CTY.DAT, in
 // that order, filling the start window's club and country lists. False when the program
 // cannot go on (country file or club list missing); the message has been shown. A missing
-// official stations list is reported and loading goes on. A file that exists but cannot
-// be read throws IoError.
+// official stations list is reported and loading goes on. A file larger than its limit
+// (reference_limits.h) is reported and left out, and loading goes on without it, so a
+// damaged file never keeps the program from starting. A file that exists but cannot be
+// read throws IoError.
 bool Charge_references(Session& s, LogView& view);

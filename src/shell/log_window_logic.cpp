@@ -51,10 +51,7 @@ std::string clock_status_line(const Session& s) {
 void Timer1Timer(Session& s, LogView& view) {
   s.display.Label2 = clock_status_line(s);
   QsoTable& g = s.Grille;
-  if (s.log.Temps_reel && g.row() == g.lastRow()) {
-    g.setCell(QsoTable::Time, g.row(), Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
-    g.setCell(QsoTable::Day, g.row(), format_short_date(s.clock->now().date));
-  }
+  if (s.log.Temps_reel && g.row() == g.lastRow()) date_entry_row(s);
   s.log.Heure_courante = s.clock->nowDays();
   if (s.log.Heure_courante - s.log.Heure_sauvegarde >= 0.001) {
     s.log.Heure_sauvegarde = s.log.Heure_courante;

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "refdata/country_table.h"
 #include "shell/log_window_logic.h"
+#include "shell/work_file_load.h"
 
 const char* const kCategories[5] = {"A: KOVA P>=150W", "B: KOVA 10W< P <150W", "C: KOVA P<=10W",
                                     "D: Not KOVA mbr.", "E: SWL"};
@@ -309,7 +310,7 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
   locate_work_file(s.files, chosen_path);
   s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
   if (text_file::exists(chosen_path)) {
-    Charge_fichier(s, view, chosen_path);
+    load_work_file(s, view, chosen_path);
     StartControls& c = s.start;
     find_station_dxcc(s, c.call);
     select_dxcc(c, s.station.dxcc);

@@ -26,6 +26,7 @@
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"
+#include "shell/work_file_load.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -340,7 +341,7 @@ void LogWindow::openFile() {
   if (path.isEmpty()) return;
   guarded([&] {
     Nomme_fichier(s_.files, pathFromQt(path));
-    Charge_fichier(s_, view_, pathFromQt(path));
+    load_work_file(s_, view_, pathFromQt(path));
   });
 }
 

@@ -12,6 +12,7 @@
 #include "model/log_model.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
+#include "shell/work_file_load.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ TEST_F(ChargeLangueTest, LoadingAWorkFileAppliesItsLanguage) {
   ASSERT_TRUE(Charge_langue(s, view));
   ASSERT_EQ(form2("Label_nom.caption"), "Nom");
 
-  Charge_fichier(s, view, s.files.Chemin_fichier);
+  load_work_file(s, view, s.files.Chemin_fichier);
   EXPECT_EQ(view.errors, std::vector<std::string>{});
   EXPECT_EQ(s.station.langue, 2);
   EXPECT_EQ(form2("Label_nom.caption"), "Last name");

@@ -26,14 +26,17 @@ const std::string kFail2 =
     " Mise \xE0 jour de KOVA_OFF_STN.txt: \xE9"
     "chec\n\r";
 
-// Records the requests and answers from a list of results.
+// Records the requests and answers from a list of results; a success writes a small
+// list to the path.
 class FakeDownloader : public Downloader {
  public:
   std::vector<bool> results;
   std::vector<std::pair<std::string, std::string>> requests;
   bool download(const std::string& url, const std::string& path) override {
     requests.emplace_back(url, path);
-    return requests.size() <= results.size() && results[requests.size() - 1];
+    bool ok = requests.size() <= results.size() && results[requests.size() - 1];
+    if (ok) write_file(path, "F5KOV\r\n");
+    return ok;
   }
 };
 
@@ -83,9 +86,10 @@ TEST_F(ReferenceUpdateTest, DownloadsBothFilesAndReportsEachInOrder) {
     EXPECT_EQ(view.infos[0], c.report);
     ASSERT_EQ(downloader.requests.size(), 2u);
     EXPECT_EQ(downloader.requests[0].first, "http://site.example/K/KOVA_CLUBS.txt");
-    EXPECT_EQ(downloader.requests[0].second, dir.path() + "/KOVA_CLUBS.txt");
+    // Each file is fetched beside the old one, which it replaces once checked.
+    EXPECT_EQ(downloader.requests[0].second, dir.path() + "/KOVA_CLUBS.txt.download");
     EXPECT_EQ(downloader.requests[1].first, "http://site.example/K/KOVA_OFF_STN.txt");
-    EXPECT_EQ(downloader.requests[1].second, dir.path() + "/KOVA_OFF_STN.txt");
+    EXPECT_EQ(downloader.requests[1].second, dir.path() + "/KOVA_OFF_STN.txt.download");
   }
   EXPECT_EQ(view.busy_depth, 0);
 }
@@ -133,6 +137,52 @@ TEST_F(RealDownloadTest, BothFilesReplaceTheOldOnes) {
   ASSERT_TRUE(server.ready());
   EXPECT_EQ(update_from(server.port()), kOk1 + kOk2);
   expect_files("CLUB1\r\nCLUB2\r\n", "F5KOV\r\n");
+}
+
+// What a server can send with success that is no list: each refused with its reason,
+// the old file untouched, nothing left beside it; the other list is still updated.
+TEST_F(RealDownloadTest, FilesThatAreNoListLeaveTheOldOneAndSayWhy) {
+  std::string oversize;
+  while (oversize.size() <= (600u << 10)) oversize += "CLUB-CW\r\n";
+  const struct Case {
+    const char* what;
+    std::string body;
+    std::string reason;
+  } cases[] = {
+      {"oversize", oversize, "fichier trop volumineux (plus de 524288 octets)"},
+      {"hotel login page",
+       "<!DOCTYPE html>\n<html><head><title>Welcome</title></head>\n"
+       "<body><form action=\"/login\">Room number</form></body></html>\n",
+       "page web au lieu de la liste"},
+      {"NUL-filled", std::string(4096, '\0'), "fichier binaire (octets nuls)"},
+      {"blank lines", "\r\n\r\n   \r\n", "liste vide"},
+  };
+  for (const Case& c : cases) {
+    publish("KOVA_CLUBS.txt", c.body);
+    publish("KOVA_OFF_STN.txt", "F5KOV\r\n");
+    write_file(dir.file("KOVA_OFF_STN.txt"), "old stations\r\n");
+    HttpTestServer server(site.path());
+    ASSERT_TRUE(server.ready());
+    const std::string refused = " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9"
+                                "chec (" +
+                                c.reason + ")\n\r";
+    EXPECT_EQ(update_from(server.port()), refused + kOk2) << c.what;
+    expect_files("old clubs\r\n", "F5KOV\r\n");
+  }
+}
+
+// The downloader stops a body larger than its limit, whatever the check would say.
+TEST_F(RealDownloadTest, BodyOverTheDownloaderLimitIsStopped) {
+  publish("KOVA_CLUBS.txt", std::string(5000, 'A'));
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  CurlDownloader limited(2, 10, 4096);
+  const std::string url = server.url() + "Concours/KOVA_160Z/KOVA_CLUBS.txt";
+  EXPECT_FALSE(limited.download(url, dir.file("KOVA_CLUBS.txt")));
+  expect_files("old clubs\r\n", "old stations\r\n");
+  CurlDownloader roomy(2, 10, 5000);
+  EXPECT_TRUE(roomy.download(url, dir.file("KOVA_CLUBS.txt")));
+  EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), std::string(5000, 'A'));
 }
 
 TEST_F(RealDownloadTest, MissingFileOnTheSiteKeepsTheOldOne) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "config/language_fixture.h"
+#include "config/ini_file.h"
+#include "config/language.h"
 #include "config/settings.h"
 #include "model/io_error.h"
 
@@ -167,6 +169,20 @@ TEST_F(SettingsTest, MissingLanguageFolderStopsBeforeTheGeometry) {
   EXPECT_TRUE(s.textes.Form2.empty());
   EXPECT_EQ(s.geometry.form_main.width, 1000);
   EXPECT_EQ(s.grid_layout.font_size, 10);
+}
+
+// Settings or a language file grown past any sense are not read: their defaults instead.
+TEST_F(SettingsTest, OversizeFilesReadAsDefaults) {
+  write_file(path(), "[Langage]\r\nLg=2\r\n[Window]\r\nW1W=1234\r\n");
+  std::filesystem::resize_file(path(), ini_file::kMaxIniBytes + 1);
+  const std::string english = s.files.Dossier_langues + "/EN_KOVA.ini";
+  std::filesystem::resize_file(english, ini_file::kMaxIniBytes + 1);
+  Lit_config(s, view);
+  EXPECT_EQ(s.station.langue, 1);
+  EXPECT_EQ(s.geometry.form_main.width, 1000);
+  s.station.langue = 2;
+  ASSERT_TRUE(Charge_langue(s, view));
+  EXPECT_EQ(s.textes.Form2.at("Titre.Caption"), "?");
 }
 
 TEST_F(SettingsTest, GarbageFileReadsAsDefaults) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/file_locations.h"
@@ -107,6 +108,15 @@ TEST_F(SmtpGuessTest, MissingTableReportsEachTimeAndKeepsTheStation) {
   EXPECT_EQ(s.start.Edit_smtp, "");
   EXPECT_EQ(s.start.Edit_port, "");
   EXPECT_EQ(s.station.email_envoi, "old@old.example");
+  EXPECT_EQ(s.station.smtp, "old.smtp");
+}
+
+TEST_F(SmtpGuessTest, OversizeTableIsReportedAndNotRead) {
+  std::filesystem::resize_file(dir.file("SMTP.csv"), kMaxSmtpTableBytes + 1);
+  type("f6abc@isp.fr");
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_NE(view.errors[0].find("larger than"), std::string::npos) << view.errors[0];
+  EXPECT_EQ(s.start.Edit_smtp, "");
   EXPECT_EQ(s.station.smtp, "old.smtp");
 }
 

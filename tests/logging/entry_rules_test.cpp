@@ -373,6 +373,25 @@ TEST_F(Entry, DeferredCompletion) {
   }
 }
 
+// Real-time entry with no clock tick between contacts: Enter dates a contact whose entry
+// row has no day yet, and the new entry row is dated at once, so a duplicate typed
+// straight after is found by its date.
+TEST_F(Entry, RealTimeContactsAreDatedAtEnterWithoutAClockTick) {
+  log({});
+  clock.time = LocalTime{Date{2026, 12, 7}, 0, 2, 30};
+  type("f6xy\rjo\rabc\r12\r");
+  EXPECT_EQ(cell(C::Day, 1), "07/12/2026");
+  EXPECT_EQ(cell(C::Time, 1), "00:02");
+  ASSERT_EQ(entry_row(), 2);
+  EXPECT_EQ(cell(C::Day, 2), "07/12/2026");
+  EXPECT_EQ(cell(C::Time, 2), "00:02");
+  type("f6xy\r");
+  EXPECT_EQ(cell(C::Day, 2), "07/12/2026");
+  EXPECT_EQ(cell(C::Mul, 2), "*DUPE*");
+  EXPECT_EQ(cell(C::Pts, 2), "0");
+  EXPECT_EQ(entry_row(), 3);
+}
+
 TEST_F(Entry, DeferredEntryTypedFieldByField) {
   log({{"1", "F6AA", "AL", "ABC", "1", "1", " ABC"}});
   s.log.Temps_reel = false;

@@ -91,7 +91,7 @@ TEST_F(WorkFileTest, RoundTripRestoresEveryCellAndStationField) {
   Session t{clock2};
   t.files = s.files;
   t.start.Classe_items = s.start.Classe_items;
-  Charge_fichier(t, view, path);
+  WorkFileRead read = Charge_fichier(t, view, path);
   EXPECT_TRUE(view.errors.empty());
   for (int r = 0; r < grid.rowCount(); ++r)
     for (int c = 0; c < grid.colCount(); ++c)
@@ -112,7 +112,10 @@ TEST_F(WorkFileTest, RoundTripRestoresEveryCellAndStationField) {
   EXPECT_EQ(st.langue, 2);
   EXPECT_EQ(st.email, "f6abc@example.org");
   EXPECT_EQ(t.start.Edit_email, "f6abc@example.org");
-  EXPECT_EQ(t.start.Edit_smtp, "smtp.example.org");
+  // What follows from the address and the language is the caller's to apply.
+  EXPECT_EQ(read.email, "f6abc@example.org");
+  EXPECT_EQ(read.language, 2);
+  EXPECT_EQ(t.start.Edit_smtp, "");
   EXPECT_EQ(t.start.call, "F6ABC");
   EXPECT_EQ(t.start.Classe_index, 1);
   EXPECT_EQ(t.log.Date_jour1, "06/12/2026");
@@ -215,10 +218,12 @@ TEST_F(WorkFileTest, BadFilesStopWithAnErrorAndKeepWhatWasRead) {
 TEST_F(WorkFileTest, HeaderFieldsReadBeforeACutStayLoaded) {
   std::string fixture = read_file(kFixture);
   write_file(dir.file("cut.160"), fixture.substr(0, fixture.find("Wform1:")));
-  Charge_fichier(s, view, dir.file("cut.160"));
+  WorkFileRead read = Charge_fichier(s, view, dir.file("cut.160"));
   EXPECT_EQ(s.station.indicatif, "F6ABC");
   EXPECT_EQ(s.station.langue, 1);
   EXPECT_EQ(view.errors.size(), 1u);
+  EXPECT_FALSE(read.email.has_value());
+  EXPECT_FALSE(read.language.has_value());
 }
 
 TEST_F(WorkFileTest, MissingFolderWritesNothingSilently) {

@@ -65,8 +65,9 @@ TEST(MountTable, ClassifiesStorageMounts) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(is_storage_mount(c.mount), c.storage) << c.mount.mount_point;
-    if (c.storage)
+    if (c.storage) {
       EXPECT_EQ(classify_mount(c.mount, sys.root.path()), c.type) << c.mount.mount_point;
+    }
   }
 }
 

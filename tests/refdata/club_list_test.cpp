@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "model/session.h"
+#include "model/text_file.h"
 #include "refdata/club_list.h"
 #include "refdata/reference_files.h"
+#include "refdata/reference_limits.h"
+#include "support/country_file_counts.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
@@ -143,6 +146,51 @@ TEST_F(ReferenceFolder, MissingFilesAreReported) {
   }
 }
 
+// A file over its size limit is reported and left out, and the program goes on with the
+// others. The oversize files are sparse: only a little more than the limit is ever read.
+TEST_F(ReferenceFolder, OversizeFilesAreReportedAndLeftOut) {
+  const struct Case {
+    const char* name;
+    std::size_t limit;
+  } cases[] = {
+      {"KOVA_CLUBS.TXT", kMaxReferenceListBytes},
+      {"KOVA_OFF_STN.txt", kMaxReferenceListBytes},
+      {"CTY.DAT", kMaxCountryFileBytes},
+  };
+  for (const Case& c : cases) {
+    TempDir folder;
+    FakeClock clk;
+    Session session(clk);
+    ScriptedView v;
+    session.files.Dossier_programme = folder.path() + "/";
+    write_file(folder.file("KOVA_CLUBS.TXT"), "ABC\r\n");
+    write_file(folder.file("KOVA_OFF_STN.txt"), "Q1KOVA\r\n");
+    write_file(folder.file("CTY.DAT"), cty);
+    std::filesystem::resize_file(folder.file(c.name), c.limit + 1);
+    const std::string name = c.name;
+    EXPECT_TRUE(Charge_references(session, v)) << name;
+    ASSERT_EQ(v.errors.size(), 1u) << name;
+    EXPECT_NE(v.errors[0].find(folder.file(name)), std::string::npos) << v.errors[0];
+    EXPECT_NE(v.errors[0].find("larger than " + std::to_string(c.limit) + " bytes"),
+              std::string::npos)
+        << v.errors[0];
+    EXPECT_EQ(names(session), name == "KOVA_CLUBS.TXT" ? Lines{} : Lines{"ABC"});
+    EXPECT_EQ(session.refs.Liste_officiels,
+              name == "KOVA_OFF_STN.txt" ? Lines{} : Lines{"Q1KOVA"});
+    EXPECT_EQ(session.refs.Table_pays.Nb_pays(), name == "CTY.DAT" ? 0 : 2);
+  }
+}
+
+// The same limit at the file layer, at its edge and on a device that never ends.
+TEST(ReadLimit, RefusesOneByteMoreThanTheLimit) {
+  TempDir dir;
+  write_file(dir.file("list"), std::string(1000, 'A'));
+  EXPECT_EQ(text_file::read_all(dir.file("list"), 1000).size(), 1000u);
+  EXPECT_THROW(text_file::read_all(dir.file("list"), 999), text_file::FileTooLarge);
+  EXPECT_THROW(text_file::read_lines(dir.file("list"), 999), text_file::FileTooLarge);
+  EXPECT_THROW(text_file::read_all("/dev/zero", 1 << 20), text_file::FileTooLarge);
+}
+
 TEST(ShippedReferenceFiles, LoadFromTheProgramFolder) {
   FakeClock clock;
   Session s(clock);
@@ -157,7 +205,10 @@ TEST(ShippedReferenceFiles, LoadFromTheProgramFolder) {
     EXPECT_EQ(c.cle, Cle_club(c.nom));
   }
   EXPECT_FALSE(s.refs.Liste_officiels.empty());
-  EXPECT_EQ(s.refs.Table_pays.Nb_pays(), 27445);
+  const CountryFileCounts file =
+      count_country_file(read_file(s.files.Dossier_programme + "CTY.DAT"));
+  ASSERT_GT(file.aliases, 1000u);  // the public file, not a stub
+  EXPECT_EQ(s.refs.Table_pays.Nb_pays(), static_cast<int>(file.aliases));
 }
 
 }  // namespace

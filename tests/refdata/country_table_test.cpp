@@ -7,8 +7,10 @@
 #include "model/text_file.h"
 #include "model/session.h"
 #include "refdata/country_table.h"
+#include "support/country_file_counts.h"
 #include "support/literal_country_scan.h"
 #include "support/scripted_view.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -210,9 +212,13 @@ struct RealCountryFile : ::testing::Test {
 
 TEST_F(RealCountryFile, HoldsTheWholeFile) {
   Session& s = session();
-  EXPECT_EQ(s.refs.Table_pays.Nb_pays(), 27445);
-  EXPECT_EQ(s.refs.Table_pays.records().size(), 346u);
-  EXPECT_EQ(s.start.ComboBox_DXCC_items.size(), 346u);
+  const CountryFileCounts file =
+      count_country_file(read_file(std::string(KOVA_PROGRAM_DIR) + "/CTY.DAT"));
+  ASSERT_GT(file.records, 100u);  // the public file, not a stub
+  ASSERT_GT(file.aliases, file.records);
+  EXPECT_EQ(s.refs.Table_pays.Nb_pays(), static_cast<int>(file.aliases));
+  EXPECT_EQ(s.refs.Table_pays.records().size(), file.records);
+  EXPECT_EQ(s.start.ComboBox_DXCC_items.size(), file.entity_items);
 }
 
 TEST_F(RealCountryFile, LooksUpFrenchGermanUsAndUnknownCalls) {

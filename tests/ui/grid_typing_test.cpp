@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "model/session.h"
@@ -30,7 +31,7 @@ class GridTypingTest : public ProgramFixture {
     createLogAndEnter("contest");
     LogWindow& w = program->logWindow();
     w.activateWindow();
-    QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
     program->session().start.Edit_email.clear();
   }
   const QsoTable& grid() { return program->session().Grille; }
@@ -56,12 +57,31 @@ TEST_F(GridTypingTest, RealTimeContactTypedAtTheKeyboardLandsOnDisk) {
   std::string file = text_file::read_all(program->session().files.Chemin_fichier);
   EXPECT_NE(file.find("G3XYZ\r\n599\r\nJOHN\r\nALPHA-CW\r\n12\r\n"), std::string::npos);
 
-  // The same station again on the same day: completed at once as a duplicate.
-  QTest::qWait(1100);  // the clock's tick dates the entry row
+  // The same station again on the same day, before any clock tick: completed at once as
+  // a duplicate, the entry row having been dated when the contact above was completed.
   type("g3xyz\r");
   EXPECT_EQ(grid().cell(QsoTable::Mul, 2), "*DUPE*");
   EXPECT_EQ(grid().cell(QsoTable::Pts, 2), "0");
   EXPECT_EQ(grid().rowCount(), 4);
+}
+
+// A fast typist: contacts completed with Enter one after the other, with no clock tick
+// between them, are each dated with the day and time of their Enter.
+TEST_F(GridTypingTest, BackToBackContactsAreDatedWithoutAClockTick) {
+  clock.time = LocalTime{Date{2026, 12, 7}, 0, 2, 30};
+  enterLog();
+  program->logWindow().clock()->stop();
+  type("g3xyz\rjohn\ralpha-cw\r12\r");
+  type("dl1abc\rhans\rnm\r");
+  type("g3xyz\r");
+  ASSERT_EQ(grid().rowCount(), 5);
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(grid().cell(QsoTable::Day, r), "07/12/2026") << r;
+    EXPECT_EQ(grid().cell(QsoTable::Time, r), "00:02") << r;
+  }
+  EXPECT_EQ(grid().cell(QsoTable::Mul, 1), " ALPHA-CW");
+  EXPECT_EQ(grid().cell(QsoTable::Mul, 3), "*DUPE*");
+  EXPECT_EQ(grid().cell(QsoTable::Pts, 3), "0");
 }
 
 TEST_F(GridTypingTest, DeferredContactTakesItsDayAndTimeFromTheKeyboard) {
@@ -70,7 +90,7 @@ TEST_F(GridTypingTest, DeferredContactTakesItsDayAndTimeFromTheKeyboard) {
   ASSERT_FALSE(program->session().log.Temps_reel);
   // The offscreen platform gives the focus back to no window after a message box.
   program->logWindow().activateWindow();
-  QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
   type("dl1abc hans nm\r");  // club NM needs no number; the time is still missing
   EXPECT_EQ(grid().col(), QsoTable::Time);
   type("2115");

@@ -14,9 +14,9 @@
 
 namespace {
 
-using LogWindowTest = ProgramFixture;
+using LogWindowUiTest = ProgramFixture;
 
-TEST_F(LogWindowTest, StartsWithTheStartWindowAndTheFoldersInPlace) {
+TEST_F(LogWindowUiTest, StartsWithTheStartWindowAndTheFoldersInPlace) {
   program->start();
   Session& s = program->session();
   EXPECT_TRUE(program->startWindow().isVisible());
@@ -34,7 +34,7 @@ TEST_F(LogWindowTest, StartsWithTheStartWindowAndTheFoldersInPlace) {
   EXPECT_EQ(model->index(0, 4).data().toString(), "599");
 }
 
-TEST_F(LogWindowTest, OkHandsOverToTheLogWindowWithItsCaption) {
+TEST_F(LogWindowUiTest, OkHandsOverToTheLogWindowWithItsCaption) {
   createLogAndEnter("f6abc");
   EXPECT_FALSE(program->startWindow().isVisible());
   EXPECT_TRUE(program->logWindow().isVisible());
@@ -44,24 +44,24 @@ TEST_F(LogWindowTest, OkHandsOverToTheLogWindowWithItsCaption) {
   EXPECT_FALSE(program->logWindow().isVisible());
 }
 
-TEST_F(LogWindowTest, ClockWritesTheEntryRowOnlyWhileTheCursorIsOnIt) {
+TEST_F(LogWindowUiTest, ClockWritesTheEntryRowOnlyWhileTheCursorIsOnIt) {
   createLogAndEnter();
   Session& s = program->session();
   QsoTable& g = s.Grille;
   g.setRowCount(3);  // one older contact above the entry row
   g.setCurrent(QsoTable::Call, 1);
   clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
-  QTest::qWait(1200);
+  ASSERT_TRUE(waitForClockTick());
   EXPECT_EQ(g.cell(QsoTable::Time, 2), "");
   EXPECT_EQ(g.cell(QsoTable::Time, 1), "");
   g.setCurrent(QsoTable::Call, 2);
-  QTest::qWait(1200);
+  ASSERT_TRUE(waitForClockTick());
   EXPECT_EQ(g.cell(QsoTable::Time, 2), "21:34");
   EXPECT_EQ(g.cell(QsoTable::Day, 2), "06/12/2026");
   EXPECT_TRUE(program->logWindow().findChild<QLabel*>("Label2")->text().startsWith("F6ABC, KOVA : "));
 }
 
-TEST_F(LogWindowTest, DeferredEntryEmptiesTheEntryRowsTime) {
+TEST_F(LogWindowUiTest, DeferredEntryEmptiesTheEntryRowsTime) {
   createLogAndEnter();
   Session& s = program->session();
   s.Grille.setCell(QsoTable::Time, 1, "21:34");
@@ -76,7 +76,7 @@ TEST_F(LogWindowTest, DeferredEntryEmptiesTheEntryRowsTime) {
   EXPECT_FALSE(differe->isEnabled());
 }
 
-TEST_F(LogWindowTest, CloseWithUnsavedChangesAnsweredNoKeepsTheWindow) {
+TEST_F(LogWindowUiTest, CloseWithUnsavedChangesAnsweredNoKeepsTheWindow) {
   createLogAndEnter();
   Session& s = program->session();
   s.log.Modifie = true;
@@ -89,7 +89,7 @@ TEST_F(LogWindowTest, CloseWithUnsavedChangesAnsweredNoKeepsTheWindow) {
   EXPECT_FALSE(s.log.Modifie);
 }
 
-TEST_F(LogWindowTest, FontButtonsResizeTheGrid) {
+TEST_F(LogWindowUiTest, FontButtonsResizeTheGrid) {
   createLogAndEnter();
   auto* up = program->logWindow().findChild<QToolButton*>("SpeedButton_fontup");
   auto* down = program->logWindow().findChild<QToolButton*>("SpeedButton_Fontdwn");

@@ -11,9 +11,9 @@
 
 namespace {
 
-using MailWindowTest = ProgramFixture;
+using MailWindowUiTest = ProgramFixture;
 
-TEST_F(MailWindowTest, IncompleteDataKeepsTheWindowClosed) {
+TEST_F(MailWindowUiTest, IncompleteDataKeepsTheWindowClosed) {
   createLogAndEnter();
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
                     Qt::LeftButton);
@@ -22,7 +22,7 @@ TEST_F(MailWindowTest, IncompleteDataKeepsTheWindowClosed) {
   EXPECT_FALSE(program->mailWindow().isVisible());
 }
 
-TEST_F(MailWindowTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
+TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
   createLogAndEnter();
   Session& s = program->session();
   s.station.email_envoi = "f6abc@example.org";
@@ -32,7 +32,7 @@ TEST_F(MailWindowTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
                     Qt::LeftButton);
   MailWindow& mail = program->mailWindow();
   ASSERT_TRUE(mail.isVisible());
-  QTest::qWaitFor([&] { return mail.isActiveWindow(); }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mail.isActiveWindow(); }, 2000));
   ASSERT_FALSE(mail.form().Panel_objet.empty()) << "activation did not prepare the mail";
   EXPECT_EQ(mail.findChild<QLabel*>("Panel_objet")->text(), "KOVA 160z  F6ABC");
   EXPECT_TRUE(program->logWindow().clock()->isActive());

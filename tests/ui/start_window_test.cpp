@@ -13,7 +13,7 @@
 
 namespace {
 
-using StartWindowTest = ProgramFixture;
+using StartWindowUiTest = ProgramFixture;
 
 template <typename W = QLineEdit>
 W* control(Program& p, const char* name) {
@@ -22,20 +22,21 @@ W* control(Program& p, const char* name) {
   return w;
 }
 
-TEST_F(StartWindowTest, ActivationTriesBothReferenceDownloadsAndReports) {
+TEST_F(StartWindowUiTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
-  QTest::qWaitFor([&] { return downloader.tries == 2 && !boxes.texts.isEmpty(); }, 5000);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return downloader.tries == 2 && !boxes.texts.isEmpty(); }, 5000));
   EXPECT_EQ(downloader.tries, 2);
   ASSERT_EQ(boxes.texts.size(), 1);
   EXPECT_TRUE(boxes.texts[0].contains("KOVA_CLUBS.txt: \u00e9" "chec"));
 }
 
-TEST_F(StartWindowTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog) {
+TEST_F(StartWindowUiTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog) {
   program->start();
   waitForUpdateReport(2);
   StartWindow& w = program->startWindow();
   w.activateWindow();
-  QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
 
   QLineEdit* call = control(*program, "call");
   call->setFocus();

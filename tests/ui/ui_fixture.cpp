@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "shell/start_window_logic.h"
+#include "ui/log_window.h"
 #include "ui/start_window.h"
 
 BoxAnswerer::BoxAnswerer() {
@@ -45,9 +46,20 @@ void ProgramFixture::SetUp() {
 void ProgramFixture::TearDown() { program.reset(); }
 
 void ProgramFixture::waitForUpdateReport(int downloads) {
-  QTest::qWaitFor(
-      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000));
   boxes.texts.clear();
+}
+
+bool ProgramFixture::waitForClockTick() {
+  QTimer& timer = *program->logWindow().clock();
+  const int interval = timer.interval();
+  std::string& status = program->session().display.Label2;
+  status.clear();
+  timer.start(1);  // the next tick now rather than within a second
+  bool ticked = QTest::qWaitFor([&] { return !status.empty(); }, 5000);
+  timer.start(interval);
+  return ticked;
 }
 
 void ProgramFixture::createLogAndEnter(const std::string& name) {

@@ -41,6 +41,9 @@ class ProgramFixture : public ::testing::Test {
   void TearDown() override;
   // Waits until the start window's update on being shown has run and its report is closed.
   void waitForUpdateReport(int downloads);
+  // Makes the log window's clock tick at once and waits until it has (the tick writes its
+  // status line anew); false when no tick came.
+  bool waitForClockTick();
   // Creates a work file and presses OK with complete station data.
   void createLogAndEnter(const std::string& name = "test");
 

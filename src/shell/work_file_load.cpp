@@ -1,0 +1,11 @@
+#include "shell/work_file_load.h"
+
+#include "config/language.h"
+#include "config/smtp_guess.h"
+#include "model/work_file.h"
+
+void load_work_file(Session& s, LogView& view, const std::string& path) {
+  WorkFileRead read = Charge_fichier(s, view, path);
+  if (read.email) Edit_emailChange(s, view);
+  if (read.language) Charge_langue(s, view);
+}
