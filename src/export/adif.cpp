@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "export/contact_date.h"
+#include "export/field_text.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
@@ -14,14 +15,16 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
-// <NAME:length>value — the length counts bytes, one per Windows-1252 character.
+// <NAME:length>value. String fields hold ASCII only, so strict readers take the file and the
+// length counts the bytes written.
 void tag(std::string& out, std::string_view name, std::string_view value) {
+  const std::string ascii = field_text::plain_ascii(value);
   out += '<';
   out += name;
   out += ':';
-  out += std::to_string(value.size());
+  out += std::to_string(ascii.size());
   out += '>';
-  out += value;
+  out += ascii;
 }
 
 void field(std::string& out, std::string_view name, std::string_view value) {
@@ -30,7 +33,9 @@ void field(std::string& out, std::string_view name, std::string_view value) {
 }
 
 void write_header(const Session& s, std::ostream& out) {
-  std::string h = "<ADIF_VER:5>3.1.2\r\n<CONTEST_ID:8>KOVA160M\r\n<PROGRAMID:8>KOVA160M\r\n";
+  // A file that starts with "<" has no header for ADIF readers: one line of text opens it.
+  std::string h = "KOVA 160z contest log, ADIF export\r\n";
+  h += "<ADIF_VER:5>3.1.2\r\n<CONTEST_ID:8>KOVA160M\r\n<PROGRAMID:8>KOVA160M\r\n";
   tag(h, "PROGRAMVERSION", Version_programme());
   h += kEol;
   tag(h, "APP_QOR_CATEGORY", s.start.Classe_text());
@@ -62,8 +67,9 @@ void write_record(const Session& s, const std::string& station, int row, std::st
   r += "<MODE:2>CW ";
   // "160m" is the band's value in the ADIF enumeration, so logbook programs accept it.
   r += "<BAND:4>160m ";
-  field(r, "RST_SENT", g.cell(QsoTable::Rst, row));
-  r += "<RST_RCVD:3>599 ";
+  // Every station is sent 599; the grid's report column is what was received.
+  r += "<RST_SENT:3>599 ";
+  field(r, "RST_RCVD", g.cell(QsoTable::Rst, row));
   field(r, "SRX_STRING", g.cell(QsoTable::Club, row));
   field(r, "SRX", g.cell(QsoTable::ClubNr, row));
   r += "<CONTEST_ID:9>KOVA_160z ";
@@ -78,8 +84,10 @@ void write_adif(const Session& s, std::ostream& out) {
   write_header(s, out);
   const std::string station = station_fields(s);
   std::string record;
-  // Every contact row, duplicates and empty calls included; not the entry row.
+  // Every contact row, duplicates included; not the entry row, and not a row without a call,
+  // which would be an invalid record.
   for (int r = 1; r < s.Grille.lastRow(); ++r) {
+    if (text::trim(s.Grille.cell(QsoTable::Call, r)).empty()) continue;
     write_record(s, station, r, record);
     out << record;
   }
