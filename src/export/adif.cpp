@@ -1,11 +1,14 @@
 #include "export/adif.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "export/contact_date.h"
 #include "export/field_text.h"
+#include "logging/entry_rules.h"
+#include "model/short_date.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
@@ -53,17 +56,27 @@ std::string station_fields(const Session& s) {
   return f;
 }
 
-void write_record(const Session& s, const std::string& station, int row, std::string& r) {
+bool is_integer(std::string_view v) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A record needs a call, a real date and a real time: without them logbook programs refuse
+// the whole file, so such a row is left out. Returns false for a row left out.
+bool write_record(const Session& s, const std::string& station, int row, std::string& r) {
   const QsoTable& g = s.Grille;
-  const std::string day = date_of_contact(s.log, g.cell(QsoTable::Day, row));
-  std::string time = g.cell(QsoTable::Time, row);
-  if (auto colon = time.find(':'); colon != std::string::npos) time.erase(colon, 1);
+  const std::string& call = g.cell(QsoTable::Call, row);
+  const auto day = parse_short_date(date_of_contact(s.log, g.cell(QsoTable::Day, row)));
+  const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
+  if (text::trim(call).empty() || !day || minutes < 0) return false;
+  std::string date = std::to_string(day->year);
+  date.insert(0, 4 - std::min<std::size_t>(4, date.size()), '0');
+  date += text::pad2(day->month) + text::pad2(day->day);
 
   r = station;
-  field(r, "CALL", g.cell(QsoTable::Call, row));
+  field(r, "CALL", call);
   field(r, "NAME", g.cell(QsoTable::Name, row));
-  field(r, "QSO_DATE", text::mid(day, 7, 4) + text::mid(day, 4, 2) + text::mid(day, 1, 2));
-  field(r, "TIME_ON", time);
+  field(r, "QSO_DATE", date);
+  field(r, "TIME_ON", text::pad2(minutes / 60) + text::pad2(minutes % 60));
   r += "<MODE:2>CW ";
   // "160m" is the band's value in the ADIF enumeration, so logbook programs accept it.
   r += "<BAND:4>160m ";
@@ -71,11 +84,14 @@ void write_record(const Session& s, const std::string& station, int row, std::st
   r += "<RST_SENT:3>599 ";
   field(r, "RST_RCVD", g.cell(QsoTable::Rst, row));
   field(r, "SRX_STRING", g.cell(QsoTable::Club, row));
-  field(r, "SRX", g.cell(QsoTable::ClubNr, row));
+  // SRX is a number for ADIF; a club number typed with letters stays out of it.
+  const std::string& nr = g.cell(QsoTable::ClubNr, row);
+  field(r, "SRX", is_integer(nr) ? nr : std::string());
   r += "<CONTEST_ID:9>KOVA_160z ";
   field(r, "OPERATOR", s.station.indicatif);
   r += "<EOR>";
   r += kEol;
+  return true;
 }
 
 }  // namespace
@@ -84,13 +100,9 @@ void write_adif(const Session& s, std::ostream& out) {
   write_header(s, out);
   const std::string station = station_fields(s);
   std::string record;
-  // Every contact row, duplicates included; not the entry row, and not a row without a call,
-  // which would be an invalid record.
-  for (int r = 1; r < s.Grille.lastRow(); ++r) {
-    if (text::trim(s.Grille.cell(QsoTable::Call, r)).empty()) continue;
-    write_record(s, station, r, record);
-    out << record;
-  }
+  // Every contact row, duplicates included; not the entry row.
+  for (int r = 1; r < s.Grille.lastRow(); ++r)
+    if (write_record(s, station, r, record)) out << record;
 }
 
 void Export_ADIF(const Session& s) {

@@ -56,8 +56,9 @@ void complete(Session& s, LogView& view, int r) {
     Affiche_score(s, view);
     g.setCurrent(C::Call, r + 1);
   } else if (s.log.Temps_reel) {
-    // The moment of Enter, not of the last clock tick.
-    g.setCell(C::Time, r, Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
+    // The moment of Enter, not of the last clock tick; its UTC date goes with it.
+    g.setCell(C::Time, r, Heure_UTC(*s.clock, s.station.decalage_utc_minutes).substr(0, 5));
+    g.setCell(C::Day, r, Date_UTC(*s.clock, s.station.decalage_utc_minutes));
     append_entry_row(s, view);
   } else {
     complete_deferred(s, view, r);

@@ -45,15 +45,15 @@ std::string clock_status_line(const Session& s) {
   const Station& st = s.station;
   return st.indicatif + ", KOVA : " + st.club + ", n\xB0 " + st.nr_club + ",  Date : " +
          format_short_date(s.start.DateTimePicker1) + ", Time : " +
-         Heure_UTC(*s.clock, st.decalage_utc) + " , QRG : 160z";
+         Heure_UTC(*s.clock, st.decalage_utc_minutes) + " , QRG : 160z";
 }
 
 void Timer1Timer(Session& s, LogView& view) {
   s.display.Label2 = clock_status_line(s);
   QsoTable& g = s.Grille;
   if (s.log.Temps_reel && g.row() == g.lastRow()) {
-    g.setCell(QsoTable::Time, g.row(), Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
-    g.setCell(QsoTable::Day, g.row(), format_short_date(s.clock->now().date));
+    g.setCell(QsoTable::Time, g.row(), Heure_UTC(*s.clock, s.station.decalage_utc_minutes).substr(0, 5));
+    g.setCell(QsoTable::Day, g.row(), Date_UTC(*s.clock, s.station.decalage_utc_minutes));
   }
   s.log.Heure_courante = s.clock->nowDays();
   if (s.log.Heure_courante - s.log.Heure_sauvegarde >= 0.001) {

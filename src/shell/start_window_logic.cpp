@@ -143,8 +143,8 @@ void start_window_create(Session& s, const std::string& program_folder, const Ti
       "Fichier \xE0 cr\xE9"
       "er ou \xE0 charger";
   c.DateTimePicker1 = s.clock->now().date;
-  s.station.decalage_utc = Decalage_UTC(zone);
-  c.Edit_UTC = std::to_string(s.station.decalage_utc);
+  s.station.decalage_utc_minutes = Decalage_UTC(zone);
+  c.Edit_UTC = utc_offset_text(s.station.decalage_utc_minutes);
   Liste_lecteurs(s, drives);
 }
 

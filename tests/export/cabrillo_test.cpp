@@ -109,8 +109,8 @@ TEST_F(CabrilloTest, ExchangeIsPaddedButNeverCut) {
     clear_log(s);
     add_contact(s, {"06/12/2026", "21:34", "1", "G3XXX", "599", "John", c.club, c.nr, "5", ""});
     std::vector<std::string> lines = crlf_lines(written());
-    ASSERT_EQ(lines.size(), 20u) << c.club;
-    EXPECT_EQ(lines[18], "QSO:  1800 CW 2026-12-06 2134 F6XXX         599  G3XXX         599  "
+    ASSERT_EQ(lines.size(), 19u) << c.club;
+    EXPECT_EQ(lines[17], "QSO:  1800 CW 2026-12-06 2134 F6XXX         599  G3XXX         599  "
                          "John       " + std::string(c.exchange))
         << c.club;
   }
@@ -123,8 +123,8 @@ TEST_F(CabrilloTest, RowsWithoutACallAreNoContacts) {
   add_contact(s, {"06/12/2026", "21:31", "2", "   ", "599", "", "", "", "", ""});
   add_contact(s, {"06/12/2026", "21:32", "3", "G3XXX", "599", "John", "ABCD", "1", "5", ""});
   std::vector<std::string> lines = crlf_lines(written());
-  ASSERT_EQ(lines.size(), 20u);
-  EXPECT_EQ(lines[18].substr(0, 62), "QSO:  1800 CW 2026-12-06 2132 F6XXX         599  G3XXX       ");
+  ASSERT_EQ(lines.size(), 19u);
+  EXPECT_EQ(lines[17].substr(0, 62), "QSO:  1800 CW 2026-12-06 2132 F6XXX         599  G3XXX        ");
 }
 
 TEST_F(CabrilloTest, ControlCharactersInTheLogNeverBreakALine) {
@@ -137,13 +137,13 @@ TEST_F(CabrilloTest, ControlCharactersInTheLogNeverBreakALine) {
     s.station.club = value;
     add_contact(s, {"06/12/2026", "21:34", "1", value, "599", value, value, value, "5", ""});
     std::vector<std::string> lines = crlf_lines(written());
-    ASSERT_EQ(lines.size(), 20u) << value;
+    ASSERT_EQ(lines.size(), 19u) << value;
     for (const std::string& line : lines)
       for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << line;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "NAME: A" + std::string(std::string(value).size() - 2, ' ') + "B"),
               lines.end())
         << value;
-    EXPECT_EQ(lines[18].size(), 90u) << value;
+    EXPECT_EQ(lines[17].size(), 90u) << value;
   }
 }
 

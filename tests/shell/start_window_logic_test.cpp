@@ -78,7 +78,7 @@ TEST_F(StartWindowTest, CreationSetsFoldersCategoriesDateOffsetAndDrives) {
             "er ou \xE0 charger");
   EXPECT_EQ(c.DateTimePicker1, (Date{2026, 12, 6}));
   EXPECT_EQ(c.Edit_UTC, "-1");
-  EXPECT_EQ(s.station.decalage_utc, -1);
+  EXPECT_EQ(s.station.decalage_utc_minutes, -60);
   EXPECT_EQ(c.ComboBox_save_items, (std::vector<std::string>{"Nil", "/ "}));
   EXPECT_EQ(c.ComboBox_save_text, "Nil");
   EXPECT_FALSE(c.BitBtn_OK_enabled);
@@ -141,7 +141,7 @@ TEST_F(StartWindowTest, FieldsFeedTheStationWhenLeftAndCapitalsAsTyped) {
   edit_change(s, view, StartEdit::Edit_call_op, "f5xyz");
   EXPECT_EQ(s.station.operateur, "F5XYZ") << "the operator's call is taken at once";
   edit_change(s, view, StartEdit::Edit_UTC, "7");
-  EXPECT_EQ(s.station.decalage_utc, -1) << "Edit_UTC is for display only";
+  EXPECT_EQ(s.station.decalage_utc_minutes, -60) << "Edit_UTC is for display only";
   EXPECT_EQ(edit_key_press(StartEdit::pays, '\r'), Focus::Next);
   EXPECT_EQ(edit_key_press(StartEdit::pays, 'a'), Focus::Stay);
   EXPECT_EQ(edit_key_press(StartEdit::Edit_email, '\r'), Focus::Stay);
