@@ -261,7 +261,11 @@ void ClubExit(Session& s) {
   Controle_saisie(s);
 }
 
-void ClasseChange(Session& s) { Controle_saisie(s); }
+void ClasseChange(Session& s, int index) {
+  // The list's selection as it stands now: OK and the exports follow it.
+  s.start.Classe_index = index;
+  Controle_saisie(s);
+}
 
 Focus ClasseClick(Session& s, int index) {
   s.start.Classe_index = index;
@@ -328,6 +332,8 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   s.station.classe = c.Classe_text();
   s.station.nr_club = c.nr_club;
   s.station.club = selected_club(c);
+  // The address typed this run reaches the Cabrillo header, not only a loaded one.
+  s.station.email = c.Edit_email;
   Sauve_fichier(s, view, s.files.Chemin_fichier);
   Affiche_titre(s);
   s.display.StaticText2.clear();
