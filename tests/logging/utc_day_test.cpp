@@ -15,11 +15,9 @@ using C = QsoTable::Column;
 struct UtcDayTest : EntryTest {
   // The local time of a UTC moment on 6 or 7 December, for a zone of that bias.
   static LocalTime local_of_utc(int utc_day, int utc_minutes, int bias) {
-    int minutes = utc_minutes - bias;
-    int day = utc_day;
-    if (minutes < 0) minutes += 24 * 60, --day;
-    if (minutes >= 24 * 60) minutes -= 24 * 60, ++day;
-    return LocalTime{Date{2026, 12, day}, minutes / 60, minutes % 60, 20};
+    constexpr int kDay = 24 * 60;
+    const int local = utc_day * kDay + utc_minutes - bias;  // minutes since 1 December
+    return LocalTime{Date{2026, 12, local / kDay}, local % kDay / 60, local % 60, 20};
   }
 
   // One contact: the clock ticks at that local moment, then the exchange and Enter.
