@@ -67,7 +67,8 @@ bool write_record(const Session& s, const std::string& station, int row, std::st
   const std::string& call = g.cell(QsoTable::Call, row);
   const auto day = parse_short_date(date_of_contact(s.log, g.cell(QsoTable::Day, row)));
   const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
-  if (text::trim(call).empty() || !day || minutes < 0) return false;
+  // ADIF dates start in 1930.
+  if (text::trim(call).empty() || !day || day->year < 1930 || minutes < 0) return false;
   std::string date = std::to_string(day->year);
   date.insert(0, 4 - std::min<std::size_t>(4, date.size()), '0');
   date += text::pad2(day->month) + text::pad2(day->day);

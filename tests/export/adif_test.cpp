@@ -115,6 +115,7 @@ TEST_F(AdifTest, RowsWithoutACallDateOrTimeAreNotRecords) {
   add_contact(s, {"06/12/2026", "", "3", "G4XXX", "599", "", "", "", "", ""});
   add_contact(s, {"06/12/2026", "24:10", "3", "G4XXX", "599", "", "", "", "", ""});
   add_contact(s, {"31/11/2026", "21:31", "3", "G4XXX", "599", "", "", "", "", ""});
+  add_contact(s, {"06/12/1929", "21:31", "3", "G4XXX", "599", "", "", "", "", ""});
   add_contact(s, {"06/12/2026", "21:32", "3", "G3XXX", "599", "John", "ABCD", "1", "5", ""});
   const std::string bytes = written();
   std::size_t records = 0;
