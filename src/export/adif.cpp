@@ -69,9 +69,8 @@ bool write_record(const Session& s, const std::string& station, int row, std::st
   const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
   // ADIF dates start in 1930.
   if (text::trim(call).empty() || !day || day->year < 1930 || minutes < 0) return false;
-  std::string date = std::to_string(day->year);
-  date.insert(0, 4 - std::min<std::size_t>(4, date.size()), '0');
-  date += text::pad2(day->month) + text::pad2(day->day);
+  const std::string date =
+      std::to_string(day->year) + text::pad2(day->month) + text::pad2(day->day);
 
   r = station;
   field(r, "CALL", call);
