@@ -1,10 +1,15 @@
 #include "config/utc_offset.h"
 
+#include <cstdlib>
+
+#include "model/text_util.h"
 #include "platform/time_zone.h"
 
-int utc_offset_hours(int bias_minutes) { return bias_minutes / 60; }
+int Decalage_UTC(const TimeZone& zone) { return zone.activeBiasMinutes().value_or(0); }
 
-int Decalage_UTC(const TimeZone& zone) {
-  std::optional<int> bias = zone.activeBiasMinutes();
-  return bias ? utc_offset_hours(*bias) : 0;
+std::string utc_offset_text(int minutes) {
+  const int size = std::abs(minutes);
+  std::string text = (minutes < 0 ? "-" : "") + std::to_string(size / 60);
+  if (size % 60 != 0) text += ":" + text::pad2(size % 60);
+  return text;
 }

@@ -1,10 +1,14 @@
 #include "export/adif.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "export/contact_date.h"
+#include "export/field_text.h"
+#include "logging/entry_rules.h"
+#include "model/short_date.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
@@ -14,14 +18,16 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
-// <NAME:length>value — the length counts bytes, one per Windows-1252 character.
+// <NAME:length>value. String fields hold ASCII only, so strict readers take the file and the
+// length counts the bytes written.
 void tag(std::string& out, std::string_view name, std::string_view value) {
+  const std::string ascii = field_text::plain_ascii(value);
   out += '<';
   out += name;
   out += ':';
-  out += std::to_string(value.size());
+  out += std::to_string(ascii.size());
   out += '>';
-  out += value;
+  out += ascii;
 }
 
 void field(std::string& out, std::string_view name, std::string_view value) {
@@ -30,7 +36,9 @@ void field(std::string& out, std::string_view name, std::string_view value) {
 }
 
 void write_header(const Session& s, std::ostream& out) {
-  std::string h = "<ADIF_VER:5>3.1.2\r\n<CONTEST_ID:8>KOVA160M\r\n<PROGRAMID:8>KOVA160M\r\n";
+  // A file that starts with "<" has no header for ADIF readers: one line of text opens it.
+  std::string h = "KOVA 160z contest log, ADIF export\r\n";
+  h += "<ADIF_VER:5>3.1.2\r\n<CONTEST_ID:8>KOVA160M\r\n<PROGRAMID:8>KOVA160M\r\n";
   tag(h, "PROGRAMVERSION", Version_programme());
   h += kEol;
   tag(h, "APP_QOR_CATEGORY", s.start.Classe_text());
@@ -48,28 +56,42 @@ std::string station_fields(const Session& s) {
   return f;
 }
 
-void write_record(const Session& s, const std::string& station, int row, std::string& r) {
+bool is_integer(std::string_view v) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A record needs a call, a real date and a real time: without them logbook programs refuse
+// the whole file, so such a row is left out. Returns false for a row left out.
+bool write_record(const Session& s, const std::string& station, int row, std::string& r) {
   const QsoTable& g = s.Grille;
-  const std::string day = date_of_contact(s.log, g.cell(QsoTable::Day, row));
-  std::string time = g.cell(QsoTable::Time, row);
-  if (auto colon = time.find(':'); colon != std::string::npos) time.erase(colon, 1);
+  const std::string& call = g.cell(QsoTable::Call, row);
+  const auto day = parse_short_date(date_of_contact(s.log, g.cell(QsoTable::Day, row)));
+  const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
+  // ADIF dates start in 1930.
+  if (text::trim(call).empty() || !day || day->year < 1930 || minutes < 0) return false;
+  const std::string date =
+      std::to_string(day->year) + text::pad2(day->month) + text::pad2(day->day);
 
   r = station;
-  field(r, "CALL", g.cell(QsoTable::Call, row));
+  field(r, "CALL", call);
   field(r, "NAME", g.cell(QsoTable::Name, row));
-  field(r, "QSO_DATE", text::mid(day, 7, 4) + text::mid(day, 4, 2) + text::mid(day, 1, 2));
-  field(r, "TIME_ON", time);
+  field(r, "QSO_DATE", date);
+  field(r, "TIME_ON", text::pad2(minutes / 60) + text::pad2(minutes % 60));
   r += "<MODE:2>CW ";
   // "160m" is the band's value in the ADIF enumeration, so logbook programs accept it.
   r += "<BAND:4>160m ";
-  field(r, "RST_SENT", g.cell(QsoTable::Rst, row));
-  r += "<RST_RCVD:3>599 ";
+  // Every station is sent 599; the grid's report column is what was received.
+  r += "<RST_SENT:3>599 ";
+  field(r, "RST_RCVD", g.cell(QsoTable::Rst, row));
   field(r, "SRX_STRING", g.cell(QsoTable::Club, row));
-  field(r, "SRX", g.cell(QsoTable::ClubNr, row));
+  // SRX is a number for ADIF; a club number typed with letters stays out of it.
+  const std::string& nr = g.cell(QsoTable::ClubNr, row);
+  field(r, "SRX", is_integer(nr) ? nr : std::string());
   r += "<CONTEST_ID:9>KOVA_160z ";
   field(r, "OPERATOR", s.station.indicatif);
   r += "<EOR>";
   r += kEol;
+  return true;
 }
 
 }  // namespace
@@ -78,11 +100,9 @@ void write_adif(const Session& s, std::ostream& out) {
   write_header(s, out);
   const std::string station = station_fields(s);
   std::string record;
-  // Every contact row, duplicates and empty calls included; not the entry row.
-  for (int r = 1; r < s.Grille.lastRow(); ++r) {
-    write_record(s, station, r, record);
-    out << record;
-  }
+  // Every contact row, duplicates included; not the entry row.
+  for (int r = 1; r < s.Grille.lastRow(); ++r)
+    if (write_record(s, station, r, record)) out << record;
 }
 
 void Export_ADIF(const Session& s) {

@@ -1,8 +1,11 @@
 #include "export/cabrillo.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "export/contact_date.h"
+#include "export/field_text.h"
 #include "export/fixed_width.h"
 #include "model/session.h"
 #include "model/text_file.h"
@@ -23,26 +26,31 @@ const char* power_line(const std::string& classe) {
   return nullptr;
 }
 
+// One header line; a value never breaks its line, whatever the log holds.
+void line(std::ostream& out, std::string_view tag, std::string_view value = {}) {
+  out << tag << field_text::blank_controls(value) << kEol;
+}
+
 void write_header(const Session& s, std::ostream& out) {
   const Station& st = s.station;
   const std::string classe = s.start.Classe_text();
-  out << "START-OF-LOG: 3.0" << kEol;
-  out << "CREATED-BY: KOVA_160Z V " << Version_programme() << kEol;
-  out << "CONTEST: KOVA-160D" << kEol;
-  out << "CALLSIGN: " << st.indicatif << kEol;
-  out << "CATEGORY-MODE: CW" << kEol;
-  out << "CATEGORY: " << st.classe << kEol;
-  out << "CATEGORY-OPERATOR: SINGLE-OP" << kEol;
-  if (const char* line = power_line(classe)) out << line << kEol;
-  out << "CATEGORY-TRANSMITTER: ONE" << kEol;
-  if (!text::contains(classe, "D:")) out << "CLUB: " << st.club << kEol;
-  out << "NAME: " << st.nom << kEol;
-  out << "ADDRESS: " << st.rue << kEol;
-  out << "ADDRESS-CITY: " << st.ville << kEol;
-  out << "ADDRESS-POSTALCODE: " << st.zip << "  " << kEol;
-  out << "EMAIL: " << st.email << kEol;
-  out << "OPERATOR: " << st.operateur << kEol;
-  out << "SOAPBOX: " << kEol;
+  line(out, "START-OF-LOG: 3.0");
+  line(out, "CREATED-BY: KOVA_160Z V ", Version_programme());
+  line(out, "CONTEST: KOVA-160D");
+  line(out, "CALLSIGN: ", st.indicatif);
+  line(out, "CATEGORY-MODE: CW");
+  line(out, "CATEGORY: ", st.classe);
+  line(out, "CATEGORY-OPERATOR: SINGLE-OP");
+  if (const char* power = power_line(classe)) line(out, power);
+  line(out, "CATEGORY-TRANSMITTER: ONE");
+  if (!text::contains(classe, "D:")) line(out, "CLUB: ", st.club);
+  line(out, "NAME: ", st.nom);
+  line(out, "ADDRESS: ", st.rue);
+  line(out, "ADDRESS-CITY: ", st.ville);
+  line(out, "ADDRESS-POSTALCODE: ", st.zip + "  ");
+  line(out, "EMAIL: ", st.email);
+  line(out, "OPERATOR: ", st.operateur);
+  line(out, "SOAPBOX: ");
 }
 
 void write_qso(const Session& s, int row, std::ostream& out) {
@@ -59,20 +67,25 @@ void write_qso(const Session& s, int row, std::ostream& out) {
   Champ_cabrillo(out, g.cell(QsoTable::Call, row), 13);
   Champ_cabrillo(out, "599", 4);
   Champ_cabrillo(out, g.cell(QsoTable::Name, row), 10);
-  Champ_cabrillo(out, g.cell(QsoTable::Club, row) + " " + g.cell(QsoTable::ClubNr, row), 10);
+  // The exchange is the last field: padded to its width but never cut, so the member number
+  // the committee scores stays whole and no column after it moves.
+  const std::string exchange = g.cell(QsoTable::Club, row) + " " + g.cell(QsoTable::ClubNr, row);
+  Champ_cabrillo(out, exchange, std::max<std::size_t>(10, exchange.size()));
   out << kEol;
 }
 
 }  // namespace
 
 void Champ_cabrillo(std::ostream& out, std::string_view text, std::size_t width) {
-  out << fixed_width::left(text, width) << ' ';
+  out << fixed_width::left(field_text::blank_controls(text), width) << ' ';
 }
 
 void write_cabrillo(const Session& s, std::ostream& out) {
   write_header(s, out);
-  // Every contact row, duplicates included; the entry row is not a contact yet.
-  for (int r = 1; r < s.Grille.lastRow(); ++r) write_qso(s, r, out);
+  // Every contact row, duplicates included; the entry row is not a contact yet, and a row
+  // without a call is no contact.
+  for (int r = 1; r < s.Grille.lastRow(); ++r)
+    if (!text::trim(s.Grille.cell(QsoTable::Call, r)).empty()) write_qso(s, r, out);
   out << "END-OF-LOG:" << kEol;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/contact_date.h"
+#include "export/field_text.h"
 #include "export/fixed_width.h"
 #include "logging/marks.h"
 #include "logging/score.h"
@@ -12,6 +13,15 @@
 #include "model/text_util.h"
 
 namespace {
+
+// The station's texts as the report prints them: no value breaks a line.
+Station printable(const Station& st) {
+  Station p = st;
+  for (std::string* f : {&p.indicatif, &p.nom, &p.prenom, &p.club, &p.nr_club, &p.classe, &p.rue,
+                         &p.ville, &p.zip, &p.pays})
+    *f = field_text::blank_controls(*f);
+  return p;
+}
 
 constexpr const char* kEol = "\r\n";
 constexpr int kQsoPerPage = 60;
@@ -29,7 +39,8 @@ std::string month_name(const std::string& date) {
 // Writes the contact lines with their page headers and page totals, then the summary.
 class ReportWriter {
  public:
-  ReportWriter(const Session& s, std::ostream& out) : s_(s), g_(s.Grille), out_(out) {}
+  ReportWriter(const Session& s, std::ostream& out)
+      : s_(s), st_(printable(s.station)), g_(s.Grille), out_(out) {}
 
   void write() {
     Entete_page(s_, num_page_, out_);
@@ -65,7 +76,7 @@ class ReportWriter {
     if (!mul.empty()) Colonne_gauche(out_, mul, 8);
     if (!mul.empty() && !marque_doublon(mul)) ++page_mul_;
     // Counted as the score totals count it, so the pages add up to the summary.
-    page_pts_ += text::to_int_or(g_.cell(QsoTable::Pts, r), 0);
+    page_pts_ = saturating_add(page_pts_, points_of_cell(g_.cell(QsoTable::Pts, r)));
     ++page_qso_;
     out_ << kEol;
   }
@@ -77,14 +88,14 @@ class ReportWriter {
     out_ << kEol;
     out_ << "Reports page pr\xE9" "c\xE9" "dente:              :"
          << "                Pts = " << report_pts_ << " Mul = " << report_mul_ << kEol;
-    report_pts_ += page_pts_;
+    report_pts_ = saturating_add(report_pts_, page_pts_);
     report_mul_ += page_mul_;
     page_pts_ = page_mul_ = 0;
     out_ << kRule << kEol << kEol;
   }
 
   void summary() {
-    const Station& st = s_.station;
+    const Station& st = st_;
     const LogFields& log = s_.log;
     out_ << "                  CONCOURS - KOVA 160z - "
          << year_of_date(format_short_date(s_.start.DateTimePicker1)) << kEol << kEol;
@@ -103,7 +114,7 @@ class ReportWriter {
     Colonne_gauche(out_, std::to_string(log.Qso_valides), 15);
     Colonne_gauche(out_, std::to_string(log.Total_pts), 11);
     Colonne_gauche(out_, std::to_string(log.Total_multis), 8);
-    out_ << " - " << static_cast<long long>(log.Total_pts) * log.Total_multis << " -" << kEol;
+    out_ << " - " << saturating_mul(log.Total_pts, log.Total_multis) << " -" << kEol;
     out_ << "      -------------------------------------------------" << kEol;
     out_ << kEol << kEol << kEol << kEol;
 
@@ -124,6 +135,7 @@ class ReportWriter {
   }
 
   const Session& s_;
+  const Station st_;
   const QsoTable& g_;
   std::ostream& out_;
   int num_page_ = 1;
@@ -134,17 +146,18 @@ class ReportWriter {
 }  // namespace
 
 void Colonne_gauche(std::ostream& out, std::string_view text, std::size_t width) {
-  out << fixed_width::left(text, width);
+  out << fixed_width::left(field_text::blank_controls(text), width);
 }
 
 void Colonne_droite(std::ostream& out, std::string_view text, std::size_t width) {
-  out << fixed_width::right5(text, width);
+  out << fixed_width::right5(field_text::blank_controls(text), width);
 }
 
 void Entete_page(const Session& s, int Num_page, std::ostream& out) {
-  const Station& st = s.station;
+  const Station st = printable(s.station);
   // Month and year come from the first contact's date.
-  const std::string first = date_of_contact(s.log, s.Grille.cell(QsoTable::Day, 1));
+  const std::string first =
+      field_text::blank_controls(date_of_contact(s.log, s.Grille.cell(QsoTable::Day, 1)));
   out << st.indicatif << "   " << st.club << " n\xB0 " << st.nr_club
       << "     CONCOURS KOVA -160z- " << "V: 2.9.0.0  " << month_name(first) << "  "
       << year_of_date(first) << "      page: " << Num_page << kEol;

@@ -56,8 +56,7 @@ void complete(Session& s, LogView& view, int r) {
     Affiche_score(s, view);
     g.setCurrent(C::Call, r + 1);
   } else if (s.log.Temps_reel) {
-    // The moment of Enter, not of the last clock tick.
-    g.setCell(C::Time, r, Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
+    date_entry_row(s);  // the moment of Enter, not of the last clock tick
     append_entry_row(s, view);
   } else {
     complete_deferred(s, view, r);

@@ -67,6 +67,8 @@ KeyPressResult GrilleKeyPress(Session& s, LogView& view, char key) {
   return {key, false};
 }
 
+void GrilleEditorClosed(Session& s) { s.log.Modifie = true; }
+
 void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::string& text) {
   QsoTable& g = s.Grille;
   g.setCell(col, row, text);

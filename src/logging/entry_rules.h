@@ -24,6 +24,10 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
 // Edit mask of a cell: the time column takes "00:00;1;_", the others none.
 std::string GrilleGetEditMask(int col, int row);
 
+// The cell editor closed: like every change of a cell by the operator, it marks the log as
+// changed.
+void GrilleEditorClosed(Session& s);
+
 // F11 / Alt+W: empties call, exchange, points and mark of the current row.
 void Efface_saisie(Session& s);
 

@@ -7,7 +7,7 @@ void Affiche_score(Session& s, LogView& view) {
   BusyCursor busy(view);
   Totalise_score(s, view);
   const LogFields& log = s.log;
-  long long score = static_cast<long long>(log.Total_pts) * log.Total_multis;
+  const long long score = saturating_mul(log.Total_pts, log.Total_multis);
   s.display.StaticText2 = std::to_string(log.Total_pts) + " pts  x  " +
                           std::to_string(log.Total_multis) + " multis  = " + std::to_string(score);
   s.Grille.setCol(QsoTable::Call);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 class LogView;
 struct Session;
@@ -12,6 +13,11 @@ std::string Points_contact(Session& s, const std::string& call);
 void Calcule_points(Session& s, const std::string& call);
 // The multiplier pass over the whole table, ending with the clubs panel.
 void Calcule_multis(Session& s);
+// The points a cell holds, any size that fits 64 bits; text that is not a number counts 0.
+long long points_of_cell(std::string_view cell);
+// Sum and product held at the 64-bit limits instead of wrapping round.
+long long saturating_add(long long a, long long b);
+long long saturating_mul(long long a, long long b);
 // Sums Total_pts, Total_multis and Qso_valides over the rows that have a call.
 void Totalise_score(Session& s, LogView& view);
 // Totals, then the score line in StaticText2.

@@ -2,6 +2,7 @@
 #include "logging/duplicate_check.h"
 #include "logging/entry_keys.h"
 #include "logging/score.h"
+#include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
 #include "platform/clock.h"
@@ -18,7 +19,7 @@ void trim_cell(QsoTable& g, int col, int row) { g.setCell(col, row, text::trim(g
 void set_day_for_call(Session& s, int r) {
   QsoTable& g = s.Grille;
   if (r != g.lastRow() && !g.cell(C::Day, r).empty()) return;
-  g.setCell(C::Day, r, format_short_date(s.clock->now().date));
+  g.setCell(C::Day, r, Date_UTC(*s.clock, s.station.decalage_utc_minutes));
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) 
   f.Panel_CC = sender;
 
   const LocalTime now = s.clock->now();
-  // decalage_utc is what is added to local time to get UTC.
-  f.message.date = MailDate{now, -s.station.decalage_utc * 60};
+  // decalage_utc_minutes is what is added to local time to get UTC.
+  f.message.date = MailDate{now, -s.station.decalage_utc_minutes};
 
   const std::string& cabrillo = s.files.Chemin_cabrillo;
   if (text_file::exists(cabrillo)) f.message.attachment = cabrillo;

@@ -34,8 +34,9 @@ void Ajouter1Click(Session& s, LogView& view) {
 
 void date_entry_row(Session& s) {
   QsoTable& g = s.Grille;
-  g.setCell(QsoTable::Time, g.lastRow(), Heure_UTC(*s.clock, s.station.decalage_utc).substr(0, 5));
-  g.setCell(QsoTable::Day, g.lastRow(), format_short_date(s.clock->now().date));
+  const int offset = s.station.decalage_utc_minutes;
+  g.setCell(QsoTable::Time, g.lastRow(), Heure_UTC(*s.clock, offset).substr(0, 5));
+  g.setCell(QsoTable::Day, g.lastRow(), Date_UTC(*s.clock, offset));
 }
 
 void Recalcule_multis(Session& s) {
@@ -72,14 +73,31 @@ void Affiche_clubs(Session& s) {
   s.display.clubs_panel = std::move(panel);
 }
 
-std::string Heure_UTC(const Clock& clock, int decalage_utc) {
-  LocalTime t = clock.now();
-  int hour = t.hour + decalage_utc;
-  if (hour < 0)
-    hour += 24;
-  else if (hour > 23)
-    hour -= 24;
-  return text::pad2(hour) + ":" + text::pad2(t.minute) + ":" + text::pad2(t.second);
+LocalTime utc_of(const LocalTime& local, int offset_minutes) {
+  constexpr int kDay = 24 * 60;
+  LocalTime t = local;
+  int minutes = t.hour * 60 + t.minute + offset_minutes % kDay;
+  int days = offset_minutes / kDay;
+  if (minutes < 0) {
+    minutes += kDay;
+    --days;
+  } else if (minutes >= kDay) {
+    minutes -= kDay;
+    ++days;
+  }
+  t.hour = minutes / 60;
+  t.minute = minutes % 60;
+  t.date = add_days(t.date, days);
+  return t;
+}
+
+std::string Heure_UTC(const Clock& clock, int offset_minutes) {
+  const LocalTime t = utc_of(clock.now(), offset_minutes);
+  return text::pad2(t.hour) + ":" + text::pad2(t.minute) + ":" + text::pad2(t.second);
+}
+
+std::string Date_UTC(const Clock& clock, int offset_minutes) {
+  return format_short_date(utc_of(clock.now(), offset_minutes).date);
 }
 
 void reset_log(Session& s) {

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-class Clock;
+#include "platform/clock.h"
+
 class LogView;
 struct Session;
 
@@ -18,7 +19,11 @@ void date_entry_row(Session& s);
 void Recalcule_multis(Session& s);
 // Refills the clubs panel: every club of the list, "-" after those worked today.
 void Affiche_clubs(Session& s);
-// Current UTC time "HH:MM:SS" from local time and the station's offset in hours.
-std::string Heure_UTC(const Clock& clock, int decalage_utc);
+// The UTC moment of a local time, offset_minutes added; the date follows across midnight.
+LocalTime utc_of(const LocalTime& local, int offset_minutes);
+// Current UTC time "HH:MM:SS" from local time and the station's offset in minutes.
+std::string Heure_UTC(const Clock& clock, int offset_minutes);
+// Current UTC date in the short date format, so a contact's day goes with its UTC time.
+std::string Date_UTC(const Clock& clock, int offset_minutes);
 // Empties the log to the header row and one entry row numbered "1".
 void reset_log(Session& s);

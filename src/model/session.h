@@ -50,7 +50,7 @@ struct LogFields {
   std::string Date_jour2;
   std::string Date_choisie;
   TableMultis Table_multis;
-  int Total_pts = 0;
+  long long Total_pts = 0;  // hand-typed points can be any size
   int Total_multis = 0;
   int Qso_valides = 0;
   // The day number the operator typed into the entry row (row and text) in deferred entry:

@@ -45,3 +45,25 @@ long long day_number(const Date& d) {
   for (int m = 1; m < d.month; ++m) days += days_in_month(d.year, m);
   return days + d.day;
 }
+
+Date add_days(Date d, int days) {
+  for (; days > 0; --days) {
+    if (++d.day > days_in_month(d.year, d.month)) {
+      d.day = 1;
+      if (++d.month > 12) {
+        d.month = 1;
+        ++d.year;
+      }
+    }
+  }
+  for (; days < 0; ++days) {
+    if (--d.day < 1) {
+      if (--d.month < 1) {
+        d.month = 12;
+        --d.year;
+      }
+      d.day = days_in_month(d.year, d.month);
+    }
+  }
+  return d;
+}

@@ -17,3 +17,5 @@ std::string format_short_date(const Date& d);
 std::optional<Date> parse_short_date(std::string_view text);
 // Days since 1 January of year 1, so that dates compare and count as numbers.
 long long day_number(const Date& d);
+// The date days later (earlier when negative).
+Date add_days(Date d, int days);

@@ -20,6 +20,6 @@ struct Station {
   std::string port;
   std::string dxcc;
   std::string continent;
-  int decalage_utc = 0;     // hours added to local time to get UTC
+  int decalage_utc_minutes = 0;  // added to local time to get UTC (-330 in UTC+5:30)
   int langue = 1;           // 0/1 French, 2 English, 3 German, 4 Dutch, 5 Hungarian
 };

@@ -45,7 +45,7 @@ std::string clock_status_line(const Session& s) {
   const Station& st = s.station;
   return st.indicatif + ", KOVA : " + st.club + ", n\xB0 " + st.nr_club + ",  Date : " +
          format_short_date(s.start.DateTimePicker1) + ", Time : " +
-         Heure_UTC(*s.clock, st.decalage_utc) + " , QRG : 160z";
+         Heure_UTC(*s.clock, st.decalage_utc_minutes) + " , QRG : 160z";
 }
 
 void Timer1Timer(Session& s, LogView& view) {

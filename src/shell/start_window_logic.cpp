@@ -144,8 +144,8 @@ void start_window_create(Session& s, const std::string& program_folder, const Ti
       "Fichier \xE0 cr\xE9"
       "er ou \xE0 charger";
   c.DateTimePicker1 = s.clock->now().date;
-  s.station.decalage_utc = Decalage_UTC(zone);
-  c.Edit_UTC = std::to_string(s.station.decalage_utc);
+  s.station.decalage_utc_minutes = Decalage_UTC(zone);
+  c.Edit_UTC = utc_offset_text(s.station.decalage_utc_minutes);
   Liste_lecteurs(s, drives);
 }
 
@@ -262,7 +262,11 @@ void ClubExit(Session& s) {
   Controle_saisie(s);
 }
 
-void ClasseChange(Session& s) { Controle_saisie(s); }
+void ClasseChange(Session& s, int index) {
+  // The list's selection as it stands now: OK and the exports follow it.
+  s.start.Classe_index = index;
+  Controle_saisie(s);
+}
 
 Focus ClasseClick(Session& s, int index) {
   s.start.Classe_index = index;
@@ -329,6 +333,8 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   s.station.classe = c.Classe_text();
   s.station.nr_club = c.nr_club;
   s.station.club = selected_club(c);
+  // The address typed this run reaches the Cabrillo header, not only a loaded one.
+  s.station.email = c.Edit_email;
   Sauve_fichier(s, view, s.files.Chemin_fichier);
   Affiche_titre(s);
   s.display.StaticText2.clear();

@@ -70,7 +70,7 @@ Focus ClubClick(Session& s, int index);
 // ClubExit: the station's club is the selected entry without its "-".
 void ClubExit(Session& s);
 // ClasseChange, ClasseClick (an entry is picked), ClasseExit (the station takes it).
-void ClasseChange(Session& s);
+void ClasseChange(Session& s, int index);
 Focus ClasseClick(Session& s, int index);
 void ClasseExit(Session& s);
 // DateTimePicker1Exit: the chosen contest date.

@@ -109,6 +109,11 @@ void QsoGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     s_.Grille.setCurrent(current.column(), QsoTableModel::tableRow(current));
 }
 
+void QsoGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  GrilleEditorClosed(s_);
+  QTableView::closeEditor(editor, hint);
+}
+
 void QsoGrid::followCore() {
   if (!model_) return;
   QModelIndex target = model_->indexOf(s_.Grille.col(), s_.Grille.row());

@@ -240,18 +240,25 @@ void StartWindow::wireHandlers() {
       guarded([&] { edit_change(s_, view_, f.which, fromQt(text)); });
     });
   }
+  // A pick moves on only from the list itself: a club name typed and left with Tab is also
+  // reported as picked once the focus is already in the next field.
   connect(club_, &QComboBox::activated, this, [this](int index) {
     Focus next = Focus::Stay;
     guarded([&] { next = ClubClick(s_, index); });
-    if (next == Focus::Next) focusNextChild();
+    if (next == Focus::Next && club_->hasFocus()) focusNextChild();
   });
   connect(classe_, &QComboBox::activated, this, [this](int index) {
     Focus next = Focus::Stay;
     guarded([&] { next = ClasseClick(s_, index); });
-    if (next == Focus::Next) focusNextChild();
+    if (next == Focus::Next && classe_->hasFocus()) focusNextChild();
+  });
+  // The selection reaches the core as it changes (arrow keys, a pick, typing), so that the
+  // refresh after it shows the new entry instead of the one stored before.
+  connect(classe_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!refreshing_) guarded([&] { ClasseChange(s_, index); });
   });
   connect(classe_, &QComboBox::editTextChanged, this, [this] {
-    if (!refreshing_) guarded([&] { ClasseChange(s_); });
+    if (!refreshing_) guarded([&] { ClasseChange(s_, classe_->currentIndex()); });
   });
   connect(dxcc_, &QComboBox::activated, this,
           [this](int index) { guarded([&] { ComboBox_DXCCChange(s_, index); }); });

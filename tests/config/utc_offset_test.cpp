@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "platform/time_zone.h"
+#include "support/scoped_tz.h"
 
 namespace {
 
@@ -20,34 +19,15 @@ class FixedTimeZone : public TimeZone {
   std::optional<int> bias_;
 };
 
-// Runs the body with the process time zone set to a POSIX TZ rule.
-class ScopedTz {
- public:
-  explicit ScopedTz(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ScopedTz() {
-    if (old_)
-      ::setenv("TZ", old_->c_str(), 1);
-    else
-      ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
-TEST(UtcOffset, WholeHoursOfTheBiasTruncatedTowardZero) {
+TEST(UtcOffset, TheWholeBiasMinutesIncluded) {
   const struct Case {
     int bias;
-    int hours;
-  } cases[] = {{-60, -1}, {0, 0}, {300, 5}, {-330, -5}, {-120, -2}, {59, 0}, {-59, 0}};
+    const char* shown;
+  } cases[] = {{-60, "-1"}, {0, "0"},    {300, "5"},  {-330, "-5:30"}, {210, "3:30"},
+               {-345, "-5:45"}, {-120, "-2"}, {30, "0:30"}, {-30, "-0:30"}, {-780, "-13"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(utc_offset_hours(c.bias), c.hours) << c.bias;
-    EXPECT_EQ(Decalage_UTC(FixedTimeZone(c.bias)), c.hours) << c.bias;
+    EXPECT_EQ(Decalage_UTC(FixedTimeZone(c.bias)), c.bias) << c.bias;
+    EXPECT_EQ(utc_offset_text(c.bias), c.shown) << c.bias;
   }
 }
 
@@ -60,16 +40,15 @@ TEST(UtcOffset, SystemTimeZoneFollowsTheLocalZone) {
   const struct Case {
     const char* tz;  // fixed rules, so the answer does not depend on the season
     int bias;
-    int hours;
   } cases[] = {
-      {"XXX+1", 60, 1},  // POSIX signs run west-positive
-      {"CET-1", -60, -1}, {"UTC0", 0, 0}, {"EST5", 300, 5}, {"IST-5:30", -330, -5},
+      {"XXX+1", 60},  // POSIX signs run west-positive
+      {"CET-1", -60}, {"UTC0", 0}, {"EST5", 300}, {"IST-5:30", -330}, {"NST3:30", 210},
   };
   SystemTimeZone zone;
   for (const Case& c : cases) {
     ScopedTz tz(c.tz);
     EXPECT_EQ(zone.activeBiasMinutes(), c.bias) << c.tz;
-    EXPECT_EQ(Decalage_UTC(zone), c.hours) << c.tz;
+    EXPECT_EQ(Decalage_UTC(zone), c.bias) << c.tz;
   }
 }
 

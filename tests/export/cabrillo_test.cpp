@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "export_sample.h"
@@ -37,14 +38,16 @@ TEST_F(CabrilloTest, SampleLogGivesTheExpectedFile) {
   fill_sample_log(s);
   std::string bytes = written();
   expect_file_bytes(bytes, "sample.LOG");
-  // One line per contact row, duplicate and empty call included, each 90 characters.
+  // One line per contact row with a call, duplicate included, each at least 90 characters:
+  // only a long exchange, the last field, goes beyond.
   int qso_lines = 0;
   for (const std::string& line : crlf_lines(bytes)) {
     if (line.rfind("QSO:", 0) != 0) continue;
     ++qso_lines;
-    EXPECT_EQ(line.size(), 90u) << line;
+    EXPECT_GE(line.size(), 90u) << line;
+    EXPECT_EQ(line.substr(62, 6), " 599  ") << line;
   }
-  EXPECT_EQ(qso_lines, 6);
+  EXPECT_EQ(qso_lines, 5);
 }
 
 TEST_F(CabrilloTest, CategoryDecidesPowerAndClubLines) {
@@ -86,6 +89,61 @@ TEST_F(CabrilloTest, CategoryDecidesPowerAndClubLines) {
     EXPECT_EQ(lines, expected) << c.classe;
     // 17 header lines, 16 without the power line of the non-member category.
     EXPECT_EQ(lines.size(), c.line8 && c.club_line ? 18u : 17u) << c.classe;
+  }
+}
+
+TEST_F(CabrilloTest, ExchangeIsPaddedButNeverCut) {
+  const struct Case {
+    const char* club;
+    const char* nr;
+    const char* exchange;  // columns 80 to the line end
+  } cases[] = {
+      {"AMBER-DX", "473", "AMBER-DX 473 "},
+      {"UBA-CW", "987654", "UBA-CW 987654 "},
+      {"GQRP", "12345", "GQRP 12345 "},
+      {"ABCD", "1", "ABCD 1     "},
+      {"", "", "           "},
+  };
+  for (const Case& c : cases) {
+    set_station(s);
+    clear_log(s);
+    add_contact(s, {"06/12/2026", "21:34", "1", "G3XXX", "599", "John", c.club, c.nr, "5", ""});
+    std::vector<std::string> lines = crlf_lines(written());
+    ASSERT_EQ(lines.size(), 19u) << c.club;
+    EXPECT_EQ(lines[17], "QSO:  1800 CW 2026-12-06 2134 F6XXX         599  G3XXX         599  "
+                         "John       " + std::string(c.exchange))
+        << c.club;
+  }
+}
+
+TEST_F(CabrilloTest, RowsWithoutACallAreNoContacts) {
+  set_station(s);
+  clear_log(s);
+  add_contact(s, {"06/12/2026", "21:30", "1", "", "599", "John", "ABCD", "1", "", ""});
+  add_contact(s, {"06/12/2026", "21:31", "2", "   ", "599", "", "", "", "", ""});
+  add_contact(s, {"06/12/2026", "21:32", "3", "G3XXX", "599", "John", "ABCD", "1", "5", ""});
+  std::vector<std::string> lines = crlf_lines(written());
+  ASSERT_EQ(lines.size(), 19u);
+  EXPECT_EQ(lines[17].substr(0, 62), "QSO:  1800 CW 2026-12-06 2132 F6XXX         599  G3XXX        ");
+}
+
+TEST_F(CabrilloTest, ControlCharactersInTheLogNeverBreakALine) {
+  const char* const hostile[] = {"A\rB", "A\nB", "A\r\nB", "A\x1b" "B", "A\tB", "A\x7f" "B"};
+  for (const char* value : hostile) {
+    set_station(s);
+    clear_log(s);
+    s.station.nom = value;
+    s.station.email = value;
+    s.station.club = value;
+    add_contact(s, {"06/12/2026", "21:34", "1", value, "599", value, value, value, "5", ""});
+    std::vector<std::string> lines = crlf_lines(written());
+    ASSERT_EQ(lines.size(), 19u) << value;
+    for (const std::string& line : lines)
+      for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << line;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "NAME: A" + std::string(std::string(value).size() - 2, ' ') + "B"),
+              lines.end())
+        << value;
+    EXPECT_EQ(lines[17].size(), 90u) << value;
   }
 }
 

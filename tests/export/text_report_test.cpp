@@ -23,6 +23,30 @@ struct TextReportTest : SessionTest {
     EXPECT_EQ(view.busy_depth, 0);
     return read_file(dir.file("f6xxx.TXT"));
   }
+
+  // The report of one contact whose station and cells all hold value: its lines, each free
+  // of control characters, with the line ends the report itself writes.
+  std::size_t report_lines_of_one_contact(const std::string& value) {
+    set_station(s);
+    clear_log(s);
+    for (std::string* f : {&s.station.nom, &s.station.prenom, &s.station.club, &s.station.rue,
+                           &s.station.ville, &s.station.pays, &s.station.classe})
+      *f = value;
+    add_contact(s, {"06/12/2026", "21:34", "1", "G3XXX", value.c_str(), value.c_str(),
+                    value.c_str(), value.c_str(), "5", value.c_str()});
+    const std::string report = exported();
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < report.size(); ++i) {
+      const auto c = static_cast<unsigned char>(report[i]);
+      if (c == '\r' && i + 1 < report.size() && report[i + 1] == '\n') {
+        ++lines;
+        ++i;
+      } else {
+        EXPECT_GE(c, 0x20u) << value << " at " << i;
+      }
+    }
+    return lines;
+  }
 };
 
 TEST_F(TextReportTest, SampleLog) {
@@ -51,6 +75,27 @@ TEST_F(TextReportTest, FailedWriteThrows) {
   Nomme_fichier(s.files, dir.file("missing/f6xxx.160"));
   EXPECT_THROW(Export_TXT(s, view), IoError);
   EXPECT_EQ(view.busy_depth, 0);
+}
+
+TEST_F(TextReportTest, ControlCharactersInTheLogNeverBreakALine) {
+  set_station(s);
+  clear_log(s);
+  const std::size_t clean = report_lines_of_one_contact("John");
+  const char* const hostile[] = {"A\rB", "A\nB", "A\r\nB", "A\x1b" "B", "A\tB"};
+  for (const char* value : hostile) {
+    EXPECT_EQ(report_lines_of_one_contact(value), clean) << value;
+  }
+}
+
+TEST_F(TextReportTest, PageTotalsAddPointsBeyondThirtyTwoBits) {
+  set_station(s);
+  clear_log(s);
+  add_contact(s, {"06/12/2026", "21:34", "1", "G3XXX", "599", "John", "ABCD", "1", "3000000000", ""});
+  add_contact(s, {"06/12/2026", "21:35", "2", "G4XXX", "599", "John", "ABCD", "2", "2000000000", ""});
+  const std::string report = exported();
+  EXPECT_NE(report.find("Pts = 5000000000 Mul = 0"), std::string::npos) << report;
+  EXPECT_NE(report.find("- 0 -"), std::string::npos);
+  EXPECT_EQ(s.log.Total_pts, 5000000000LL);
 }
 
 TEST(TextReportColumns, CutPadAndRightAlign) {

@@ -245,7 +245,7 @@ TEST_F(Entry, EnterOnTheCallFillsAnEmptyDayAndChecksTheCall) {
 
 TEST_F(Entry, RealTimeCompletionStampsAppendsAndWritesTheWorkFile) {
   log({{"06/12/2026", "F6AA", "AL", "ABC", "1", "1", " ABC"}});
-  s.station.decalage_utc = -1;
+  s.station.decalage_utc_minutes = -60;
   clock.time = {Date{2026, 12, 6}, 21, 34, 5};
   set(C::Day, 2, "06/12/2026");  // the clock's last tick
   set(C::Time, 2, "20:33");

@@ -120,6 +120,29 @@ TEST_F(ScoreLine, MultipliesPointsByMultipliers) {
   EXPECT_EQ(s.display.StaticText2, "0 pts  x  0 multis  = 0");
 }
 
+TEST_F(ScoreLine, TotalsAreSixtyFourBitSums) {
+  const struct Case {
+    std::vector<std::string> points;
+    const char* line;
+  } cases[] = {
+      {{"2147483647", "1"}, "2147483648 pts  x  2 multis  = 4294967296"},
+      {{"5000000000"}, "5000000000 pts  x  1 multis  = 5000000000"},
+      {{"-3000000000", "1"}, "-2999999999 pts  x  2 multis  = -5999999998"},
+      {{"9223372036854775807", "9223372036854775807"},
+       "9223372036854775807 pts  x  2 multis  = 9223372036854775807"},
+      {{"99999999999999999999", "4"}, "4 pts  x  2 multis  = 8"},  // beyond 64 bits: not a number
+  };
+  for (const Case& c : cases) {
+    std::vector<Contact> rows;
+    for (std::size_t i = 0; i < c.points.size(); ++i)
+      rows.push_back({"1", "F6A" + std::to_string(i), "", "", "", c.points[i], " C"});
+    rows.push_back({"1", "", "", "", "", "", ""});
+    set_log(s, rows);
+    Affiche_score(s, view);
+    EXPECT_EQ(s.display.StaticText2, c.line) << c.points[0];
+  }
+}
+
 TEST_F(FullRecompute, RechecksEveryRow) {
   set_log(s, {
                  {"1", "DL1AA", "Udo", "ABC", "1", "", ""},

@@ -49,7 +49,7 @@ struct MailSendTest : ::testing::Test {
     s.station.email_envoi = "f6xxx@example.org";
     s.station.smtp = "127.0.0.1";
     s.station.port = "25";
-    s.station.decalage_utc = -1;
+    s.station.decalage_utc_minutes = -60;
     s.start.Edit_smtp = "127.0.0.1";
   }
 };

@@ -98,7 +98,7 @@ struct MailWindowTest : ::testing::Test {
     s.station.email_envoi = "f6xxx@example.org";
     s.station.smtp = "smtp.example.org";
     s.station.port = "25";
-    s.station.decalage_utc = -1;  // UTC+1
+    s.station.decalage_utc_minutes = -60;  // UTC+1
     s.start.Edit_smtp = "relay.example.org";
     s.start.Edit_port = "2525";
   }
@@ -160,6 +160,25 @@ TEST_F(MailWindowTest, PreparationWritesTheLogAndBuildsTheMessage) {
   EXPECT_TRUE(view.infos.empty());
   EXPECT_TRUE(view.errors.empty());
   EXPECT_EQ(events, (Events{"stop timer", "start timer"}));
+}
+
+TEST_F(MailWindowTest, DateHeaderCarriesTheWholeZone) {
+  const struct Case {
+    int decalage_minutes;
+    const char* date;
+  } cases[] = {
+      {-330, "Sun, 06 Dec 2026 22:34:05 +0530"},
+      {210, "Sun, 06 Dec 2026 22:34:05 -0330"},
+      {-345, "Sun, 06 Dec 2026 22:34:05 +0545"},
+      {0, "Sun, 06 Dec 2026 22:34:05 +0000"},
+  };
+  clock.time = LocalTime{Date{2026, 12, 6}, 22, 34, 5};
+  for (const Case& c : cases) {
+    s.station.decalage_utc_minutes = c.decalage_minutes;
+    Prepare_mail(s, form, view, host);
+    ASSERT_TRUE(form.message.date.has_value());
+    EXPECT_EQ(format_mail_date(*form.message.date), c.date);
+  }
 }
 
 TEST_F(MailWindowTest, MemoEditsDoNotReachThePreparedMessage) {

@@ -49,20 +49,29 @@ TEST(NommeFichier, DerivesNameFolderAndPath) {
   }
 }
 
-TEST(HeureUtc, AddsOffsetAndWrapsOnce) {
+TEST(HeureUtc, AddsOffsetMinutesAndCarriesTheDate) {
   const struct Case {
+    Date date;
     int hour, minute, second, offset;
-    const char* expected;
+    const char* time;
+    const char* date_utc;
   } cases[] = {
-      {23, 30, 0, 2, "01:30:00"},
-      {0, 15, 0, -1, "23:15:00"},
-      {9, 5, 7, 0, "09:05:07"},
-      {12, 0, 59, -5, "07:00:59"},
+      {{2026, 12, 6}, 23, 30, 0, 120, "01:30:00", "07/12/2026"},
+      {{2026, 12, 6}, 0, 15, 0, -60, "23:15:00", "05/12/2026"},
+      {{2026, 12, 6}, 9, 5, 7, 0, "09:05:07", "06/12/2026"},
+      {{2026, 12, 6}, 12, 0, 59, -300, "07:00:59", "06/12/2026"},
+      {{2026, 12, 7}, 5, 29, 59, -330, "23:59:59", "06/12/2026"},  // UTC+5:30
+      {{2026, 12, 7}, 5, 30, 0, -330, "00:00:00", "07/12/2026"},
+      {{2026, 12, 6}, 20, 29, 0, 210, "23:59:00", "06/12/2026"},   // UTC-3:30
+      {{2026, 12, 31}, 20, 45, 0, 210, "00:15:00", "01/01/2027"},
+      {{2027, 1, 1}, 0, 10, 0, -345, "18:25:00", "31/12/2026"},     // UTC+5:45
+      {{2028, 3, 1}, 1, 0, 0, -120, "23:00:00", "29/02/2028"},
   };
   for (const Case& c : cases) {
     FakeClock clock;
-    clock.time = LocalTime{Date{2026, 12, 6}, c.hour, c.minute, c.second};
-    EXPECT_EQ(Heure_UTC(clock, c.offset), c.expected);
+    clock.time = LocalTime{c.date, c.hour, c.minute, c.second};
+    EXPECT_EQ(Heure_UTC(clock, c.offset), c.time) << c.time;
+    EXPECT_EQ(Date_UTC(clock, c.offset), c.date_utc) << c.time;
   }
 }
 

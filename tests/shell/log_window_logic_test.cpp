@@ -62,7 +62,7 @@ TEST_F(LogWindowLogicTest, TimerWritesStatusLineAndBackupEvery864Seconds) {
   s.station.club = "BEACON";
   s.station.nr_club = "12";
   s.start.DateTimePicker1 = Date{2026, 12, 6};
-  s.station.decalage_utc = -1;
+  s.station.decalage_utc_minutes = -60;
   clock.time = LocalTime{Date{2026, 12, 6}, 23, 59, 30};
   std::filesystem::create_directory(dir.file("usb"));
   s.start.ComboBox_save_text = dir.file("usb") + "/ Removable";
@@ -79,7 +79,7 @@ TEST_F(LogWindowLogicTest, TimerWritesStatusLineAndBackupEvery864Seconds) {
   clock.time = LocalTime{Date{2026, 12, 7}, 0, 0, 56};
   Timer1Timer(s, view);
   EXPECT_TRUE(std::filesystem::exists(backup));
-  EXPECT_EQ(s.Grille.cell(QsoTable::Day, 1), "07/12/2026");
+  EXPECT_EQ(s.Grille.cell(QsoTable::Day, 1), "06/12/2026");  // still the 6th in UTC
   std::filesystem::remove(backup);
   clock.days += 0.0005;
   Timer1Timer(s, view);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "export/cabrillo.h"
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_file.h"
@@ -78,7 +80,7 @@ TEST_F(StartWindowTest, CreationSetsFoldersCategoriesDateOffsetAndDrives) {
             "er ou \xE0 charger");
   EXPECT_EQ(c.DateTimePicker1, (Date{2026, 12, 6}));
   EXPECT_EQ(c.Edit_UTC, "-1");
-  EXPECT_EQ(s.station.decalage_utc, -1);
+  EXPECT_EQ(s.station.decalage_utc_minutes, -60);
   EXPECT_EQ(c.ComboBox_save_items, (std::vector<std::string>{"Nil", "/ "}));
   EXPECT_EQ(c.ComboBox_save_text, "Nil");
   EXPECT_FALSE(c.BitBtn_OK_enabled);
@@ -141,7 +143,7 @@ TEST_F(StartWindowTest, FieldsFeedTheStationWhenLeftAndCapitalsAsTyped) {
   edit_change(s, view, StartEdit::Edit_call_op, "f5xyz");
   EXPECT_EQ(s.station.operateur, "F5XYZ") << "the operator's call is taken at once";
   edit_change(s, view, StartEdit::Edit_UTC, "7");
-  EXPECT_EQ(s.station.decalage_utc, -1) << "Edit_UTC is for display only";
+  EXPECT_EQ(s.station.decalage_utc_minutes, -60) << "Edit_UTC is for display only";
   EXPECT_EQ(edit_key_press(StartEdit::pays, '\r'), Focus::Next);
   EXPECT_EQ(edit_key_press(StartEdit::pays, 'a'), Focus::Stay);
   EXPECT_EQ(edit_key_press(StartEdit::Edit_email, '\r'), Focus::Stay);
@@ -346,6 +348,34 @@ TEST_F(StartWindowTest, OkStoresTheStationWritesTheFileAndSetsContestDayTwo) {
   EXPECT_EQ(s.log.Date_jour2, "07/12/2026") << "the creation day leaves day 2 alone";
 }
 
+TEST_F(StartWindowTest, TheAddressTypedOnTheFirstRunReachesTheCabrilloHeader) {
+  fill_station();
+  BitBtn_creerClick(s, view, work_file("essai"));
+  edit_change(s, view, StartEdit::Edit_email, "f6abc@example.org");
+  s.start.Edit_smtp = "smtp.typed.example";
+  ASSERT_TRUE(BitBtn_OKClick(s, view));
+  std::ostringstream out;
+  write_cabrillo(s, out);
+  EXPECT_NE(out.str().find("\r\nEMAIL: f6abc@example.org\r\n"), std::string::npos) << out.str();
+}
+
+TEST_F(StartWindowTest, TheListSelectionIsTheCategory) {
+  fill_station();
+  BitBtn_creerClick(s, view, work_file("essai"));
+  const struct Case {
+    int index;
+    const char* classe;
+    bool ok;
+  } cases[] = {{0, "A: KOVA P>=150W", true}, {3, "D: Not KOVA mbr.", true},
+               {-1, "", false}, {4, "E: SWL", true}};
+  for (const Case& c : cases) {
+    ClasseChange(s, c.index);
+    EXPECT_EQ(s.start.BitBtn_OK_enabled, c.ok) << c.index;
+    ClasseExit(s);
+    EXPECT_EQ(s.station.classe, c.classe) << c.index;
+  }
+}
+
 TEST_F(StartWindowTest, OkWithAnAddressButNoServerStaysWithTheMessage) {
   fill_station();
   BitBtn_creerClick(s, view, work_file("essai"));
@@ -367,6 +397,7 @@ TEST_F(StartWindowTest, OkWithAnAddressButNoServerStaysWithTheMessage) {
     s.start.Edit_port = "";
     EXPECT_EQ(BitBtn_OKClick(s, view), c.hands_over) << c.email << "|" << c.smtp;
     EXPECT_EQ(s.station.email_envoi, text::trim(c.email));
+    EXPECT_EQ(s.station.email, c.email) << "the Cabrillo header's address";
     EXPECT_EQ(s.station.smtp, c.smtp);
     if (c.hands_over) {
       EXPECT_TRUE(view.infos.empty());

@@ -84,6 +84,34 @@ TEST_F(GridTypingTest, BackToBackContactsAreDatedWithoutAClockTick) {
   EXPECT_EQ(grid().cell(QsoTable::Pts, 3), "0");
 }
 
+TEST_F(GridTypingTest, ClosingACellEditorMarksTheLogChanged) {
+  enterLog();
+  clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
+  type("g3xyz john alpha-cw 12\r");
+  ASSERT_EQ(grid().rowCount(), 3);
+  QsoGrid* view = program->logWindow().findChild<QsoGrid*>();
+  ASSERT_NE(view, nullptr);
+  const struct Case {
+    const char* how;
+    int column;  // the cell clicked to move on
+  } cases[] = {{"click on the name above", QsoTable::Name},
+               {"click on the call above", QsoTable::Call}};
+  for (const Case& c : cases) {
+    Session& s = program->session();
+    s.log.Modifie = false;
+    // The editor is open on the entry row; a click elsewhere closes it without a keystroke.
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << c.how;
+    int contact = -1;  // the view's row of the contact
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+      if (view->model()->index(r, QsoTable::Call).data().toString() == "G3XYZ") contact = r;
+    ASSERT_GE(contact, 0);
+    const QModelIndex target = view->model()->index(contact, c.column);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(target).center());
+    EXPECT_TRUE(s.log.Modifie) << c.how;
+    EXPECT_EQ(grid().cell(QsoTable::Call, 1), "G3XYZ") << c.how;
+  }
+}
+
 TEST_F(GridTypingTest, DeferredContactTakesItsDayAndTimeFromTheKeyboard) {
   enterLog();
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Mode_differe"), Qt::LeftButton);

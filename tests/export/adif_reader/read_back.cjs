@@ -1,9 +1,12 @@
 // Reads an ADIF file with adif-parser-ts and compares its header and every record, field by
-// field, with the expected values of a JSON file.
+// field, with the expected values of a JSON file; then reads it with tcadif's strict parser,
+// which refuses a record without date, time, call, band and mode, a value of the wrong type
+// or a character outside ASCII.
 // Usage: node read_back.cjs FILE.ADI EXPECTED.json
 'use strict';
 const fs = require('fs');
 const { AdifParser } = require('adif-parser-ts');
+const { ADIF } = require('tcadif');
 
 const [adiPath, expectedPath] = process.argv.slice(2);
 if (!adiPath || !expectedPath) {
@@ -42,8 +45,17 @@ if (records.length !== expected.records.length) {
 }
 expected.records.forEach((wanted, i) => compare(`record ${i + 1}`, records[i], wanted));
 
+try {
+  const strict = ADIF.parse(adi).toObject();
+  if (strict.qsos.length !== expected.records.length) {
+    faults.push(`tcadif: ${strict.qsos.length} records read, ${expected.records.length} expected`);
+  }
+} catch (e) {
+  faults.push(`tcadif refuses the file: ${e.message} ${e.field || ''} ${JSON.stringify(e.value)}`);
+}
+
 if (faults.length > 0) {
   console.error(`${adiPath}:\n  ${faults.join('\n  ')}`);
   process.exit(1);
 }
-console.log(`${adiPath}: header and ${records.length} records read back as expected`);
+console.log(`${adiPath}: header and ${records.length} records read back as expected, strictly too`);
