@@ -30,7 +30,7 @@ class CategoryPickTest : public ProgramFixture {
     waitForUpdateReport(2);
     StartWindow& w = program->startWindow();
     w.activateWindow();
-    QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
   }
   template <typename W>
   W* control(const char* name) {
@@ -49,7 +49,7 @@ class CategoryPickTest : public ProgramFixture {
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseMove(list->viewport(), item.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTest::qWaitFor([&] { return !list->isVisible(); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 2000));
   }
   std::string exported(const char* ext) {
     return text_file::read_all(program->session().files.Dossier_files + "/cat" + ext);

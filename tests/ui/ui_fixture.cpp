@@ -38,6 +38,9 @@ void ProgramFixture::SetUp() {
                             std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove_all(dir.file("Files"));
   std::filesystem::remove(dir.file("KOVA_160.ini"));
+  // A test may start the program again: counts begin anew with each program.
+  downloader.tries = 0;
+  boxes.texts.clear();
   ProgramServices services;
   services.downloader = &downloader;
   program = std::make_unique<Program>(dir.path(), clock, services);
@@ -47,7 +50,11 @@ void ProgramFixture::TearDown() { program.reset(); }
 
 void ProgramFixture::waitForUpdateReport(int downloads) {
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000));
+      [&] {
+        return downloader.tries >= downloads && !boxes.texts.isEmpty() &&
+               !QApplication::activeModalWidget();
+      },
+      5000));
   boxes.texts.clear();
 }
 
