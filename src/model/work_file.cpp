@@ -1,5 +1,6 @@
 #include "model/work_file.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "config/language.h"
@@ -10,6 +11,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/work_file_recovery.h"
 
 namespace {
 
@@ -157,21 +159,38 @@ std::string work_file_text(const Session& s) {
   return out;
 }
 
+bool is_complete_work_file(const std::string& bytes) {
+  if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0) return false;
+  std::size_t lines = 0, cols = 0, rows = 0;
+  for (std::size_t start = 0; start < bytes.size(); ++lines) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) return false;
+    if (lines == kFixedLines - 2 || lines == kFixedLines - 1) {
+      auto v = text::parse_int(bytes.substr(start, end - start));
+      if (!v || *v < 0 || *v > 1000000) return false;
+      (lines == kFixedLines - 2 ? cols : rows) = static_cast<std::size_t>(*v);
+    }
+    start = end + 2;
+  }
+  return lines >= static_cast<std::size_t>(kFixedLines) && lines == kFixedLines + cols + rows * cols;
+}
+
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
   BusyCursor busy(view);
-  text_file::WriteResult result;
   try {
-    result = text_file::write_safely(path, work_file_text(s));
+    text_file::write_or_throw(path, work_file_text(s));
   } catch (const IoError& e) {
+    busy.release();
     view.showError(e.what());
     return false;
   }
-  if (result == text_file::WriteResult::NotCreated) return false;
   s.log.Modifie = false;
   return true;
 }
 
 void Charge_fichier(Session& s, LogView& view, const std::string& path) {
+  // A newer copy left by an interrupted save is offered back instead of the file.
+  std::string source = recovered_copy_or(s, view, path);
   BusyCursor busy(view);
   s.log.Modifie = false;
   QsoTable& g = s.Grille;
@@ -179,7 +198,7 @@ void Charge_fichier(Session& s, LogView& view, const std::string& path) {
   g.setRowCount(2);
   g.setRow(1);
   try {
-    LineReader in(text_file::read_lines(path), path);
+    LineReader in(text_file::read_lines(source), path);
     read_header(s, view, in, busy);
     read_cells(s, in, path);
   } catch (const IoError& e) {
@@ -187,6 +206,7 @@ void Charge_fichier(Session& s, LogView& view, const std::string& path) {
     view.stateChanged();
     return;
   }
+  s.log.Modifie = source != path;  // the file itself still holds the older log
   s.log.Nb_qso = g.rowCount() - 2;
   Affiche_titre(s);
   g.setCurrent(QsoTable::Call, g.rowCount() == 2 ? 1 : g.rowCount() - 1);
@@ -206,5 +226,17 @@ std::string backup_folder(const std::string& combo_text) {
 void Sauve_secours(Session& s, LogView& view) {
   std::string folder = backup_folder(s.start.ComboBox_save_text);
   if (folder.empty()) return;
-  Sauve_fichier(s, view, folder + s.files.Nom_fichier);
+  std::error_code ec;
+  // A backup folder that is the work file's own would write over the work file.
+  if (std::filesystem::equivalent(folder, s.files.Dossier_travail.empty() ? "." : s.files.Dossier_travail, ec))
+    return;
+  try {
+    text_file::write_or_throw(folder + s.files.Nom_fichier, work_file_text(s));
+    s.log.Erreur_secours.clear();
+  } catch (const IoError& e) {
+    // Shown once: the copy is tried again at every tick and at the end.
+    if (s.log.Erreur_secours == e.what()) return;
+    s.log.Erreur_secours = e.what();
+    view.showError(e.what());
+  }
 }

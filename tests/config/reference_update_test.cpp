@@ -135,6 +135,16 @@ TEST_F(RealDownloadTest, BothFilesReplaceTheOldOnes) {
   expect_files("CLUB1\r\nCLUB2\r\n", "F5KOV\r\n");
 }
 
+TEST_F(RealDownloadTest, PartialFilesOfADownloadThatWasKilledAreRemoved) {
+  write_file(dir.file("KOVA_CLUBS.txt.part-Ab12Cd"), "CLU");
+  write_file(dir.file("KOVA_OFF_STN.txt.part-x9Y8z7"), "F5");
+  publish("KOVA_CLUBS.txt", "CLUB1\r\n");
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  EXPECT_EQ(update_from(server.port()), kOk1 + kFail2);
+  expect_files("CLUB1\r\n", "old stations\r\n");
+}
+
 TEST_F(RealDownloadTest, MissingFileOnTheSiteKeepsTheOldOne) {
   publish("KOVA_CLUBS.txt", "CLUB1\r\n");
   HttpTestServer server(site.path());

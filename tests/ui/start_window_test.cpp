@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "model/session.h"
+#include "ui/qso_table_model.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
@@ -76,6 +77,47 @@ TEST_F(StartWindowTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog)
   EXPECT_EQ(program->logWindow().findChild<QLabel*>("StaticText2")->text(),
             "0 pts  x  0 multis  = 0");
   EXPECT_EQ(program->session().station.nom, "DUPONT");
+}
+
+// A work file of an earlier run, its club given as the list's entry without its "-".
+std::string earlier_work_file(const std::string& club) {
+  std::string bytes = read_file(std::string(KOVA_TEST_DATA_DIR) + "/model/small_log.160");
+  bytes.replace(bytes.find("\r\nABCD\r\n"), 8, "\r\n" + club + "\r\n");
+  bytes.replace(bytes.find("f6abc@example.org"), 17, "");  // no mail: OK goes straight on
+  return bytes;
+}
+
+TEST_F(StartWindowTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
+  const std::string path = dir.file("Files/earlier.160");
+  std::filesystem::create_directories(dir.file("Files"));
+  const std::string before = earlier_work_file("ALPHACW");
+  write_file(path, before);
+  program->start();
+  waitForUpdateReport(2);
+  StartWindow& w = program->startWindow();
+  auto* ok = control<QPushButton>(*program, "BitBtn_OK");
+  EXPECT_FALSE(ok->isEnabled());
+
+  w.choosePath = [&](StartWindow::FileChoice choice) {
+    EXPECT_EQ(choice, StartWindow::FileChoice::ExistingFile);
+    return QString::fromStdString(path);
+  };
+  QTest::mouseClick(control<QToolButton>(*program, "SpeedButton_fichier_charger"), Qt::LeftButton);
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+  EXPECT_EQ(control(*program, "call")->text(), "F6ABC");
+  EXPECT_EQ(control(*program, "Ville")->text(), "Orl\u00e9" "ans");
+  EXPECT_EQ(control<QComboBox>(*program, "Club")->currentText(), "ALPHA-CW");
+  ASSERT_TRUE(ok->isEnabled());
+
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+  EXPECT_EQ(program->logWindow().windowTitle(),
+            "KOVA 160z - Log CW 160 m  earlier.160 - (1 QSO)");
+  QAbstractItemModel* grid = program->logWindow().gridModel();
+  EXPECT_EQ(grid->data(grid->index(0, 3)).toString(), "G3XYZ");
+  EXPECT_EQ(grid->data(grid->index(0, 5)).toString(), "J\u00e9r\u00f4me");
+  EXPECT_EQ(read_file(path), before);
+  EXPECT_FALSE(program->session().log.Modifie);
 }
 
 }  // namespace
