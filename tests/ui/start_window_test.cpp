@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 #include "model/session.h"
+#include "model/text_file.h"
 #include "ui/qso_table_model.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"
@@ -92,6 +94,7 @@ TEST_F(StartWindowTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
   std::filesystem::create_directories(dir.file("Files"));
   const std::string before = earlier_work_file("ALPHACW");
   write_file(path, before);
+  write_file(path + ".before", before);
   program->start();
   waitForUpdateReport(2);
   StartWindow& w = program->startWindow();
@@ -116,8 +119,50 @@ TEST_F(StartWindowTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
   QAbstractItemModel* grid = program->logWindow().gridModel();
   EXPECT_EQ(grid->data(grid->index(0, 3)).toString(), "G3XYZ");
   EXPECT_EQ(grid->data(grid->index(0, 5)).toString(), "J\u00e9r\u00f4me");
-  EXPECT_EQ(read_file(path), before);
+  // The log and the station come back as they were; only the window layout lines are
+  // the program's own (window places and column widths).
+  std::vector<std::string> was = text_file::read_lines(path + ".before");
+  std::vector<std::string> now = text_file::read_lines(path);
+  ASSERT_EQ(now.size(), was.size());
+  const std::size_t kLayout[][2] = {{15, 44}, {68, 77}};  // 0-based, inclusive
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    bool layout = false;
+    for (const auto& range : kLayout) layout = layout || (i >= range[0] && i <= range[1]);
+    if (!layout) EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+  }
   EXPECT_FALSE(program->session().log.Modifie);
+}
+
+TEST_F(StartWindowTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced) {
+  createLogAndEnter("current");
+  program->session().log.Modifie = true;
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
+  waitForUpdateReport(4);
+  StartWindow& w = program->startWindow();
+  int dialogs = 0;
+  w.choosePath = [&](StartWindow::FileChoice) {
+    ++dialogs;
+    return QString::fromStdString(dir.file("Files/next.160"));
+  };
+  const struct {
+    const char* button;
+    QMessageBox::StandardButton answer;
+    int dialogs;  // file dialogs opened so far
+  } steps[] = {
+      {"BitBtn_creer", QMessageBox::Cancel, 0},
+      {"SpeedButton_fichier_charger", QMessageBox::Cancel, 0},
+      {"BitBtn_creer", QMessageBox::No, 1},  // the changes are dropped
+  };
+  for (const auto& step : steps) {
+    boxes.texts.clear();
+    boxes.answer({step.answer});
+    QTest::mouseClick(w.findChild<QAbstractButton*>(step.button), Qt::LeftButton);
+    ASSERT_EQ(boxes.texts.size(), 1) << step.button;
+    EXPECT_EQ(boxes.texts[0], "Le journal a \u00e9t\u00e9 modifi\u00e9. Enregistrer les modifications ?");
+    EXPECT_EQ(dialogs, step.dialogs) << step.button;
+  }
+  EXPECT_EQ(program->session().files.Nom_fichier, "next.160");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Files/next.160")));
 }
 
 }  // namespace
