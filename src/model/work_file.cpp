@@ -172,7 +172,8 @@ bool is_complete_work_file(const std::string& bytes) {
     }
     start = end + 2;
   }
-  return lines >= static_cast<std::size_t>(kFixedLines) && lines == kFixedLines + cols + rows * cols;
+  return lines >= static_cast<std::size_t>(kFixedLines) &&
+         lines == kFixedLines + cols + rows * cols;
 }
 
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
@@ -226,10 +227,10 @@ std::string backup_folder(const std::string& combo_text) {
 void Sauve_secours(Session& s, LogView& view) {
   std::string folder = backup_folder(s.start.ComboBox_save_text);
   if (folder.empty()) return;
-  std::error_code ec;
   // A backup folder that is the work file's own would write over the work file.
-  if (std::filesystem::equivalent(folder, s.files.Dossier_travail.empty() ? "." : s.files.Dossier_travail, ec))
-    return;
+  const std::string& work_folder = s.files.Dossier_travail;
+  std::error_code ec;
+  if (std::filesystem::equivalent(folder, work_folder.empty() ? "." : work_folder, ec)) return;
   try {
     text_file::write_or_throw(folder + s.files.Nom_fichier, work_file_text(s));
     s.log.Erreur_secours.clear();

@@ -285,7 +285,8 @@ TEST_F(StartWindowTest, CreateNeverReplacesAnotherLogWithoutAsking) {
     const char* created;   // empty: nothing created
   } cases[] = {
       {"F6ABC.2026", 1, {}, "", "F6ABC.2026.160"},
-      {"F6ABC", 2, {LogView::Answer::No}, "The file F6ABC.160 already exists. Do you want to replace it?", ""},
+      {"F6ABC", 2, {LogView::Answer::No},
+       "The file F6ABC.160 already exists. Do you want to replace it?", ""},
       {"F6ABC.160", 3, {LogView::Answer::Cancel},
        "Die Datei F6ABC.160 existiert bereits. M\xF6" "chten Sie sie ersetzen?", ""},
       {"F6ABC.txt", 1, {LogView::Answer::Yes},

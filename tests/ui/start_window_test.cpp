@@ -158,7 +158,8 @@ TEST_F(StartWindowTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced) {
     boxes.answer({step.answer});
     QTest::mouseClick(w.findChild<QAbstractButton*>(step.button), Qt::LeftButton);
     ASSERT_EQ(boxes.texts.size(), 1) << step.button;
-    EXPECT_EQ(boxes.texts[0], "Le journal a \u00e9t\u00e9 modifi\u00e9. Enregistrer les modifications ?");
+    EXPECT_EQ(boxes.texts[0],
+              "Le journal a \u00e9t\u00e9 modifi\u00e9. Enregistrer les modifications ?");
     EXPECT_EQ(dialogs, step.dialogs) << step.button;
   }
   EXPECT_EQ(program->session().files.Nom_fichier, "next.160");
