@@ -128,7 +128,9 @@ TEST_F(StartWindowTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
   for (std::size_t i = 0; i < now.size(); ++i) {
     bool layout = false;
     for (const auto& range : kLayout) layout = layout || (i >= range[0] && i <= range[1]);
-    if (!layout) EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+    if (!layout) {
+      EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+    }
   }
   EXPECT_FALSE(program->session().log.Modifie);
 }
