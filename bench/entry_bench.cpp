@@ -86,7 +86,7 @@ void BM_DurableWrite(benchmark::State& state) {
   GrilleKeyPress(log.s, log.view, '\r');
   const std::string bytes = work_file_text(log.s);
   log.restore();
-  for (auto _ : state) text_file::write_safely(log.s.files.Chemin_fichier, bytes);
+  for (auto _ : state) text_file::write_or_throw(log.s.files.Chemin_fichier, bytes);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
@@ -95,7 +95,7 @@ void BM_SaveWorkFile(benchmark::State& state) {
   EntryLog& log = entry_log(static_cast<int>(state.range(0)));
   log.restore();
   GrilleKeyPress(log.s, log.view, '\r');
-  for (auto _ : state) text_file::write_safely(log.s.files.Chemin_fichier, work_file_text(log.s));
+  for (auto _ : state) text_file::write_or_throw(log.s.files.Chemin_fichier, work_file_text(log.s));
   log.restore();
 }
 

@@ -1,5 +1,9 @@
 #include "model/file_locations.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 void locate_work_file(FileLocations& files, const std::string& path) {
   files.Chemin_fichier = path;
   auto slash = path.find_last_of('/');
@@ -7,11 +11,33 @@ void locate_work_file(FileLocations& files, const std::string& path) {
   files.Nom_fichier = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+namespace {
+
+constexpr std::string_view kWorkExtension = ".160";
+
+bool is_file_type(std::string_view ext) {
+  if (ext == kWorkExtension.substr(1)) return true;
+  if (ext.empty() || ext.size() > 4 || !std::isalpha(static_cast<unsigned char>(ext[0])))
+    return false;
+  return std::all_of(ext.begin(), ext.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool ends_with_work_extension(const std::string& name) {
+  if (name.size() <= kWorkExtension.size()) return false;
+  return name.compare(name.size() - kWorkExtension.size(), kWorkExtension.size(),
+                      kWorkExtension) == 0;
+}
+
+}  // namespace
+
 void Nomme_fichier(FileLocations& files, const std::string& path) {
   locate_work_file(files, path);
-  auto dot = files.Nom_fichier.find('.');
-  if (dot != std::string::npos) files.Nom_fichier.erase(dot);
-  files.Nom_fichier += ".160";
+  std::string& name = files.Nom_fichier;
+  auto dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0 && is_file_type(std::string_view(name).substr(dot + 1)))
+    name.erase(dot);
+  name += kWorkExtension;
   files.Chemin_fichier = files.Dossier_travail + "/" + files.Nom_fichier;
 }
 
@@ -23,5 +49,8 @@ void set_program_folder(FileLocations& files, std::string folder) {
 }
 
 std::string Base_export(const FileLocations& files) {
-  return files.Dossier_travail + "/" + files.Nom_fichier.substr(0, files.Nom_fichier.find('.'));
+  const std::string& name = files.Nom_fichier;
+  std::size_t stem = ends_with_work_extension(name) ? name.size() - kWorkExtension.size()
+                                                    : name.size();
+  return files.Dossier_travail + "/" + name.substr(0, stem);
 }

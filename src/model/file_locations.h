@@ -12,13 +12,16 @@ struct FileLocations {
   std::string Chemin_cabrillo;    // path of the last Cabrillo log written
 };
 
-// Stem shared by the three export files: work folder + "/" + name before its first ".".
+// Stem shared by the three export files: work folder + "/" + the work file's name without
+// its final ".160" ("F6ABC.2026.160" gives "F6ABC.2026", never F6ABC's own exports).
 std::string Base_export(const FileLocations& files);
 
 // Sets the three work-file values from a path, its file name kept as it is.
 void locate_work_file(FileLocations& files, const std::string& path);
-// Derives the three work-file values from a path chosen in a file dialog: the name cut
-// before its first "." and given the extension ".160".
+// Derives the three work-file values from a path chosen in a file dialog: the whole name
+// is kept and ends in ".160". A final file-type extension (".160", or one to four letters
+// and digits led by a letter, such as ".txt") is replaced; any other dot belongs to the
+// name, so "F6ABC.2026" gives "F6ABC.2026.160" and never touches "F6ABC.160".
 void Nomme_fichier(FileLocations& files, const std::string& path);
 // Sets the program folder and its two sub-folders from the executable's folder.
 void set_program_folder(FileLocations& files, std::string folder);

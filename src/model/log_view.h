@@ -14,6 +14,13 @@ class LogView {
   virtual bool askOkCancel(const std::string& text) = 0;  // true when OK
   virtual void beep() = 0;                                 // 800 Hz, 1 ms
   virtual void setBusy(bool busy) = 0;
+  // A save dialog titled title, opening in folder, for a work file; the chosen path, empty
+  // when cancelled. It does not ask about an existing file: the core asks that itself.
+  virtual std::string askSavePath(const std::string& title, const std::string& folder) {
+    (void)title;
+    (void)folder;
+    return {};
+  }
   // Texts, captions, panels, station controls, language or geometry changed.
   virtual void stateChanged() {}
 };

@@ -57,6 +57,8 @@ struct LogFields {
   // completing that contact keeps it instead of taking the day of the contact above.
   int typed_day_row = 0;
   std::string typed_day;
+  // The failure of the backup copy last shown, so that it is not shown at every tick.
+  std::string Erreur_secours;
 };
 
 // What the log window shows besides the grid.

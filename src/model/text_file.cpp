@@ -12,6 +12,7 @@
 
 #include "model/io_error.h"
 #include "model/text_util.h"
+#include "model/leftover_files.h"
 
 namespace text_file {
 namespace {
@@ -63,24 +64,45 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-WriteResult write_safely(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return WriteResult::NotCreated;
-  ::fchmod(fd, 0644);
+namespace {
+
+// Writes all bytes; 0 or the error number of the failed write.
+int write_all(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
-  int err = 0;
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      err = errno;
-      break;
+      return errno;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+// Makes the rename itself durable. A file system that cannot sync a folder (EINVAL)
+// keeps the rename all the same; only a real I/O error counts.
+int sync_folder(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  int fd = ::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return err == EIO ? EIO : 0;
+}
+
+}  // namespace
+
+void write_or_throw(const std::string& path, std::string_view bytes) {
+  leftover_files::remove(path, leftover_files::kSaveMarker);
+  std::string temp = leftover_files::temp_pattern(path, leftover_files::kSaveMarker);
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw IoError(error_text("cannot create", path, errno));
+  ::fchmod(fd, 0644);
+  int err = write_all(fd, bytes);
   if (!err && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
@@ -88,12 +110,7 @@ WriteResult write_safely(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     throw IoError(error_text("cannot write", path, err));
   }
-  return WriteResult::Written;
-}
-
-void write_or_throw(const std::string& path, std::string_view bytes) {
-  if (write_safely(path, bytes) == WriteResult::NotCreated)
-    throw IoError(error_text("cannot create", path, errno ? errno : ENOENT));
+  if (int sync_err = sync_folder(path)) throw IoError(error_text("cannot write", path, sync_err));
 }
 
 }  // namespace text_file

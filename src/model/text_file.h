@@ -26,14 +26,11 @@ std::vector<std::string> read_lines(const std::string& path, std::size_t max_byt
 std::string read_all(const std::string& path, std::size_t max_bytes = kMaxReadBytes);
 bool exists(const std::string& path);
 
-enum class WriteResult { Written, NotCreated };
-
-// Writes the bytes to a temporary file in the same folder, syncs it and renames it over
-// path. NotCreated when the temporary file cannot be created (folder missing, drive not
-// ready); throws IoError when a write, sync or rename fails. The old file stays intact
-// in both cases.
-WriteResult write_safely(const std::string& path, std::string_view bytes);
-// write_safely, with NotCreated reported as an IoError.
+// Writes the bytes to a temporary file in the same folder, syncs it, renames it over path
+// and syncs the folder, so that the new file survives a power cut. Throws IoError when
+// any step fails (the temporary file cannot be created, a write, sync or rename fails);
+// the old file then stays intact and no temporary file is left. Temporary files of path
+// left by a killed process are removed first.
 void write_or_throw(const std::string& path, std::string_view bytes);
 
 }  // namespace text_file

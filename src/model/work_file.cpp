@@ -1,5 +1,6 @@
 #include "model/work_file.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "model/io_error.h"
@@ -8,6 +9,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/work_file_recovery.h"
 
 namespace {
 
@@ -165,21 +167,39 @@ std::string work_file_text(const Session& s) {
   return out;
 }
 
+bool is_complete_work_file(const std::string& bytes) {
+  if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0) return false;
+  std::size_t lines = 0, cols = 0, rows = 0;
+  for (std::size_t start = 0; start < bytes.size(); ++lines) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) return false;
+    if (lines == kFixedLines - 2 || lines == kFixedLines - 1) {
+      auto v = text::parse_int(bytes.substr(start, end - start));
+      if (!v || *v < 0 || *v > 1000000) return false;
+      (lines == kFixedLines - 2 ? cols : rows) = static_cast<std::size_t>(*v);
+    }
+    start = end + 2;
+  }
+  return lines >= static_cast<std::size_t>(kFixedLines) &&
+         lines == kFixedLines + cols + rows * cols;
+}
+
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
   BusyCursor busy(view);
-  text_file::WriteResult result;
   try {
-    result = text_file::write_safely(path, work_file_text(s));
+    text_file::write_or_throw(path, work_file_text(s));
   } catch (const IoError& e) {
+    busy.release();
     view.showError(e.what());
     return false;
   }
-  if (result == text_file::WriteResult::NotCreated) return false;
   s.log.Modifie = false;
   return true;
 }
 
 WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path) {
+  // A newer copy left by an interrupted save is offered back instead of the file.
+  std::string source = recovered_copy_or(s, view, path);
   BusyCursor busy(view);
   WorkFileRead read;
   s.log.Modifie = false;
@@ -188,7 +208,7 @@ WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path) 
   g.setRowCount(2);
   g.setRow(1);
   try {
-    LineReader in(text_file::read_lines(path), path);
+    LineReader in(text_file::read_lines(source), path);
     read_header(s, view, in, busy, read);
     read_cells(s, in, path);
   } catch (const IoError& e) {
@@ -196,6 +216,7 @@ WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path) 
     view.stateChanged();
     return read;
   }
+  s.log.Modifie = source != path;  // the file itself still holds the older log
   s.log.Nb_qso = g.rowCount() - 2;
   Affiche_titre(s);
   g.setCurrent(QsoTable::Call, g.rowCount() == 2 ? 1 : g.rowCount() - 1);
@@ -216,5 +237,17 @@ std::string backup_folder(const std::string& combo_text) {
 void Sauve_secours(Session& s, LogView& view) {
   std::string folder = backup_folder(s.start.ComboBox_save_text);
   if (folder.empty()) return;
-  Sauve_fichier(s, view, folder + s.files.Nom_fichier);
+  // A backup folder that is the work file's own would write over the work file.
+  const std::string& work_folder = s.files.Dossier_travail;
+  std::error_code ec;
+  if (std::filesystem::equivalent(folder, work_folder.empty() ? "." : work_folder, ec)) return;
+  try {
+    text_file::write_or_throw(folder + s.files.Nom_fichier, work_file_text(s));
+    s.log.Erreur_secours.clear();
+  } catch (const IoError& e) {
+    // Shown once: the copy is tried again at every tick and at the end.
+    if (s.log.Erreur_secours == e.what()) return;
+    s.log.Erreur_secours = e.what();
+    view.showError(e.what());
+  }
 }

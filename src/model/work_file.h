@@ -11,9 +11,11 @@ inline constexpr const char* kWorkFileVersion = "V: 2.9.0.0";
 // The work file's bytes: 68 + C + R x C lines of CR LF text. Throws IoError when a value
 // holds a CR or LF.
 std::string work_file_text(const Session& s);
-// Writes the whole work file to path. Returns false when nothing could be created there
-// (silently skipped, Modifie unchanged); a failed write shows the I/O error, keeps the
-// old file and leaves Modifie true.
+// Whether bytes hold a whole work file: every line ended, and as many as its table needs.
+bool is_complete_work_file(const std::string& bytes);
+// Writes the whole work file to path; true and Modifie false when written. Any failure,
+// the temporary file not created included, shows the I/O error, keeps the old file and
+// leaves Modifie as it was.
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path);
 // What a load read that other parts of the program follow up; the loader itself calls
 // nothing above the model. A value is missing when the file ended (or was refused) first.
@@ -26,9 +28,14 @@ struct WorkFileRead {
   std::optional<int> language;
 };
 // Reads a work file into the log, the station record and the start window's controls.
-// The caller applies what it returns (see load_work_file).
+// The caller applies what it returns (see load_work_file). When an interrupted save left a
+// newer complete copy of it, offers that copy instead; a recovered log is marked modified,
+// so the next save writes it to path.
 WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path);
-// Writes the backup copy into the folder chosen in the backup combo ("Nil": none).
+// Writes a copy of the log into the folder chosen in the backup combo ("Nil": none). A
+// copy only: Modifie, the work file and its path are left alone, and a folder that is
+// the work file's own gets no copy. A failure is shown once, not again at every try,
+// until a copy succeeds.
 void Sauve_secours(Session& s, LogView& view);
 // The folder of the backup copy for a combo text: the drive's root ("/media/usb/ Fixed"
 // gives "/media/usb/"), or a folder typed into the combo; empty for "Nil".

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "model/leftover_files.h"
 #include "platform/downloader.h"
 
 namespace {
@@ -43,7 +44,8 @@ size_t write_to_fd(char* data, size_t size, size_t count, void* user) {
 // A temporary file beside the destination, removed unless it was renamed over it.
 class TempFile {
  public:
-  explicit TempFile(const std::string& dest) : path_(dest + ".part-XXXXXX") {
+  explicit TempFile(const std::string& dest)
+      : path_(leftover_files::temp_pattern(dest, leftover_files::kDownloadMarker)) {
     fd_ = ::mkstemp(path_.data());
     if (fd_ >= 0) ::fchmod(fd_, 0644);
   }
@@ -80,6 +82,8 @@ CurlDownloader::CurlDownloader(long connect_timeout_seconds, long total_timeout_
 bool CurlDownloader::download(const std::string& url, const std::string& path) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return false;
+  // Partial files of a download that a killed program never finished.
+  leftover_files::remove(path, leftover_files::kDownloadMarker);
   TempFile temp(path);
   if (temp.fd() < 0) return false;
   Sink sink{temp.fd(), static_cast<curl_off_t>(max_bytes_)};

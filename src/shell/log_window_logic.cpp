@@ -1,6 +1,7 @@
 #include "shell/log_window_logic.h"
 
 #include "config/settings.h"
+#include "model/file_messages.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
@@ -9,6 +10,7 @@
 #include "model/work_file.h"
 #include "platform/clock.h"
 #include "refdata/reference_files.h"
+#include "shell/work_file_commands.h"
 
 namespace {
 const Rgb kGreen{0, 128, 0};
@@ -97,11 +99,11 @@ void Enregistrer1Click(Session& s, LogView& view) {
 
 bool Peut_fermer(Session& s, LogView& view) {
   if (!s.log.Modifie) return true;
-  LogView::Answer a = view.askYesNoCancel(
-      "Le journal a \xE9t\xE9 modifi\xE9. Enregistrer les modifications ?");
+  LogView::Answer a =
+      view.askYesNoCancel(file_message(s.station.langue, FileMessage::UnsavedChanges));
   if (a != LogView::Answer::Yes) return false;
-  Enregistrer1Click(s, view);
-  return !s.log.Modifie;
+  // A work file that cannot be written never traps the operator: another folder is offered.
+  return Sauve_ou_ailleurs(s, view);
 }
 
 void FormClose(Session& s, LogView& view) {

@@ -16,7 +16,8 @@ void Mode_directClick(Session& s, LogView& view);
 void Mode_differeClick(Session& s, LogView& view);
 // After a mouse click: keeps the cursor out of the columns the operator never types.
 void GrilleClick(Session& s);
-// Asks to save unsaved changes; true when the log window may close.
+// Asks to save unsaved changes; true when the log window may close. When Yes cannot write
+// the work file, another folder is offered (Sauve_ou_ailleurs).
 bool Peut_fermer(Session& s, LogView& view);
 // The log window closes: backup copy and settings file.
 void FormClose(Session& s, LogView& view);

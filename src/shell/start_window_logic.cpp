@@ -10,6 +10,7 @@
 #include "config/smtp_guess.h"
 #include "config/utc_offset.h"
 #include "logging/score.h"
+#include "model/file_messages.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
@@ -292,8 +293,21 @@ bool Dossier_files_pret(Session& s, LogView& view) {
   return false;
 }
 
+namespace {
+
+// A new work file replaces an existing one only when the operator agrees.
+bool may_create_at(const Session& s, LogView& view, const std::string& chosen_path) {
+  FileLocations target;
+  Nomme_fichier(target, chosen_path);
+  return !text_file::exists(target.Chemin_fichier) ||
+         view.askYesNoCancel(file_message(s.station.langue, FileMessage::ReplaceFile,
+                                          target.Nom_fichier)) == LogView::Answer::Yes;
+}
+
+}  // namespace
+
 void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path) {
-  if (!chosen_path.empty()) {
+  if (!chosen_path.empty() && may_create_at(s, view, chosen_path)) {
     Nomme_fichier(s.files, chosen_path);
     s.start.Label_nomfichier = "Fichier : " + text::from_utf8(s.files.Nom_fichier);
     reset_log(s);

@@ -80,12 +80,14 @@ void DateTimePicker1Exit(Session& s, const Date& date);
 // error shown, when that folder is gone (the command is then abandoned).
 bool Dossier_files_pret(Session& s, LogView& view);
 // BitBtn_creerClick after the save dialog: a new, empty work file at the chosen path
-// (named by Nomme_fichier) carrying the station data. An empty path (dialog
-// cancelled) only runs Controle_saisie.
+// (named by Nomme_fichier) carrying the station data. An existing file of that name is
+// replaced only when the operator agrees. An empty path (dialog cancelled) or a refusal
+// only runs Controle_saisie. The window asks Peut_changer_journal before the dialog.
 void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path);
 // SpeedButton_fichier_chargerClick after the open dialog: loads the chosen work file
 // and selects its DXCC and club; a file gone meanwhile gets a beep and an error box.
-// An empty path (dialog cancelled) only runs Controle_saisie.
+// An empty path (dialog cancelled) only runs Controle_saisie. The window asks
+// Peut_changer_journal before the dialog.
 void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::string& chosen_path);
 // OK: stores the station, writes the work file and the settings, recomputes the score.
 // True when the log window takes over; false when an e-mail address has no SMTP server

@@ -21,12 +21,14 @@
 #include "logging/row_editing.h"
 #include "logging/score.h"
 #include "model/file_locations.h"
+#include "model/file_messages.h"
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
+#include "shell/work_file_commands.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -322,20 +324,16 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::saveAs() {
-  QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous",
-                                              pathToQt(s_.files.Dossier_travail),
-                                              "KOVA 160z (*.160)");
-  if (path.isEmpty()) return;
-  guarded([&] {
-    Nomme_fichier(s_.files, pathFromQt(path));
-    Affiche_titre(s_);
-    s_.start.Label_nomfichier = "Fichier : " + text::from_utf8(s_.files.Nom_fichier);
-    Sauve_fichier(s_, view_, s_.files.Chemin_fichier);
-    view_.stateChanged();
-  });
+  std::string path = view_.askSavePath(
+      file_message(s_.station.langue, FileMessage::SaveAsTitle), s_.files.Dossier_travail);
+  if (path.empty()) return;
+  guarded([&] { Enregistrersous(s_, view_, path); });
 }
 
 void LogWindow::openFile() {
+  bool may_replace = false;
+  guarded([&] { may_replace = Peut_changer_journal(s_, view_); });
+  if (!may_replace) return;
   QString path = QFileDialog::getOpenFileName(this, "Ouvrir", pathToQt(s_.files.Dossier_files),
                                               "Contest KOVA 160z (*.160)");
   if (path.isEmpty()) return;

@@ -1,6 +1,8 @@
 #include "ui/qt_view.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "ui/qt_text.h"
@@ -44,4 +46,14 @@ void QtView::setBusy(bool busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
+}
+
+std::string QtView::askSavePath(const std::string& title, const std::string& folder) {
+  QString qfolder = pathToQt(folder);
+  QString chosen = chooseSavePath
+                       ? chooseSavePath(toQt(title), qfolder)
+                       : QFileDialog::getSaveFileName(parent_, toQt(title), qfolder,
+                                                      "KOVA 160z (*.160)", nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+  return pathFromQt(chosen);
 }

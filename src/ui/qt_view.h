@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "model/log_view.h"
 
@@ -19,6 +20,10 @@ class QtView : public QObject, public LogView {
   bool askOkCancel(const std::string& text) override;
   void beep() override;
   void setBusy(bool busy) override;
+  std::string askSavePath(const std::string& title, const std::string& folder) override;
+  // The save dialog behind askSavePath (title, folder; the chosen path or empty). Tests
+  // put their own choice here.
+  std::function<QString(const QString&, const QString&)> chooseSavePath;
   void stateChanged() override { Q_EMIT changed(); }
 
  Q_SIGNALS:

@@ -20,6 +20,7 @@
 
 #include "model/session.h"
 #include "shell/start_window_logic.h"
+#include "shell/work_file_commands.h"
 #include "config/language.h"
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"
@@ -336,13 +337,14 @@ QString work_file_filter() {
 QString StartWindow::askForPath(FileChoice choice) {
   QString folder = pathToQt(s_.files.Dossier_files);
   return choice == FileChoice::NewFile
-             ? QFileDialog::getSaveFileName(this, "Nouveau fichier", folder, work_file_filter())
+             ? QFileDialog::getSaveFileName(this, "Nouveau fichier", folder, work_file_filter(),
+                                            nullptr, QFileDialog::DontConfirmOverwrite)
              : QFileDialog::getOpenFileName(this, "Charger", folder, work_file_filter());
 }
 
 void StartWindow::createFile() {
   bool ready = false;
-  guarded([&] { ready = Dossier_files_pret(s_, view_); });
+  guarded([&] { ready = Dossier_files_pret(s_, view_) && Peut_changer_journal(s_, view_); });
   if (!ready) return;
   QString path = choosePath(FileChoice::NewFile);
   guarded([&] { BitBtn_creerClick(s_, view_, pathFromQt(path)); });
@@ -350,7 +352,7 @@ void StartWindow::createFile() {
 
 void StartWindow::loadFile() {
   bool ready = false;
-  guarded([&] { ready = Dossier_files_pret(s_, view_); });
+  guarded([&] { ready = Dossier_files_pret(s_, view_) && Peut_changer_journal(s_, view_); });
   if (!ready) return;
   QString path = choosePath(FileChoice::ExistingFile);
   guarded([&] { SpeedButton_fichier_chargerClick(s_, view_, pathFromQt(path)); });

@@ -185,6 +185,17 @@ TEST_F(RealDownloadTest, BodyOverTheDownloaderLimitIsStopped) {
   EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.txt")), std::string(5000, 'A'));
 }
 
+TEST_F(RealDownloadTest, PartialFilesOfADownloadThatWasKilledAreRemoved) {
+  // What a kill leaves: the downloader's partial file of the fetched copy.
+  write_file(dir.file("KOVA_CLUBS.txt.download.part-Ab12Cd"), "CLU");
+  write_file(dir.file("KOVA_OFF_STN.txt.download.part-x9Y8z7"), "F5");
+  publish("KOVA_CLUBS.txt", "CLUB1\r\n");
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  EXPECT_EQ(update_from(server.port()), kOk1 + kFail2);
+  expect_files("CLUB1\r\n", "old stations\r\n");
+}
+
 TEST_F(RealDownloadTest, MissingFileOnTheSiteKeepsTheOldOne) {
   publish("KOVA_CLUBS.txt", "CLUB1\r\n");
   HttpTestServer server(site.path());

@@ -35,10 +35,16 @@ TEST(NommeFichier, DerivesNameFolderAndPath) {
     const char* folder;
     const char* name;
   } cases[] = {
-      {"/log/station.test.txt", "/log", "station.160"},
+      {"/log/station.test.txt", "/log", "station.test.160"},
       {"/log/essai", "/log", "essai.160"},
       {"/log/log.160", "/log", "log.160"},
-      {"/a/b/a.b.c", "/a/b", "a.160"},
+      {"/a/b/a.b.c", "/a/b", "a.b.160"},
+      {"/log/F6ABC.2026", "/log", "F6ABC.2026.160"},
+      {"/log/F6ABC.2026.160", "/log", "F6ABC.2026.160"},
+      {"/log/F6ABC.2026.txt", "/log", "F6ABC.2026.160"},
+      {"/log/v1.5", "/log", "v1.5.160"},
+      {"/log/.160", "/log", ".160.160"},
+      {"/log/contest.longext", "/log", "contest.longext.160"},
   };
   for (const Case& c : cases) {
     FileLocations f;
@@ -46,6 +52,23 @@ TEST(NommeFichier, DerivesNameFolderAndPath) {
     EXPECT_EQ(f.Dossier_travail, c.folder) << c.path;
     EXPECT_EQ(f.Nom_fichier, c.name) << c.path;
     EXPECT_EQ(f.Chemin_fichier, std::string(c.folder) + "/" + c.name) << c.path;
+  }
+}
+
+TEST(BaseExport, IsTheWorkFileWithoutItsFinalExtension) {
+  const struct Case {
+    const char* work_file;
+    const char* stem;
+  } cases[] = {
+      {"/log/F6ABC.160", "/log/F6ABC"},
+      {"/log/F6ABC.2026.160", "/log/F6ABC.2026"},
+      {"/log/a.b.160", "/log/a.b"},
+      {"/log/loaded.bak", "/log/loaded.bak"},
+  };
+  for (const Case& c : cases) {
+    FileLocations f;
+    locate_work_file(f, c.work_file);
+    EXPECT_EQ(Base_export(f), c.stem) << c.work_file;
   }
 }
 

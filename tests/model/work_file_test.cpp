@@ -226,10 +226,12 @@ TEST_F(WorkFileTest, HeaderFieldsReadBeforeACutStayLoaded) {
   EXPECT_FALSE(read.language.has_value());
 }
 
-TEST_F(WorkFileTest, MissingFolderWritesNothingSilently) {
+TEST_F(WorkFileTest, MissingFolderReportsTheError) {
   s.log.Modifie = true;
   EXPECT_FALSE(Sauve_fichier(s, view, dir.file("nowhere/log.160")));
-  EXPECT_TRUE(view.errors.empty());
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_NE(view.errors[0].find("I/O error"), std::string::npos);
+  EXPECT_NE(view.errors[0].find(dir.file("nowhere/log.160")), std::string::npos);
   EXPECT_TRUE(s.log.Modifie);
   EXPECT_EQ(view.busy_depth, 0);
 }

@@ -125,6 +125,55 @@ TEST_F(LogWindowLogicTest, CloseQuestionSavesOnlyOnYes) {
   EXPECT_FALSE(Peut_fermer(s, view));
 }
 
+TEST_F(LogWindowLogicTest, BackupTickWritesACopyOnlyAndTheCloseQuestionStillComes) {
+  view.errors.clear();  // the log window found no reference files here
+  ASSERT_TRUE(Sauve_fichier(s, view, s.files.Chemin_fichier));
+  const std::string saved = read_file(s.files.Chemin_fichier);
+  s.Grille.setCell(QsoTable::Call, 1, "G4ABC");  // changed since the save
+  s.log.Modifie = true;
+  std::filesystem::create_directory(dir.file("usb"));
+  s.start.ComboBox_save_text = dir.file("usb") + "/ Removable";
+  clock.days += 0.002;
+  Timer1Timer(s, view);
+  EXPECT_EQ(read_file(dir.file("usb/contest.160")), work_file_text(s));
+  EXPECT_TRUE(s.log.Modifie);
+  EXPECT_EQ(s.files.Chemin_fichier, dir.file("contest.160"));
+  EXPECT_EQ(read_file(s.files.Chemin_fichier), saved);
+  EXPECT_FALSE(Peut_fermer(s, view));  // the question, answered Cancel
+  EXPECT_EQ(view.questions.size(), 1u);
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(LogWindowLogicTest, BackupIntoTheWorkFilesOwnFolderLeavesTheWorkFileAlone) {
+  view.errors.clear();  // the log window found no reference files here
+  ASSERT_TRUE(Sauve_fichier(s, view, s.files.Chemin_fichier));
+  const std::string saved = read_file(s.files.Chemin_fichier);
+  s.Grille.setCell(QsoTable::Call, 1, "G4ABC");
+  s.log.Modifie = true;
+  s.start.ComboBox_save_text = dir.path() + "/ Fixed";
+  Sauve_secours(s, view);
+  EXPECT_EQ(read_file(s.files.Chemin_fichier), saved);
+  EXPECT_TRUE(s.log.Modifie);
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(LogWindowLogicTest, AFailedBackupIsShownOnceUntilACopySucceeds) {
+  view.errors.clear();  // the log window found no reference files here
+  s.start.ComboBox_save_text = dir.file("usb");  // not plugged in
+  BitBtn_quit_save(s, view);  // the work file, then the copy
+  FormClose(s, view);         // the copy again as the window closes
+  clock.days += 0.002;
+  Timer1Timer(s, view);
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_NE(view.errors[0].find(dir.file("usb")), std::string::npos);
+  std::filesystem::create_directory(dir.file("usb"));
+  Sauve_secours(s, view);
+  EXPECT_TRUE(text_file::exists(dir.file("usb/contest.160")));
+  std::filesystem::remove_all(dir.file("usb"));
+  Sauve_secours(s, view);
+  EXPECT_EQ(view.errors.size(), 2u);
+}
+
 TEST_F(LogWindowLogicTest, ByeWritesIntoTheFilesFolder) {
   std::filesystem::create_directory(dir.file("elsewhere"));
   Nomme_fichier(s.files, dir.file("elsewhere/contest.160"));

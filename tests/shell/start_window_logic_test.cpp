@@ -257,7 +257,11 @@ TEST_F(StartWindowTest, CreateNamesTheFileAndWritesAnEmptyLogWithTheStation) {
   s.Grille.setCell(QsoTable::Call, 3, "F5AAA");
   s.log.Date_jour2 = "07/12/2026";
   write_file(work_file("essai.160"), "an older file");
+  view.yes_no_cancel_answers = {LogView::Answer::Yes};  // replace it
   BitBtn_creerClick(s, view, work_file("essai.txt"));
+  EXPECT_EQ(view.questions,
+            (std::vector<std::string>{"Le fichier essai.160 existe d\xE9j\xE0. Voulez-vous le "
+                                      "remplacer ?"}));
   EXPECT_EQ(s.files.Nom_fichier, "essai.160");
   EXPECT_EQ(s.files.Chemin_fichier, work_file("essai.160"));
   EXPECT_EQ(s.start.Label_nomfichier, "Fichier : essai.160");
@@ -271,6 +275,46 @@ TEST_F(StartWindowTest, CreateNamesTheFileAndWritesAnEmptyLogWithTheStation) {
   EXPECT_EQ(lines[4], "F6ABC@");
   EXPECT_EQ(lines[12], "06/12/2026");
   EXPECT_FALSE(std::filesystem::exists(work_file("essai.txt")));
+}
+
+TEST_F(StartWindowTest, CreateNeverReplacesAnotherLogWithoutAsking) {
+  fill_station();
+  const struct Case {
+    const char* chosen;
+    int langue;
+    std::vector<LogView::Answer> answers;
+    const char* question;  // empty: none asked
+    const char* created;   // empty: nothing created
+  } cases[] = {
+      {"F6ABC.2026", 1, {}, "", "F6ABC.2026.160"},
+      {"F6ABC", 2, {LogView::Answer::No},
+       "The file F6ABC.160 already exists. Do you want to replace it?", ""},
+      {"F6ABC.160", 3, {LogView::Answer::Cancel},
+       "Die Datei F6ABC.160 existiert bereits. M\xF6" "chten Sie sie ersetzen?", ""},
+      {"F6ABC.txt", 1, {LogView::Answer::Yes},
+       "Le fichier F6ABC.160 existe d\xE9j\xE0. Voulez-vous le remplacer ?", "F6ABC.160"},
+  };
+  for (const Case& c : cases) {
+    write_file(work_file("F6ABC.160"), "F6ABC's log");
+    std::filesystem::remove(work_file("F6ABC.2026.160"));
+    Nomme_fichier(s.files, work_file("current.160"));
+    s.station.langue = c.langue;
+    ScriptedView v;
+    v.yes_no_cancel_answers.assign(c.answers.begin(), c.answers.end());
+    BitBtn_creerClick(s, v, work_file(c.chosen));
+    std::vector<std::string> asked;
+    if (*c.question) asked.push_back(c.question);
+    EXPECT_EQ(v.questions, asked) << c.chosen;
+    if (*c.created) {
+      EXPECT_EQ(s.files.Chemin_fichier, work_file(c.created)) << c.chosen;
+      EXPECT_EQ(text_file::read_lines(work_file(c.created)).size(), 98u) << c.chosen;
+    } else {
+      EXPECT_EQ(s.files.Nom_fichier, "current.160") << c.chosen;
+    }
+    if (std::string(c.created) != "F6ABC.160") {
+      EXPECT_EQ(read_file(work_file("F6ABC.160")), "F6ABC's log") << c.chosen;
+    }
+  }
 }
 
 TEST_F(StartWindowTest, MissingFolderAbandonsTheFileCommands) {

@@ -14,6 +14,8 @@ class ScriptedView : public LogView {
   std::vector<std::string> questions;
   std::deque<Answer> yes_no_cancel_answers;  // default Cancel when empty
   std::deque<bool> ok_cancel_answers;        // default Cancel when empty
+  std::deque<std::string> save_paths;        // chosen in save dialogs; cancelled when empty
+  std::vector<std::string> save_dialogs;     // their titles
   int beeps = 0;
   int busy_depth = 0;
   int state_changes = 0;
@@ -33,6 +35,13 @@ class ScriptedView : public LogView {
     bool a = ok_cancel_answers.front();
     ok_cancel_answers.pop_front();
     return a;
+  }
+  std::string askSavePath(const std::string& title, const std::string&) override {
+    save_dialogs.push_back(title);
+    if (save_paths.empty()) return {};
+    std::string path = save_paths.front();
+    save_paths.pop_front();
+    return path;
   }
   void beep() override { ++beeps; }
   void setBusy(bool busy) override { busy_depth += busy ? 1 : -1; }

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QToolButton>
 
 #include "model/session.h"
+#include "model/work_file.h"
+#include "ui/qt_view.h"
 #include "ui/log_window.h"
 #include "ui/qso_grid.h"
 #include "ui/start_window.h"
@@ -101,6 +104,25 @@ TEST_F(LogWindowUiTest, FontButtonsResizeTheGrid) {
   QTest::mouseClick(down, Qt::LeftButton);
   EXPECT_EQ(grid->font().pointSize(), 10);
   EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 16);
+}
+
+TEST_F(LogWindowUiTest, SaveAsWritesTheLogUnderTheWholeChosenNameAndGoesOnInIt) {
+  createLogAndEnter("F6ABC");
+  const std::string first = read_file(dir.file("Files/F6ABC.160"));
+  QString title;
+  program->view().chooseSavePath = [&](const QString& t, const QString&) {
+    title = t;
+    return QString::fromStdString(dir.file("Files/F6ABC.2026"));
+  };
+  program->session().log.Modifie = true;
+  program->logWindow().findChild<QAction*>("Enregistrersous1")->trigger();
+  EXPECT_EQ(title, "Enregistrer sous");
+  EXPECT_TRUE(boxes.texts.isEmpty());
+  EXPECT_EQ(read_file(dir.file("Files/F6ABC.2026.160")), work_file_text(program->session()));
+  EXPECT_EQ(read_file(dir.file("Files/F6ABC.160")), first);
+  EXPECT_EQ(program->logWindow().windowTitle(),
+            "KOVA 160z - Log CW 160 m  F6ABC.2026.160 - (1 QSO)");
+  EXPECT_FALSE(program->session().log.Modifie);
 }
 
 }  // namespace

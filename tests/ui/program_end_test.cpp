@@ -2,8 +2,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "model/session.h"
+#include "model/work_file.h"
+#include "ui/qt_view.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
@@ -47,6 +50,29 @@ TEST_F(ProgramEndTest, ByeSavesAndEndsTheProgram) {
   EXPECT_EQ(finished.count(), 1);
   EXPECT_TRUE(boxes.texts.isEmpty());  // saved first: no question
   EXPECT_FALSE(program->session().log.Modifie);
+}
+
+TEST_F(ProgramEndTest, AQuitWhoseSaveFailsLeavesWithTheLogSavedInAnotherFolder) {
+  createLogAndEnter("lost");
+  Session& s = program->session();
+  s.log.Modifie = true;
+  std::filesystem::remove_all(s.files.Dossier_travail);  // the folder went away
+  std::filesystem::create_directory(dir.file("rescue"));
+  QString asked_title;
+  program->view().chooseSavePath = [&](const QString& title, const QString&) {
+    asked_title = title;
+    return QString::fromStdString(dir.file("rescue/lost"));
+  };
+  QSignalSpy finished(program.get(), &Program::finished);
+  // Save the changes? Yes; the error; save in another folder? Yes.
+  boxes.answer({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes});
+  program->logWindow().findChild<QAction*>("Quitter1")->trigger();
+  EXPECT_EQ(finished.count(), 1);
+  ASSERT_EQ(boxes.texts.size(), 3);
+  EXPECT_TRUE(boxes.texts[1].contains("I/O error"));
+  EXPECT_EQ(asked_title, "Enregistrer sous");
+  EXPECT_EQ(read_file(dir.file("rescue/lost.160")), work_file_text(s));
+  EXPECT_FALSE(s.log.Modifie);
 }
 
 }  // namespace

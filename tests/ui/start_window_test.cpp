@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,8 @@
 #include <filesystem>
 
 #include "model/session.h"
+#include "model/text_file.h"
+#include "ui/qso_table_model.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
@@ -77,6 +80,93 @@ TEST_F(StartWindowUiTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLo
   EXPECT_EQ(program->logWindow().findChild<QLabel*>("StaticText2")->text(),
             "0 pts  x  0 multis  = 0");
   EXPECT_EQ(program->session().station.nom, "DUPONT");
+}
+
+// A work file of an earlier run, its club given as the list's entry without its "-".
+std::string earlier_work_file(const std::string& club) {
+  std::string bytes = read_file(std::string(KOVA_TEST_DATA_DIR) + "/model/small_log.160");
+  bytes.replace(bytes.find("\r\nABCD\r\n"), 8, "\r\n" + club + "\r\n");
+  bytes.replace(bytes.find("f6abc@example.org"), 17, "");  // no mail: OK goes straight on
+  return bytes;
+}
+
+TEST_F(StartWindowUiTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
+  const std::string path = dir.file("Files/earlier.160");
+  std::filesystem::create_directories(dir.file("Files"));
+  const std::string before = earlier_work_file("ALPHACW");
+  write_file(path, before);
+  write_file(path + ".before", before);
+  program->start();
+  waitForUpdateReport(2);
+  StartWindow& w = program->startWindow();
+  auto* ok = control<QPushButton>(*program, "BitBtn_OK");
+  EXPECT_FALSE(ok->isEnabled());
+
+  w.choosePath = [&](StartWindow::FileChoice choice) {
+    EXPECT_EQ(choice, StartWindow::FileChoice::ExistingFile);
+    return QString::fromStdString(path);
+  };
+  QTest::mouseClick(control<QToolButton>(*program, "SpeedButton_fichier_charger"), Qt::LeftButton);
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+  EXPECT_EQ(control(*program, "call")->text(), "F6ABC");
+  EXPECT_EQ(control(*program, "Ville")->text(), "Orl\u00e9" "ans");
+  EXPECT_EQ(control<QComboBox>(*program, "Club")->currentText(), "ALPHA-CW");
+  ASSERT_TRUE(ok->isEnabled());
+
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+  EXPECT_EQ(program->logWindow().windowTitle(),
+            "KOVA 160z - Log CW 160 m  earlier.160 - (1 QSO)");
+  QAbstractItemModel* grid = program->logWindow().gridModel();
+  EXPECT_EQ(grid->data(grid->index(0, 3)).toString(), "G3XYZ");
+  EXPECT_EQ(grid->data(grid->index(0, 5)).toString(), "J\u00e9r\u00f4me");
+  // The log and the station come back as they were; only the window layout lines are
+  // the program's own (window places and column widths).
+  std::vector<std::string> was = text_file::read_lines(path + ".before");
+  std::vector<std::string> now = text_file::read_lines(path);
+  ASSERT_EQ(now.size(), was.size());
+  const std::size_t kLayout[][2] = {{15, 44}, {68, 77}};  // 0-based, inclusive
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    bool layout = false;
+    for (const auto& range : kLayout) layout = layout || (i >= range[0] && i <= range[1]);
+    if (!layout) {
+      EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+    }
+  }
+  EXPECT_FALSE(program->session().log.Modifie);
+}
+
+TEST_F(StartWindowUiTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced) {
+  createLogAndEnter("current");
+  program->session().log.Modifie = true;
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
+  waitForUpdateReport(4);
+  StartWindow& w = program->startWindow();
+  int dialogs = 0;
+  w.choosePath = [&](StartWindow::FileChoice) {
+    ++dialogs;
+    return QString::fromStdString(dir.file("Files/next.160"));
+  };
+  const struct {
+    const char* button;
+    QMessageBox::StandardButton answer;
+    int dialogs;  // file dialogs opened so far
+  } steps[] = {
+      {"BitBtn_creer", QMessageBox::Cancel, 0},
+      {"SpeedButton_fichier_charger", QMessageBox::Cancel, 0},
+      {"BitBtn_creer", QMessageBox::No, 1},  // the changes are dropped
+  };
+  for (const auto& step : steps) {
+    boxes.texts.clear();
+    boxes.answer({step.answer});
+    QTest::mouseClick(w.findChild<QAbstractButton*>(step.button), Qt::LeftButton);
+    ASSERT_EQ(boxes.texts.size(), 1) << step.button;
+    EXPECT_EQ(boxes.texts[0],
+              "Le journal a \u00e9t\u00e9 modifi\u00e9. Enregistrer les modifications ?");
+    EXPECT_EQ(dialogs, step.dialogs) << step.button;
+  }
+  EXPECT_EQ(program->session().files.Nom_fichier, "next.160");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Files/next.160")));
 }
 
 }  // namespace
