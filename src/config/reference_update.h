@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class Downloader;
 class LogView;
@@ -17,8 +18,24 @@ inline constexpr const char* kOfficialsFile = "KOVA_OFF_STN.txt";
 // Base_mise_a_jour: the site_BD value of the settings file ("??" when the file has no
 // such key), or the built-in address when there is no settings file.
 std::string Base_mise_a_jour(const FileLocations& files);
-// Downloads the two reference files into the program folder; returns the report, one
-// line per file (" Mise à jour de <file> réussie" or ": échec"), each ended by LF CR.
+
+// One reference file to refresh: its name, where it comes from and where it goes.
+struct ReferenceDownload {
+  std::string file;
+  std::string url;
+  std::string path;
+};
+// The two downloads of an update, in order, from the update site of the settings file.
+std::vector<ReferenceDownload> reference_downloads(const FileLocations& files);
+// Fetches one file and installs it; true when it now stands at its place. Touches no
+// session, so a worker thread may run it.
+bool fetch_reference(const ReferenceDownload& download, Downloader& downloader);
+// The report: one line per file (" Mise à jour de <file> réussie" or ": échec"), each
+// ended by LF CR; a download without a result (not tried) counts as failed.
+std::string reference_update_report(const std::vector<ReferenceDownload>& downloads,
+                                    const std::vector<bool>& results);
+// Downloads the two reference files into the program folder, one after the other, and
+// returns the report above.
 std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader);
 // FormActivate of the start window: the update above, its report in a message box.
 void start_window_activate(Session& s, LogView& view, Downloader& downloader);

@@ -21,6 +21,7 @@
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qt_text.h"
+#include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 
 namespace {
@@ -39,6 +40,9 @@ void place(QWidget& w, const WindowRect& r) {
   w.move(want.topLeft());
 }
 }  // namespace
+
+// Both reference downloads of one update together.
+constexpr std::chrono::seconds kUpdateTimeBudget{10};
 
 static void load_resources() { Q_INIT_RESOURCE(resources); }
 
@@ -94,9 +98,12 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
     // Quitting from the log window also closes the start window, which ends the program.
     start_->close();
   });
-  connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
-    run_guarded(view_, [&] { start_window_activate(session_, view_, *services_.downloader); });
-  });
+  // The reference files are refreshed in the background whenever the start window comes
+  // back; the report waits beside the windows once the downloads have ended.
+  update_ = std::make_unique<ReferenceUpdateRunner>(*services_.downloader, kUpdateTimeBudget);
+  update_->onFinished = [this](const std::string& report) { view_.showNotice(report); };
+  connect(start_.get(), &StartWindow::activatedFromOutside, this,
+          [this] { update_->start(reference_downloads(session_.files)); });
   // Closing the start window ends the program: unsaved contacts are offered for saving.
   start_->mayClose = [this] { return log_->closedForGood() || Peut_fermer(session_, view_); };
   connect(start_.get(), &StartWindow::exitRequested, this, [this] {

@@ -13,6 +13,7 @@ class DriveSource;
 class FileOpener;
 class MailSender;
 class MailWindow;
+class ReferenceUpdateRunner;
 class TimeZone;
 class LogWindow;
 class StartWindow;
@@ -44,6 +45,7 @@ class Program : public QObject {
   LogWindow& logWindow() { return *log_; }
   AboutBox& aboutBox() { return *about_; }
   MailWindow& mailWindow() { return *mail_; }
+  ReferenceUpdateRunner& referenceUpdate() { return *update_; }
 
  Q_SIGNALS:
   void finished();
@@ -63,6 +65,7 @@ class Program : public QObject {
   std::unique_ptr<TimeZone> own_zone_;
   std::unique_ptr<DriveSource> own_drives_;
   Services services_;
+  std::unique_ptr<ReferenceUpdateRunner> update_;
   std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;

@@ -68,7 +68,7 @@ struct FakeSender : MailSender {
   std::vector<SmtpServer> servers;
   std::vector<MailMessage> sent;
   std::function<void()> fail;
-  void send(const SmtpServer& server, const MailMessage& m) override {
+  void send(const SmtpServer& server, const MailMessage& m, SendProgress*) override {
     events.push_back("send");
     servers.push_back(server);
     if (fail) fail();
@@ -222,8 +222,8 @@ TEST_F(MailWindowTest, SendingUsesTheStartWindowServerAndClosesTheWindow) {
   EXPECT_EQ(sender.servers[0].port, 2525);
   EXPECT_EQ(sender.sent[0].to, form.message.to);
   EXPECT_EQ(sender.sent[0].attachment, s.files.Chemin_cabrillo);
-  EXPECT_EQ(events, (Events{"stop timer", "busy", "send", "info: " + std::string(kSent),
-                            "normal cursor", "start timer", "close"}));
+  // The clock keeps running while the message goes.
+  EXPECT_EQ(events, (Events{"send", "info: " + std::string(kSent), "close"}));
   EXPECT_EQ(view.busy_depth, 0);
 }
 
@@ -256,10 +256,9 @@ TEST_F(MailWindowTest, FailedSendShowsTheReasonThenTheFailureAndCloses) {
     sender.fail = c.fail;
     s.start.Edit_port = c.port;
     Button_envoiClick(s, form, view, host, sender);
-    Events expected{"stop timer", "busy"};
+    Events expected;
     if (c.reaches_sender) expected.push_back("send");
     for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(kNotSent),
-                          std::string("normal cursor"), std::string("start timer"),
                           std::string("close")})
       expected.push_back(e);
     EXPECT_EQ(events, expected) << c.port;

@@ -25,7 +25,7 @@ W* control(Program& p, const char* name) {
 TEST_F(StartWindowTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
   QTest::qWaitFor([&] { return downloader.tries == 2 && !boxes.texts.isEmpty(); }, 5000);
-  EXPECT_EQ(downloader.tries, 2);
+  EXPECT_EQ(downloader.tries.load(), 2);
   ASSERT_EQ(boxes.texts.size(), 1);
   EXPECT_TRUE(boxes.texts[0].contains("KOVA_CLUBS.txt: \u00e9" "chec"));
 }

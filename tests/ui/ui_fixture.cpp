@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "shell/start_window_logic.h"
+#include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 
 BoxAnswerer::BoxAnswerer() {
@@ -20,8 +21,16 @@ void BoxAnswerer::answer(std::initializer_list<QMessageBox::StandardButton> butt
   for (auto b : buttons) pending_.append(b);
 }
 
+// The box in front: a modal one, else a notice waiting beside the windows.
+static QMessageBox* box_in_front() {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return box;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "NoticeBox" && w->isVisible()) return qobject_cast<QMessageBox*>(w);
+  return nullptr;
+}
+
 void BoxAnswerer::poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QMessageBox* box = box_in_front();
   if (!box) return;
   texts.append(box->text());
   QMessageBox::StandardButton wanted = pending_.isEmpty() ? QMessageBox::NoButton : pending_.takeFirst();
@@ -46,7 +55,11 @@ void ProgramFixture::TearDown() { program.reset(); }
 
 void ProgramFixture::waitForUpdateReport(int downloads) {
   QTest::qWaitFor(
-      [&] { return downloader.tries >= downloads && !QApplication::activeModalWidget(); }, 5000);
+      [&] {
+        return downloader.tries >= downloads && !program->referenceUpdate().running() &&
+               !box_in_front();
+      },
+      5000);
   boxes.texts.clear();
 }
 

@@ -27,7 +27,7 @@ class BoxAnswerer : public QObject {
 // Downloads that find nothing, and count the tries.
 class FailingDownloader : public Downloader {
  public:
-  int tries = 0;
+  std::atomic<int> tries = 0;  // counted on the update's worker thread
   bool download(const std::string&, const std::string&) override {
     ++tries;
     return false;
