@@ -1,8 +1,10 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "mail/mail_composer.h"
 #include "model/io_error.h"
 #include "model/text_file.h"
 #include "platform/mail_sender.h"
@@ -12,14 +14,10 @@ namespace {
 struct EasyDeleter {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
-struct MimeDeleter {
-  void operator()(curl_mime* m) const { curl_mime_free(m); }
-};
 struct ListDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
-using Mime = std::unique_ptr<curl_mime, MimeDeleter>;
 using List = std::unique_ptr<curl_slist, ListDeleter>;
 using SteadyClock = std::chrono::steady_clock;
 
@@ -48,7 +46,9 @@ void check_host(const std::string& host) {
 struct Transfer {
   SmtpLimits limits;
   SendProgress* progress = nullptr;
-  SteadyClock::time_point started = SteadyClock::now();
+  std::string message;        // the whole message, handed to curl block by block
+  std::size_t given = 0;
+  SteadyClock::time_point last_activity = SteadyClock::now();
   SteadyClock::time_point whole_sent_at{};
   bool whole_sent = false;
   bool silent = false;       // given up: the server said nothing in time
@@ -56,33 +56,43 @@ struct Transfer {
   bool cancelled = false;
   std::string reply;         // the server's last reply, lines joined by blanks
   bool reply_complete = true;
+  bool quitting = false;
 };
 
 long long elapsed_ms(SteadyClock::time_point since) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - since).count();
 }
 
-// Called by curl on every block and about once a second when nothing moves.
-int watch(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
+// Hands the message to curl; the end of it means the server is getting all of it.
+size_t give_message(char* buffer, size_t size, size_t count, void* user) {
   Transfer& t = *static_cast<Transfer*>(user);
-  if (t.progress) {
-    t.progress->total = ultotal;
-    t.progress->sent = ulnow;
-    if (t.progress->cancelled) {
-      t.cancelled = true;
-      return 1;
-    }
-  }
-  if (!t.whole_sent && ultotal > 0 && ulnow >= ultotal) {
+  const std::size_t n = std::min(size * count, t.message.size() - t.given);
+  t.message.copy(buffer, n, t.given);
+  t.given += n;
+  t.last_activity = SteadyClock::now();
+  if (t.progress) t.progress->sent = static_cast<long long>(t.given);
+  if (t.given == t.message.size() && !t.whole_sent) {
     t.whole_sent = true;
     t.whole_sent_at = SteadyClock::now();
+  }
+  return n;
+}
+
+// Called by curl on every block and about once a second when nothing moves, also while
+// it waits for the server's final reply.
+int watch(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  Transfer& t = *static_cast<Transfer*>(user);
+  if (t.progress && t.progress->cancelled) {
+    t.cancelled = true;
+    return 1;
   }
   if (t.whole_sent) {
     if (elapsed_ms(t.whole_sent_at) <= t.limits.confirm_ms) return 0;
     t.unconfirmed = true;
     return 1;
   }
-  if (elapsed_ms(t.started) <= t.limits.connect_ms + t.limits.reply_ms) return 0;
+  const long long allowed = t.limits.reply_ms + (t.given == 0 ? t.limits.connect_ms : 0);
+  if (elapsed_ms(t.last_activity) <= allowed) return 0;
   t.silent = true;
   return 1;
 }
@@ -92,7 +102,9 @@ int record_replies(CURL*, curl_infotype type, char* data, size_t size, void* use
   Transfer& t = *static_cast<Transfer*>(user);
   if (type == CURLINFO_HEADER_OUT) {
     t.reply_complete = true;  // a new command: its reply comes next
-  } else if (type == CURLINFO_HEADER_IN) {
+    // The goodbye after a failure must not hide the reply that explains it.
+    if (size >= 4 && std::string(data, 4) == "QUIT") t.quitting = true;
+  } else if (type == CURLINFO_HEADER_IN && !t.quitting) {
     if (t.reply_complete) t.reply.clear();
     std::string line(data, size);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
@@ -150,7 +162,6 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
     throw MailError("Port SMTP invalide : " + std::to_string(server.port));
 
   // Everything that can be refused without the network is checked first.
-  const std::vector<std::string> header_lines = mail_header_lines(m);
   const std::vector<std::string> recipients = mail_recipients(m);
   if (recipients.empty()) throw MailError("Le message n'a aucun destinataire");
   std::string attached;
@@ -161,6 +172,11 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
       throw MailError(e.what());
     }
   }
+  Transfer transfer;
+  transfer.message = compose_mail(m, attached, new_boundary());
+  transfer.limits = limits_;
+  transfer.progress = progress;
+  if (progress) progress->total = static_cast<long long>(transfer.message.size());
 
   static const CURLcode global = curl_global_init(CURL_GLOBAL_DEFAULT);
   check(global);
@@ -186,13 +202,10 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
   }
   check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
   check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_ms));
-  // The watch below sets the real limits; this only keeps curl from giving up first.
-  check(curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                         (limits_.connect_ms + limits_.reply_ms + limits_.confirm_ms) / 1000 + 5));
+  // curl waits for the final reply after the message outside the watch below: its own
+  // limit on a reply is the time a server that has the whole message gets to confirm it.
+  check(curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (limits_.confirm_ms + 999) / 1000));
 
-  Transfer transfer;
-  transfer.limits = limits_;
-  transfer.progress = progress;
   check(curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L));
   check(curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, watch));
   check(curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer));
@@ -206,27 +219,11 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
   for (const std::string& r : recipients) append(rcpt, "<" + r + ">");
   check(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get()));
 
-  List headers;
-  for (const std::string& h : header_lines) append(headers, h);
-  check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
-
-  Mime mime(curl_mime_init(c));
-  if (!mime) throw MailError("Impossible de composer le message");
-  const std::string body = mail_body_text(m);
-  curl_mimepart* text = curl_mime_addpart(mime.get());
-  check(curl_mime_data(text, body.data(), body.size()));
-  check(curl_mime_type(text, "text/plain; charset=windows-1252"));
-  check(curl_mime_encoder(text, "quoted-printable"));
-  if (!m.attachment.empty()) {
-    curl_mimepart* file = curl_mime_addpart(mime.get());
-    check(curl_mime_data(file, attached.data(), attached.size()));
-    List disposition;
-    append(disposition, attachment_disposition(file_name_part(m.attachment)));
-    check(curl_mime_headers(file, disposition.release(), 1));
-    check(curl_mime_type(file, "text/plain; charset=windows-1252"));
-    check(curl_mime_encoder(file, "base64"));
-  }
-  check(curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()));
+  check(curl_easy_setopt(c, CURLOPT_UPLOAD, 1L));
+  check(curl_easy_setopt(c, CURLOPT_READFUNCTION, give_message));
+  check(curl_easy_setopt(c, CURLOPT_READDATA, &transfer));
+  check(curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE,
+                         static_cast<curl_off_t>(transfer.message.size())));
 
   const CURLcode result = curl_easy_perform(c);
   if (result != CURLE_OK)
