@@ -99,9 +99,11 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
     start_->close();
   });
   // The reference files are refreshed in the background whenever the start window comes
-  // back; the report waits beside the windows once the downloads have ended.
+  // back; the report shows in the start window once the downloads have ended.
   update_ = std::make_unique<ReferenceUpdateRunner>(*services_.downloader, kUpdateTimeBudget);
-  update_->onFinished = [this](const std::string& report) { view_.showNotice(report); };
+  update_->onFinished = [this](const std::string& report) {
+    start_->showUpdateReport(toQt(report));
+  };
   connect(start_.get(), &StartWindow::activatedFromOutside, this,
           [this] { update_->start(reference_downloads(session_.files)); });
   // Closing the start window ends the program: unsaved contacts are offered for saving.

@@ -19,16 +19,6 @@ void QtView::showInfo(const std::string& text) {
   box.exec();
 }
 
-void QtView::showNotice(const std::string& text) {
-  auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationName(),
-                              toQt(text), QMessageBox::Ok, parent_);
-  box->setObjectName("NoticeBox");
-  box->setWindowModality(Qt::NonModal);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setAttribute(Qt::WA_ShowWithoutActivating);
-  box->show();
-}
-
 LogView::Answer QtView::askYesNoCancel(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QApplication::applicationName(), toQt(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);

@@ -15,9 +15,6 @@ class QtView : public QObject, public LogView {
 
   void showError(const std::string& text) override;
   void showInfo(const std::string& text) override;
-  // A message that waits beside the windows without taking the keyboard focus from the
-  // field being typed (the report of a background task).
-  void showNotice(const std::string& text);
   Answer askYesNoCancel(const std::string& text) override;
   bool askOkCancel(const std::string& text) override;
   void beep() override;

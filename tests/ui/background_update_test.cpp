@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 
 #include "support/local_smtp_server.h"
@@ -27,19 +28,21 @@ TEST_F(BackgroundUpdateTest, ASilentUpdateServerNeitherBlocksTheStartWindowNorTa
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ASSERT_TRUE(QTest::qWaitFor([&] { return program->referenceUpdate().running(); }, 2000));
   w.activateWindow();
-  QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
   auto* call = w.findChild<QLineEdit*>("call");
   call->setFocus();
   QTest::keyClicks(call, "f6abc");
   EXPECT_EQ(call->text(), "F6ABC");
   EXPECT_TRUE(program->referenceUpdate().running()) << "the downloads ended before the typing";
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 10000));
-  EXPECT_TRUE(boxes.texts[0].contains("KOVA_CLUBS.txt: \u00e9" "chec")) << boxes.texts[0].toStdString();
-  EXPECT_TRUE(boxes.texts[0].contains("KOVA_OFF_STN.txt: \u00e9" "chec"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, 10000));
+  const QString report = w.findChild<QLabel*>("Label_mise_a_jour")->text();
+  EXPECT_TRUE(report.contains("KOVA_CLUBS.txt: \u00e9" "chec")) << report.toStdString();
+  EXPECT_TRUE(report.contains("KOVA_OFF_STN.txt: \u00e9" "chec"));
   EXPECT_EQ(QApplication::focusWidget(), call);
   QTest::keyClicks(call, "/p");
   EXPECT_EQ(call->text(), "F6ABC/P");
+  EXPECT_TRUE(boxes.texts.isEmpty());
   program.reset();
 }
 

@@ -1,10 +1,14 @@
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "model/session.h"
+#include "support/local_smtp_server.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui_fixture.h"
@@ -38,10 +42,48 @@ TEST_F(MailWindowTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
   EXPECT_TRUE(program->logWindow().clock()->isActive());
 
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
-  ASSERT_EQ(boxes.texts.size(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
   EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
   EXPECT_FALSE(mail.isVisible());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
+}
+
+// A server that accepts and never answers: the send goes on in the background, the log
+// window's clock keeps running, the window shows progress and the operator can stop it.
+TEST_F(MailWindowTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
+  SilentListener silent;
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(silent.port());
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
+  password->setFocus();
+  QTest::keyClicks(password, "secret");
+  EXPECT_EQ(mail.form().Mot_de_passe, "secret");
+
+  QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
+  ASSERT_TRUE(mail.sending());
+  auto* stop = mail.findChild<QPushButton*>("Button_stop");
+  EXPECT_TRUE(stop->isVisible());
+  EXPECT_TRUE(mail.findChild<QProgressBar*>("ProgressBar_envoi")->isVisible());
+  EXPECT_FALSE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
+  // The log window's clock ticks while the server keeps silent.
+  QSignalSpy ticks(program->logWindow().clock(), &QTimer::timeout);
+  EXPECT_TRUE(ticks.wait(3000));
+  EXPECT_TRUE(mail.sending());
+
+  QTest::mouseClick(stop, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.sending(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 2000));
+  EXPECT_TRUE(boxes.texts.last().startsWith("Envoi interrompu")) << boxes.texts.last().toStdString();
+  EXPECT_TRUE(mail.isVisible()) << "after a stop the operator may try again";
+  EXPECT_TRUE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
+  EXPECT_FALSE(stop->isVisible());
 }
 
 }  // namespace

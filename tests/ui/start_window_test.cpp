@@ -24,10 +24,12 @@ W* control(Program& p, const char* name) {
 
 TEST_F(StartWindowTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
-  QTest::qWaitFor([&] { return downloader.tries == 2 && !boxes.texts.isEmpty(); }, 5000);
+  auto* report = control<QLabel>(*program, "Label_mise_a_jour");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return report->isVisible(); }, 5000));
   EXPECT_EQ(downloader.tries.load(), 2);
-  ASSERT_EQ(boxes.texts.size(), 1);
-  EXPECT_TRUE(boxes.texts[0].contains("KOVA_CLUBS.txt: \u00e9" "chec"));
+  EXPECT_TRUE(boxes.texts.isEmpty()) << "the report takes no box";
+  EXPECT_TRUE(report->text().contains("KOVA_CLUBS.txt: \u00e9" "chec"));
+  EXPECT_TRUE(report->text().contains("KOVA_OFF_STN.txt: \u00e9" "chec"));
 }
 
 TEST_F(StartWindowTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog) {

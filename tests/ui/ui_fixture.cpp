@@ -21,16 +21,8 @@ void BoxAnswerer::answer(std::initializer_list<QMessageBox::StandardButton> butt
   for (auto b : buttons) pending_.append(b);
 }
 
-// The box in front: a modal one, else a notice waiting beside the windows.
-static QMessageBox* box_in_front() {
-  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return box;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "NoticeBox" && w->isVisible()) return qobject_cast<QMessageBox*>(w);
-  return nullptr;
-}
-
 void BoxAnswerer::poll() {
-  QMessageBox* box = box_in_front();
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box) return;
   texts.append(box->text());
   QMessageBox::StandardButton wanted = pending_.isEmpty() ? QMessageBox::NoButton : pending_.takeFirst();
@@ -57,7 +49,7 @@ void ProgramFixture::waitForUpdateReport(int downloads) {
   QTest::qWaitFor(
       [&] {
         return downloader.tries >= downloads && !program->referenceUpdate().running() &&
-               !box_in_front();
+               !QApplication::activeModalWidget();
       },
       5000);
   boxes.texts.clear();

@@ -39,7 +39,7 @@ class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Waits until the start window's update on being shown has run and its report is closed.
+  // Waits until the start window's update on being shown has run and reported.
   void waitForUpdateReport(int downloads);
   // Creates a work file and presses OK with complete station data.
   void createLogAndEnter(const std::string& name = "test");
