@@ -10,6 +10,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "platform/file_opener.h"
+#include "platform/password_store.h"
 
 namespace {
 
@@ -181,6 +182,31 @@ void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& h
                        MailSender& sender) {
   const std::optional<MailSendJob> job = Debut_envoi(s, f, view, host);
   if (job) Fin_envoi(view, host, run_mail_send(sender, *job, nullptr));
+}
+
+std::string password_account(const Session& s, const MailForm& f) {
+  const std::string user = text::trim(f.Utilisateur);
+  return (user.empty() ? s.station.email_envoi : user) + "@" + text::trim(s.start.Edit_smtp) +
+         ":" + text::trim(s.start.Edit_port);
+}
+
+void Lit_mot_de_passe(const Session& s, MailForm& f, PasswordStore& store) {
+  if (!f.Mot_de_passe.empty()) return;
+  f.Mot_de_passe = store.read(password_account(s, f));
+  f.Memoriser = !f.Mot_de_passe.empty();
+}
+
+void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& store,
+                        LogView& view) {
+  const std::string account = password_account(s, f);
+  if (!f.Memoriser || f.Mot_de_passe.empty()) {
+    store.forget(account);
+    return;
+  }
+  std::string reason;
+  if (!store.write(account, f.Mot_de_passe, reason))
+    view.showInfo("Le mot de passe n'a pas été mémorisé : aucun trousseau du bureau "
+                  "ne l'accepte (" + reason + "). Il vous sera demandé au prochain envoi.");
 }
 
 void Image1Click(const Session& s, FileOpener& opener) {

@@ -11,6 +11,7 @@
 class FileOpener;
 class LogView;
 class MailWindowHost;
+class PasswordStore;
 struct Session;
 
 // The mail window's state: the texts its controls show and the message being built.
@@ -30,7 +31,7 @@ struct MailForm {
   // beyond the window's life; kept in the desktop's keyring only when Memoriser is set).
   SmtpSecurity Securite = SmtpSecurity::None;
   std::string Utilisateur;
-  std::string Mot_de_passe;
+  std::string Mot_de_passe;  // UTF-8, as servers read it
   bool Memoriser = false;
 };
 
@@ -69,6 +70,14 @@ MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
 // Second half: tells the operator what came of it and closes the window; after a cancel
 // the window stays for another try.
 void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result);
+// The keyring's name for the login of the server of the start window.
+std::string password_account(const Session& s, const MailForm& f);
+// Before the window shows: a password kept in the keyring is filled in (and Memoriser set).
+void Lit_mot_de_passe(const Session& s, MailForm& f, PasswordStore& store);
+// After a send that reached the server: the password is kept when Memoriser is set, and
+// removed from the keyring otherwise. Without a keyring the operator is told it was not kept.
+void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& store,
+                        LogView& view);
 // The whole send in one go, waiting for the network (Debut_envoi, run_mail_send, Fin_envoi).
 void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& host,
                        MailSender& sender);

@@ -34,8 +34,14 @@ QLabel* panel(QWidget* parent, const char* name) {
 }  // namespace
 
 MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender& sender,
-                       FileOpener& opener, QWidget* parent)
-    : QWidget(parent), s_(session), view_(view), clock_(clock), sender_(sender), opener_(opener) {
+                       FileOpener& opener, PasswordStore& passwords, QWidget* parent)
+    : QWidget(parent),
+      s_(session),
+      view_(view),
+      clock_(clock),
+      sender_(sender),
+      opener_(opener),
+      passwords_(passwords) {
   setObjectName("Form_mail");
   new GeometryTracker(this, s_.geometry.form_mail);
   setWindowTitle("ENVOI CR");
@@ -133,7 +139,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   connect(utilisateur_, &QLineEdit::textEdited, this,
           [this](const QString& text) { Utilisateur_change(s_, form_, fromQt(text)); });
   connect(mot_de_passe_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { form_.Mot_de_passe = fromQt(text); });
+          [this](const QString& text) { form_.Mot_de_passe = text.toStdString(); });
   connect(memoriser_, &QCheckBox::toggled, this, [this](bool on) { form_.Memoriser = on; });
   connect(envoi_, &QPushButton::clicked, this, &MailWindow::send);
   connect(stop_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
@@ -155,6 +161,9 @@ void MailWindow::send() {
 
 void MailWindow::sendEnded(const MailSendResult& result) {
   showSending(false);
+  // The server took the login: the password is kept or forgotten as the operator asked.
+  if (result.outcome == SendOutcome::Sent || result.outcome == SendOutcome::Unconfirmed)
+    run_guarded(view_, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
   run_guarded(view_, [&] { Fin_envoi(view_, *this, result); });
   refresh();
 }
@@ -179,6 +188,10 @@ void MailWindow::prepare() {
   if (preparing_ || sending()) return;  // the message on its way stays as it is
   preparing_ = true;
   run_guarded(view_, [&] { Prepare_mail(s_, form_, view_, *this); });
+  if (!password_read_) {  // the keyring is asked once a run
+    password_read_ = true;
+    Lit_mot_de_passe(s_, form_, passwords_);
+  }
   preparing_ = false;
   refresh();
 }
@@ -196,8 +209,8 @@ void MailWindow::refresh() {
   memo_->setPlainText(lines.join('\n'));
   securite_->setCurrentIndex(securite_->findData(static_cast<int>(form_.Securite)));
   if (utilisateur_->text() != toQt(form_.Utilisateur)) utilisateur_->setText(toQt(form_.Utilisateur));
-  if (mot_de_passe_->text() != toQt(form_.Mot_de_passe))
-    mot_de_passe_->setText(toQt(form_.Mot_de_passe));
+  if (mot_de_passe_->text().toStdString() != form_.Mot_de_passe)
+    mot_de_passe_->setText(QString::fromStdString(form_.Mot_de_passe));
   memoriser_->setChecked(form_.Memoriser);
   setWindowTitle(toQt(s_.textes.Form_mail_caption));
 }

@@ -16,6 +16,7 @@ class QTimer;
 class FileOpener;
 class MailSender;
 class MailSendRunner;
+class PasswordStore;
 class QtView;
 struct Session;
 
@@ -24,7 +25,7 @@ class MailWindow : public QWidget, private MailWindowHost {
   Q_OBJECT
  public:
   MailWindow(Session& session, QtView& view, QTimer& clock, MailSender& sender,
-             FileOpener& opener, QWidget* parent = nullptr);
+             FileOpener& opener, PasswordStore& passwords, QWidget* parent = nullptr);
   ~MailWindow() override;
 
   // What the window's activation runs: the Cabrillo log rewritten, the message rebuilt.
@@ -51,6 +52,8 @@ class MailWindow : public QWidget, private MailWindowHost {
   QTimer& clock_;
   MailSender& sender_;
   FileOpener& opener_;
+  PasswordStore& passwords_;
+  bool password_read_ = false;
   MailForm form_;
   bool preparing_ = false;
   bool modal_away_ = false;

@@ -18,6 +18,7 @@
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
 #include "ui/guarded.h"
+#include "ui/keyring_password_store.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qt_text.h"
@@ -70,12 +71,13 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   fill<CurlDownloader>(services_.downloader, own_downloader_);
   fill<SystemTimeZone>(services_.zone, own_zone_);
   fill<MountedDrives>(services_.drives, own_drives_);
+  fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, program_folder, *services_.zone, *services_.drives);
   log_ = std::make_unique<LogWindow>(session_, view_);
   run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
-                                       *services_.opener);
+                                       *services_.opener, *services_.passwords);
   about_ = std::make_unique<AboutBox>();
   run_guarded(view_, [&] { Lit_config(session_, view_); });
   // Built again now that the language file has given the drive type names.

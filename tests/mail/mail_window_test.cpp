@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "mail/mail_form.h"
 #include "mail/mail_window_host.h"
@@ -9,6 +10,7 @@
 #include "model/io_error.h"
 #include "model/session.h"
 #include "platform/file_opener.h"
+#include "platform/password_store.h"
 #include "platform/mail_sender.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
@@ -276,6 +278,53 @@ TEST_F(MailWindowTest, AttachmentPictureOpensTheLogAndCancelClosesAndSavesSettin
   BitBtn_annulerClick(s, host);
   EXPECT_EQ(events, Events{"close"});
   EXPECT_TRUE(std::filesystem::exists(dir.file("KOVA_160.ini")));
+}
+
+struct FakeStore : PasswordStore {
+  bool available = true;
+  std::map<std::string, std::string> kept;
+  std::string read(const std::string& a) override { return kept.count(a) ? kept[a] : ""; }
+  bool write(const std::string& a, const std::string& p, std::string& reason) override {
+    if (!available) reason = "no keyring";
+    else kept[a] = p;
+    return available;
+  }
+  void forget(const std::string& a) override { kept.erase(a); }
+};
+
+// The password is kept only when asked, in the keyring; without one the operator is told.
+TEST_F(MailWindowTest, PasswordKeptOnlyWhenAskedAndOnlyInTheKeyring) {
+  const struct Case {
+    bool memoriser;
+    bool available;
+    bool kept;
+    bool told;
+  } cases[] = {
+      {true, true, true, false},
+      {false, true, false, false},
+      {true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    FakeStore store;
+    store.available = c.available;
+    store.kept["f6xxx@example.org@relay.example.org:2525"] = "old";
+    Prepare_mail(s, form, view, host);
+    form.Mot_de_passe = "";
+    Lit_mot_de_passe(s, form, store);
+    EXPECT_EQ(form.Mot_de_passe, "old");
+    EXPECT_TRUE(form.Memoriser);
+    form.Mot_de_passe = "new";
+    form.Memoriser = c.memoriser;
+    view.infos.clear();
+    Garde_mot_de_passe(s, form, store, view);
+    const bool has_new = store.kept.count("f6xxx@example.org@relay.example.org:2525") &&
+                         store.kept["f6xxx@example.org@relay.example.org:2525"] == "new";
+    EXPECT_EQ(has_new, c.kept) << c.memoriser << c.available;
+    if (!c.memoriser) {
+      EXPECT_TRUE(store.kept.empty()) << "unticked: forgotten";
+    }
+    EXPECT_EQ(view.infos.size(), c.told ? 1u : 0u);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ void ProgramFixture::SetUp() {
   std::filesystem::remove(dir.file("KOVA_160.ini"));
   ProgramServices services;
   services.downloader = &downloader;
+  services.passwords = &passwords;
   program = std::make_unique<Program>(dir.path(), clock, services);
 }
 

@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 #include "platform/downloader.h"
+#include "platform/password_store.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 #include "ui/program.h"
@@ -34,6 +36,27 @@ class FailingDownloader : public Downloader {
   }
 };
 
+// A keyring in memory; `available` false plays a desktop without one.
+class MemoryPasswordStore : public PasswordStore {
+ public:
+  bool available = true;
+  std::map<std::string, std::string> kept;
+  std::string read(const std::string& account) override {
+    auto it = kept.find(account);
+    return it == kept.end() ? std::string() : it->second;
+  }
+  bool write(const std::string& account, const std::string& password,
+             std::string& reason) override {
+    if (!available) {
+      reason = "no keyring";
+      return false;
+    }
+    kept[account] = password;
+    return true;
+  }
+  void forget(const std::string& account) override { kept.erase(account); }
+};
+
 // A whole program started in a private copy of the program folder, with a fake clock.
 class ProgramFixture : public ::testing::Test {
  protected:
@@ -47,6 +70,7 @@ class ProgramFixture : public ::testing::Test {
   TempDir dir;
   FakeClock clock;
   FailingDownloader downloader;
+  MemoryPasswordStore passwords;
   BoxAnswerer boxes;
   std::unique_ptr<Program> program;
 };
