@@ -192,9 +192,8 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
   check(curl_easy_setopt(c, CURLOPT_URL, url.c_str()));
   check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
   // STARTTLS is required, never optional: a server that drops it must not get the password.
-  check(curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(server.security == SmtpSecurity::None
-                                                                   ? CURLUSESSL_NONE
-                                                                   : CURLUSESSL_ALL)));
+  const long use_ssl = server.security == SmtpSecurity::None ? CURLUSESSL_NONE : CURLUSESSL_ALL;
+  check(curl_easy_setopt(c, CURLOPT_USE_SSL, use_ssl));
   if (!ca_file_.empty()) check(curl_easy_setopt(c, CURLOPT_CAINFO, ca_file_.c_str()));
   if (!server.user.empty()) {
     check(curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str()));

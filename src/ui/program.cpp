@@ -106,8 +106,10 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   update_->onFinished = [this](const std::string& report) {
     start_->showUpdateReport(toQt(report));
   };
-  connect(start_.get(), &StartWindow::activatedFromOutside, this,
-          [this] { update_->start(reference_downloads(session_.files)); });
+  connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
+    if (update_->start(reference_downloads(session_.files)))
+      start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
+  });
   // Closing the start window ends the program: unsaved contacts are offered for saving.
   start_->mayClose = [this] { return log_->closedForGood() || Peut_fermer(session_, view_); };
   connect(start_.get(), &StartWindow::exitRequested, this, [this] {

@@ -34,6 +34,7 @@ TEST_F(BackgroundUpdateTest, ASilentUpdateServerNeitherBlocksTheStartWindowNorTa
   QTest::keyClicks(call, "f6abc");
   EXPECT_EQ(call->text(), "F6ABC");
   EXPECT_TRUE(program->referenceUpdate().running()) << "the downloads ended before the typing";
+  EXPECT_TRUE(w.findChild<QLabel*>("Label_mise_a_jour")->text().contains("en cours"));
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, 10000));
   const QString report = w.findChild<QLabel*>("Label_mise_a_jour")->text();

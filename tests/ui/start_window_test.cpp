@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "ui/log_window.h"
+#include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
 
@@ -25,7 +26,9 @@ W* control(Program& p, const char* name) {
 TEST_F(StartWindowTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
   auto* report = control<QLabel>(*program, "Label_mise_a_jour");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return report->isVisible(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return downloader.tries == 2 && !program->referenceUpdate().running(); }, 5000));
+  EXPECT_TRUE(report->isVisible());
   EXPECT_EQ(downloader.tries.load(), 2);
   EXPECT_TRUE(boxes.texts.isEmpty()) << "the report takes no box";
   EXPECT_TRUE(report->text().contains("KOVA_CLUBS.txt: \u00e9" "chec"));
