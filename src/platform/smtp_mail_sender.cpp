@@ -131,9 +131,9 @@ std::string server_said(const Transfer& t) {
         "Le serveur " + where + " a re\xE7u tout le message mais n'a pas confirm\xE9 sa "
         "r\xE9" "ception : il a peut-\xEAtre \xE9t\xE9 remis. V\xE9rifiez vos messages envoy\xE9s "
         "(vous \xEAtes en copie) avant de l'envoyer \xE0 nouveau.");
-  if (t.silent)
-    throw MailError("Le serveur " + where + " n'a pas r\xE9pondu dans les d\xE9lais." +
-                    server_said(t));
+  if (t.silent || result == CURLE_OPERATION_TIMEDOUT)
+    throw MailError("Le serveur " + where + " n'a pas r\xE9pondu dans les d\xE9lais (" +
+                    curl_text + ")." + server_said(t));
   switch (result) {
     case CURLE_LOGIN_DENIED:
       throw MailError("Le serveur " + where + " a refus\xE9 l'identification (utilisateur ou mot "

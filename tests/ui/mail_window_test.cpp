@@ -89,6 +89,35 @@ TEST_F(MailWindowTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
   EXPECT_FALSE(stop->isVisible());
 }
 
+// Left alone, a send to a silent server ends by itself within the sender's limits, as a
+// failure: nothing of the message went out.
+TEST_F(MailWindowTest, ASilentServerEndsTheSendWithinTheLimits) {
+  SilentListener silent;
+  SmtpMailSender impatient(SmtpLimits{1000, 1000, 1000});
+  ProgramServices services;
+  services.downloader = &downloader;
+  services.passwords = &passwords;
+  services.sender = &impatient;
+  program = std::make_unique<Program>(dir.path(), clock, services);
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(silent.port());
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
+  EXPECT_TRUE(boxes.texts[0].contains("n'a pas r\u00e9pondu dans les d\u00e9lais"))
+      << boxes.texts[0].toStdString();
+  EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
+  EXPECT_FALSE(mail.isVisible());
+  EXPECT_TRUE(program->logWindow().clock()->isActive());
+  program.reset();
+}
+
 // A provider of today: STARTTLS and a login typed in the mail window; the password is kept
 // in the keyring because the operator asked.
 TEST_F(MailWindowTest, AStartTlsProviderWithALoginGetsTheLog) {
