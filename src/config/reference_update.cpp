@@ -41,17 +41,29 @@ std::string Base_mise_a_jour(const FileLocations& files) {
   return ini_file::text(ini, "Lien_Site", "site_BD", "??");
 }
 
-std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader) {
-  BusyCursor busy(view);
-  std::string base = Base_mise_a_jour(s.files);
-  std::string report;
+std::vector<ReferenceDownload> reference_downloads(const FileLocations& files) {
+  const std::string base = Base_mise_a_jour(files);
+  std::vector<ReferenceDownload> downloads;
   const std::pair<const char*, ReferenceList> lists[] = {
       {kClubsFile, ReferenceList::Clubs}, {kOfficialsFile, ReferenceList::Officials}};
-  for (auto [file, list] : lists) {
-    std::string why;
-    bool ok =
-        install_download(downloader, base + file, s.files.Dossier_programme + file, list, why);
-    report += std::string(" Mise \xE0 jour de ") + file +
+  for (auto [file, list] : lists)
+    downloads.push_back({file, base + file, files.Dossier_programme + file, list});
+  return downloads;
+}
+
+ReferenceOutcome fetch_reference(const ReferenceDownload& d, Downloader& downloader) {
+  ReferenceOutcome outcome;
+  outcome.ok = install_download(downloader, d.url, d.path, d.list, outcome.why);
+  return outcome;
+}
+
+std::string reference_update_report(const std::vector<ReferenceDownload>& downloads,
+                                    const std::vector<ReferenceOutcome>& results) {
+  std::string report;
+  for (std::size_t i = 0; i < downloads.size(); ++i) {
+    const bool ok = i < results.size() && results[i].ok;
+    const std::string why = i < results.size() ? results[i].why : std::string();
+    report += " Mise \xE0 jour de " + downloads[i].file +
               (ok ? " r\xE9ussie"
                   : ": \xE9"
                     "chec");
@@ -59,6 +71,14 @@ std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downlo
     report += "\n\r";
   }
   return report;
+}
+
+std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader) {
+  BusyCursor busy(view);
+  const std::vector<ReferenceDownload> downloads = reference_downloads(s.files);
+  std::vector<ReferenceOutcome> results;
+  for (const ReferenceDownload& d : downloads) results.push_back(fetch_reference(d, downloader));
+  return reference_update_report(downloads, results);
 }
 
 void start_window_activate(Session& s, LogView& view, Downloader& downloader) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "refdata/download_check.h"
 
 class Downloader;
 class LogView;
@@ -17,10 +20,32 @@ inline constexpr const char* kOfficialsFile = "KOVA_OFF_STN.txt";
 // Base_mise_a_jour: the site_BD value of the settings file ("??" when the file has no
 // such key), or the built-in address when there is no settings file.
 std::string Base_mise_a_jour(const FileLocations& files);
-// Downloads the two reference files into the program folder; returns the report, one
-// line per file (" Mise à jour de <file> réussie" or ": échec"), each ended by LF CR.
-// A downloaded file replaces the old one only when download_refusal accepts it; a
-// refused one is removed, and its report line says why in brackets after "échec".
+
+// One reference file to refresh: its name, where it comes from and where it goes.
+struct ReferenceDownload {
+  std::string file;
+  std::string url;
+  std::string path;
+  ReferenceList list;  // the loader that checks the file before it replaces the old one
+};
+// What became of one download: in place, or failed; a refused file says why.
+struct ReferenceOutcome {
+  bool ok = false;
+  std::string why;
+  explicit operator bool() const { return ok; }
+};
+// The two downloads of an update, in order, from the update site of the settings file.
+std::vector<ReferenceDownload> reference_downloads(const FileLocations& files);
+// Fetches one file and installs it when download_refusal accepts it; a refused file is
+// removed and the old one kept. Touches no session, so a worker thread may run it.
+ReferenceOutcome fetch_reference(const ReferenceDownload& download, Downloader& downloader);
+// The report: one line per file (" Mise à jour de <file> réussie" or ": échec", a
+// refusal's reason in brackets after it), each ended by LF CR; a download without a
+// result (not tried) counts as failed.
+std::string reference_update_report(const std::vector<ReferenceDownload>& downloads,
+                                    const std::vector<ReferenceOutcome>& results);
+// Downloads the two reference files into the program folder, one after the other, and
+// returns the report above.
 std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader);
 // FormActivate of the start window: the update above, its report in a message box.
 void start_window_activate(Session& s, LogView& view, Downloader& downloader);

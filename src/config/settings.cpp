@@ -47,11 +47,27 @@ std::string settings_path(const Session& s) {
   return s.files.Dossier_programme + kSettingsFileName;
 }
 
+// The mail server the operator typed, and the login choices of the mail window. The
+// password is never here.
+void read_mail_server(const ini_file::Ini& ini, Session& s) {
+  StartControls& c = s.start;
+  const std::string server = ini_file::text(ini, "SMTP", "Serveur", "");
+  const std::string port = ini_file::text(ini, "SMTP", "Port", "");
+  if (!server.empty() || !port.empty()) {
+    c.Edit_smtp = s.station.smtp = server;
+    c.Edit_port = s.station.port = port;
+    c.smtp_typed = true;
+  }
+  c.Smtp_securite = ini_file::text(ini, "SMTP", "Securite", c.Smtp_securite.c_str());
+  c.Smtp_utilisateur = ini_file::text(ini, "SMTP", "Utilisateur", c.Smtp_utilisateur.c_str());
+}
+
 }  // namespace
 
 void Lit_config(Session& s, LogView& view) {
   ini_file::Ini ini;
   ini_file::load(ini, settings_path(s));  // an unreadable file reads as empty
+  read_mail_server(ini, s);
 
   s.station.langue = ini_file::integer(ini, "Langage", "Lg", kDefaultLanguage);
   if (!Charge_langue(s, view)) return;
@@ -99,6 +115,12 @@ void Ecrit_config(Session& s) {
     put("GRILLE", column_key(static_cast<int>(n)), std::to_string(grid.column_widths[n]));
   put("FONTE", "Taille", std::to_string(grid.font_size));
   put("FONTE", "RowH", std::to_string(grid.row_height));
+  const StartControls& c = s.start;
+  // Only what the operator typed is kept: a guess is made again from the address.
+  put("SMTP", "Serveur", c.smtp_typed ? c.Edit_smtp : "");
+  put("SMTP", "Port", c.smtp_typed ? c.Edit_port : "");
+  put("SMTP", "Securite", c.Smtp_securite);
+  put("SMTP", "Utilisateur", c.Smtp_utilisateur);
 
   try {
     text_file::write_or_throw(path, ini_file::compose(ini));

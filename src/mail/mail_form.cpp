@@ -10,7 +10,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "platform/file_opener.h"
-#include "platform/mail_sender.h"
+#include "platform/password_store.h"
 
 namespace {
 
@@ -25,6 +25,15 @@ const char* const kExpediteurInvalide =
 const char* const kEnvoiReussi =
     "         Vos fichiers compte rendus ont \xE9t\xE9 envoy\xE9s au  correcteur";
 const char* const kEnvoiEchoue = "         L'envoi n'a pas pu se faire           ";
+const char* const kEnvoiInterrompu = "Envoi interrompu : le message n'est pas parti.";
+
+// The station's name as the sender's display name.
+std::string sender_name(const Station& st) {
+  std::string name = text::trim(st.prenom);
+  const std::string nom = text::trim(st.nom);
+  if (!name.empty() && !nom.empty()) name += ' ';
+  return name + nom;
+}
 
 }  // namespace
 
@@ -44,7 +53,12 @@ void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) 
   const std::string& sender = s.station.email_envoi;
   f.message = MailMessage{};
   f.message.from = sender;
+  f.message.from_name = sender_name(s.station);
+  f.message.message_id = new_message_id(sender);
   f.Panel_DE = f.message.from;
+  const auto port = text::parse_int(s.start.Edit_port);
+  f.Securite = security_from_name(s.start.Smtp_securite, port ? static_cast<int>(*port) : 0);
+  f.Utilisateur = s.start.Smtp_utilisateur.empty() ? sender : s.start.Smtp_utilisateur;
   f.message.reply_to = {sender};
 
   f.Edit_Ad_Destinataire = f.Destinataire;
@@ -92,25 +106,107 @@ int smtp_port(const std::string& text) {
   return static_cast<int>(*port);
 }
 
-void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& host,
-                       MailSender& sender) {
+void Securite_change(Session& s, MailForm& f, SmtpSecurity security) {
+  f.Securite = security;
+  s.start.Smtp_securite = security_name(security);
+}
+
+void Utilisateur_change(Session& s, MailForm& f, const std::string& user) {
+  f.Utilisateur = user;
+  // The address is the default: a name equal to it is not kept apart.
+  s.start.Smtp_utilisateur = text::trim(user) == s.station.email_envoi ? "" : text::trim(user);
+}
+
+std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
+                                       MailWindowHost& host) {
   if (!Adresse_valide(s.station.email_envoi)) {
     view.showInfo(kExpediteurInvalide);
-    return;
+    return std::nullopt;
   }
-  {
-    TimerPause pause(host);
-    BusyCursor busy(view);
-    try {
-      const SmtpServer server{text::trim(s.start.Edit_smtp), smtp_port(s.start.Edit_port)};
-      sender.send(server, f.message);
-      view.showInfo(kEnvoiReussi);
-    } catch (const std::exception& e) {
-      view.showError(e.what());
-      view.showInfo(kEnvoiEchoue);
+  try {
+    MailSendJob job;
+    job.server.host = text::trim(s.start.Edit_smtp);
+    job.server.port = smtp_port(s.start.Edit_port);
+    job.server.security = f.Securite;
+    if (!f.Mot_de_passe.empty()) {
+      const std::string user = text::trim(f.Utilisateur);
+      job.server.user = user.empty() ? s.station.email_envoi : user;
+      job.server.password = f.Mot_de_passe;
     }
+    job.message = f.message;
+    mail_header_lines(job.message);  // an address no server takes is refused here
+    return job;
+  } catch (const MailError& e) {
+    Fin_envoi(view, host, {SendOutcome::Failed, e.what()});
+    return std::nullopt;
+  }
+}
+
+MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
+                             SendProgress* progress) noexcept {
+  try {
+    sender.send(job.server, job.message, progress);
+    return {SendOutcome::Sent, {}};
+  } catch (const MailCancelled& e) {
+    return {SendOutcome::Cancelled, e.what()};
+  } catch (const MailUnconfirmed& e) {
+    return {SendOutcome::Unconfirmed, e.what()};
+  } catch (const std::exception& e) {
+    return {SendOutcome::Failed, e.what()};
+  } catch (...) {
+    return {SendOutcome::Failed, kEnvoiEchoue};
+  }
+}
+
+void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result) {
+  switch (result.outcome) {
+    case SendOutcome::Sent:
+      view.showInfo(kEnvoiReussi);
+      break;
+    case SendOutcome::Failed:
+      view.showError(result.reason);
+      view.showInfo(kEnvoiEchoue);
+      break;
+    case SendOutcome::Unconfirmed:
+      // Not a failure: sending again could deliver the log twice.
+      view.showInfo(result.reason);
+      break;
+    case SendOutcome::Cancelled:
+      view.showInfo(kEnvoiInterrompu);
+      return;
   }
   host.closeMailWindow();
+}
+
+void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& host,
+                       MailSender& sender) {
+  const std::optional<MailSendJob> job = Debut_envoi(s, f, view, host);
+  if (job) Fin_envoi(view, host, run_mail_send(sender, *job, nullptr));
+}
+
+std::string password_account(const Session& s, const MailForm& f) {
+  const std::string user = text::trim(f.Utilisateur);
+  return (user.empty() ? s.station.email_envoi : user) + "@" + text::trim(s.start.Edit_smtp) +
+         ":" + text::trim(s.start.Edit_port);
+}
+
+void Lit_mot_de_passe(const Session& s, MailForm& f, PasswordStore& store) {
+  if (!f.Mot_de_passe.empty()) return;
+  f.Mot_de_passe = store.read(password_account(s, f));
+  f.Memoriser = !f.Mot_de_passe.empty();
+}
+
+void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& store,
+                        LogView& view) {
+  const std::string account = password_account(s, f);
+  if (!f.Memoriser || f.Mot_de_passe.empty()) {
+    store.forget(account);
+    return;
+  }
+  std::string reason;
+  if (!store.write(account, f.Mot_de_passe, reason))
+    view.showInfo("Le mot de passe n'a pas été mémorisé : aucun trousseau du bureau "
+                  "ne l'accepte (" + reason + "). Il vous sera demandé au prochain envoi.");
 }
 
 void Image1Click(const Session& s, FileOpener& opener) {

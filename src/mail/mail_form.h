@@ -1,14 +1,17 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mail/committee_address.h"
 #include "mail/mail_message.h"
+#include "mail/smtp_security.h"
+#include "platform/mail_sender.h"
 
 class FileOpener;
 class LogView;
-class MailSender;
 class MailWindowHost;
+class PasswordStore;
 struct Session;
 
 // The mail window's state: the texts its controls show and the message being built.
@@ -24,6 +27,25 @@ struct MailForm {
   // The address each preparation puts back as recipient.
   std::string Adresse_correcteur = kAdresse_correcteur;
   MailMessage message;
+  // The login, asked in the window: security, user name and password (never kept here
+  // beyond the window's life; kept in the desktop's keyring only when Memoriser is set).
+  SmtpSecurity Securite = SmtpSecurity::None;
+  std::string Utilisateur;
+  std::string Mot_de_passe;  // UTF-8, as servers read it
+  bool Memoriser = false;
+};
+
+// A send as it leaves the window thread: everything the sender needs, nothing shared.
+struct MailSendJob {
+  SmtpServer server;
+  MailMessage message;
+};
+
+// What came of a send.
+enum class SendOutcome { Sent, Failed, Unconfirmed, Cancelled };
+struct MailSendResult {
+  SendOutcome outcome = SendOutcome::Sent;
+  std::string reason;  // the operator's text for the last three
 };
 
 // Log window's mail button: true when the mail window may open; otherwise tells the
@@ -34,7 +56,29 @@ bool SpeedButton_infoMailClick(const Session& s, LogView& view);
 void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host);
 // The recipient field's text changed (f.Edit_Ad_Destinataire holds the new text).
 void Edit_Ad_DestinataireChange(MailForm& f);
-// Sends the message through the server of the start window, then closes the window.
+// The operator changed the security choice or the user name: kept for the settings file.
+void Securite_change(Session& s, MailForm& f, SmtpSecurity security);
+void Utilisateur_change(Session& s, MailForm& f, const std::string& user);
+// First half of the send button: checks what can be checked without the network and
+// gathers the send. Nothing (the reason shown, the window closed or left open as the
+// reason wants) when the message cannot go.
+std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
+                                       MailWindowHost& host);
+// The send itself; safe on a worker thread (touches neither session nor window).
+MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
+                             SendProgress* progress) noexcept;
+// Second half: tells the operator what came of it and closes the window; after a cancel
+// the window stays for another try.
+void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result);
+// The keyring's name for the login of the server of the start window.
+std::string password_account(const Session& s, const MailForm& f);
+// Before the window shows: a password kept in the keyring is filled in (and Memoriser set).
+void Lit_mot_de_passe(const Session& s, MailForm& f, PasswordStore& store);
+// After a send that reached the server: the password is kept when Memoriser is set, and
+// removed from the keyring otherwise. Without a keyring the operator is told it was not kept.
+void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& store,
+                        LogView& view);
+// The whole send in one go, waiting for the network (Debut_envoi, run_mail_send, Fin_envoi).
 void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& host,
                        MailSender& sender);
 // Opens the attached Cabrillo log in the desktop's viewer.

@@ -78,6 +78,13 @@ struct StartControls {
   std::string Caption;  // window title
   std::string call, nr_club, Prenom, nom, rue, Ville, Zip, pays;
   std::string Edit_email, Edit_smtp, Edit_port, Edit_call_op, Edit_UTC;
+  // The operator typed the server or port (or they came back from the settings): the
+  // SMTP table's guess no longer replaces them.
+  bool smtp_typed = false;
+  // Connection security ("aucune", "starttls", "tls"; empty: the port's usual one) and
+  // login name (empty: the e-mail address), chosen in the mail window.
+  std::string Smtp_securite;
+  std::string Smtp_utilisateur;
   std::vector<std::string> Club_items;
   int Club_index = -1;
   std::vector<std::string> Classe_items;

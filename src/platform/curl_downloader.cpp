@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -18,6 +19,17 @@ struct Sink {
   bool failed = false;
   curl_off_t bytes = 0;
 };
+
+// Checked by curl about once a second and on every block: gives up when cancelled or late.
+struct Stop {
+  const std::atomic<bool>* cancelled;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+int stop_when_asked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const Stop& stop = *static_cast<const Stop*>(user);
+  return *stop.cancelled || std::chrono::steady_clock::now() >= stop.deadline ? 1 : 0;
+}
 
 size_t write_to_fd(char* data, size_t size, size_t count, void* user) {
   Sink& sink = *static_cast<Sink*>(user);
@@ -79,7 +91,18 @@ CurlDownloader::CurlDownloader(long connect_timeout_seconds, long total_timeout_
       total_timeout_(total_timeout_seconds),
       max_bytes_(max_bytes) {}
 
+void CurlDownloader::setDeadline(std::chrono::steady_clock::time_point deadline) {
+  deadline_ = deadline.time_since_epoch().count();
+}
+
 bool CurlDownloader::download(const std::string& url, const std::string& path) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline{Clock::duration{deadline_.load()}};
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  if (cancelled_ || left <= 0) return false;
+  const long left_ms = static_cast<long>(std::min<long long>(left, 1'000'000'000));
+  Stop stop{&cancelled_, deadline};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return false;
   // Partial files of a download that a killed program never finished.
@@ -95,8 +118,11 @@ bool CurlDownloader::download(const std::string& url, const std::string& path) {
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connect_timeout_);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, total_timeout_);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(connect_timeout_ * 1000, left_ms));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, std::min(total_timeout_ * 1000, left_ms));
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, stop_when_asked);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stop);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   // A body announced larger than the limit is refused before any of it is written.
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes_));

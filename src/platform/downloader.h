@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <string>
 
 // Fetches one file over the network into a local file.
@@ -8,6 +10,10 @@ class Downloader {
   // True when the whole file was fetched and now stands at path. On failure the file
   // that was at path, if any, is left as it was.
   virtual bool download(const std::string& url, const std::string& path) = 0;
+  // Later downloads give up at that moment, so that several files share one time budget.
+  virtual void setDeadline(std::chrono::steady_clock::time_point) {}
+  // Asked from another thread: the running download gives up as soon as it can.
+  virtual void cancel() {}
 };
 
 // No file the program fetches comes near this size; a larger body is stopped before it
@@ -15,15 +21,22 @@ class Downloader {
 inline constexpr long long kMaxDownloadBytes = 4LL << 20;
 
 // HTTP and HTTPS through libcurl: follows redirects, an HTTP error status, an empty body
-// or a body larger than max_bytes is a failure, and the transfer is bounded in time.
+// or a body larger than max_bytes is a failure, and the transfer is bounded in time: the
+// connection (name lookup included), the transfer, and the deadline shared with other
+// downloads.
 class CurlDownloader : public Downloader {
  public:
-  explicit CurlDownloader(long connect_timeout_seconds = 10, long total_timeout_seconds = 60,
+  explicit CurlDownloader(long connect_timeout_seconds = 3, long total_timeout_seconds = 10,
                           long long max_bytes = kMaxDownloadBytes);
   bool download(const std::string& url, const std::string& path) override;
+  void setDeadline(std::chrono::steady_clock::time_point deadline) override;
+  void cancel() override { cancelled_ = true; }
 
  private:
   long connect_timeout_;
   long total_timeout_;
   long long max_bytes_;
+  std::atomic<std::chrono::steady_clock::rep> deadline_{
+      std::chrono::steady_clock::time_point::max().time_since_epoch().count()};
+  std::atomic<bool> cancelled_{false};
 };

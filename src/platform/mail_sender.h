@@ -1,35 +1,56 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "mail/mail_message.h"
+#include "mail/smtp_security.h"
 
-// Where a message is handed over: an SMTP server, plain, without authentication.
+// Where a message is handed over, and how.
 struct SmtpServer {
   std::string host;
   int port = 25;
+  SmtpSecurity security = SmtpSecurity::None;
+  std::string user{};  // empty: no login
+  std::string password{};
+};
+
+// Shared between a send on a worker thread and the window that shows it.
+struct SendProgress {
+  std::atomic<long long> sent{0};   // bytes of the message handed over so far
+  std::atomic<long long> total{0};  // bytes of the whole message, once known
+  std::atomic<bool> cancelled{false};
 };
 
 // Sends one message: connect, send, disconnect. Tests give a fake.
 class MailSender {
  public:
   virtual ~MailSender() = default;
-  // Throws MailError with the reason when the message could not be handed over.
-  virtual void send(const SmtpServer& server, const MailMessage& message) = 0;
+  // Throws MailError with the reason when the message could not be handed over,
+  // MailUnconfirmed when it was handed over whole but the server never confirmed it, and
+  // MailCancelled when progress->cancelled was set meanwhile.
+  virtual void send(const SmtpServer& server, const MailMessage& message,
+                    SendProgress* progress = nullptr) = 0;
 };
 
-// Time limits of one transfer, so that an unreachable server costs seconds.
+// Time limits of one transfer, so that an unreachable or silent server costs seconds.
 struct SmtpLimits {
-  long connect_ms = 5000;
-  long total_ms = 30000;
+  long connect_ms = 5000;   // to connect (name lookup included)
+  long reply_ms = 30000;    // for the dialogue until the whole message has gone
+  long confirm_ms = 60000;  // for the server to confirm a message it has received whole
 };
 
-// The real sender: libcurl over smtp://host:port, the body as text/plain and the attached
+// The real sender: libcurl over smtp:// (STARTTLS when asked) or smtps://, with a login
+// when a user is given, certificates verified; the body as text/plain and the attached
 // file in base64 under its own name.
 class SmtpMailSender : public MailSender {
  public:
-  explicit SmtpMailSender(SmtpLimits limits = {}) : limits_(limits) {}
-  void send(const SmtpServer& server, const MailMessage& message) override;
+  // ca_file: the certificates trusted; empty: the system's store.
+  explicit SmtpMailSender(SmtpLimits limits = {}, std::string ca_file = {})
+      : limits_(limits), ca_file_(std::move(ca_file)) {}
+  void send(const SmtpServer& server, const MailMessage& message,
+            SendProgress* progress = nullptr) override;
 
  private:
   SmtpLimits limits_;
+  std::string ca_file_;
 };

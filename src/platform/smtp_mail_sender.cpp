@@ -1,7 +1,10 @@
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
+#include "mail/mail_composer.h"
 #include "model/io_error.h"
 #include "model/text_file.h"
 #include "platform/mail_sender.h"
@@ -11,15 +14,12 @@ namespace {
 struct EasyDeleter {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
-struct MimeDeleter {
-  void operator()(curl_mime* m) const { curl_mime_free(m); }
-};
 struct ListDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
-using Mime = std::unique_ptr<curl_mime, MimeDeleter>;
 using List = std::unique_ptr<curl_slist, ListDeleter>;
+using SteadyClock = std::chrono::steady_clock;
 
 void append(List& list, const std::string& item) {
   curl_slist* grown = curl_slist_append(list.get(), item.c_str());
@@ -42,15 +42,126 @@ void check_host(const std::string& host) {
   }
 }
 
+// What the transfer's callbacks see and record.
+struct Transfer {
+  SmtpLimits limits;
+  SendProgress* progress = nullptr;
+  std::string message;        // the whole message, handed to curl block by block
+  std::size_t given = 0;
+  SteadyClock::time_point last_activity = SteadyClock::now();
+  SteadyClock::time_point whole_sent_at{};
+  bool whole_sent = false;
+  bool silent = false;       // given up: the server said nothing in time
+  bool unconfirmed = false;  // given up: the whole message went, no confirmation came
+  bool cancelled = false;
+  std::string reply;         // the server's last reply, lines joined by blanks
+  bool reply_complete = true;
+  bool quitting = false;
+};
+
+long long elapsed_ms(SteadyClock::time_point since) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - since).count();
+}
+
+// Hands the message to curl; the end of it means the server is getting all of it.
+size_t give_message(char* buffer, size_t size, size_t count, void* user) {
+  Transfer& t = *static_cast<Transfer*>(user);
+  const std::size_t n = std::min(size * count, t.message.size() - t.given);
+  t.message.copy(buffer, n, t.given);
+  t.given += n;
+  t.last_activity = SteadyClock::now();
+  if (t.progress) t.progress->sent = static_cast<long long>(t.given);
+  if (t.given == t.message.size() && !t.whole_sent) {
+    t.whole_sent = true;
+    t.whole_sent_at = SteadyClock::now();
+  }
+  return n;
+}
+
+// Called by curl on every block and about once a second when nothing moves, also while
+// it waits for the server's final reply.
+int watch(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  Transfer& t = *static_cast<Transfer*>(user);
+  if (t.progress && t.progress->cancelled) {
+    t.cancelled = true;
+    return 1;
+  }
+  if (t.whole_sent) {
+    if (elapsed_ms(t.whole_sent_at) <= t.limits.confirm_ms) return 0;
+    t.unconfirmed = true;
+    return 1;
+  }
+  const long long allowed = t.limits.reply_ms + (t.given == 0 ? t.limits.connect_ms : 0);
+  if (elapsed_ms(t.last_activity) <= allowed) return 0;
+  t.silent = true;
+  return 1;
+}
+
+// Keeps the server's replies: a failure quotes the last one.
+int record_replies(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+  Transfer& t = *static_cast<Transfer*>(user);
+  if (type == CURLINFO_HEADER_OUT) {
+    t.reply_complete = true;  // a new command: its reply comes next
+    // The goodbye after a failure must not hide the reply that explains it.
+    if (size >= 4 && std::string(data, 4) == "QUIT") t.quitting = true;
+  } else if (type == CURLINFO_HEADER_IN && !t.quitting) {
+    if (t.reply_complete) t.reply.clear();
+    std::string line(data, size);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    if (!t.reply.empty()) t.reply += ' ';
+    t.reply += line;
+    t.reply_complete = line.size() < 4 || line[3] != '-';
+  }
+  return 0;
+}
+
+std::string server_said(const Transfer& t) {
+  return t.reply.empty() ? std::string() : " Le serveur a r\xE9pondu : \xAB " + t.reply + " \xBB";
+}
+
+// The operator's message for a transfer that did not end well.
+[[noreturn]] void fail(const Transfer& t, CURLcode result, const char* curl_text,
+                       const SmtpServer& server) {
+  if (t.cancelled) throw MailCancelled("Envoi interrompu");
+  const std::string where = server.host + ":" + std::to_string(server.port);
+  const bool lost_answer = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_RECV_ERROR ||
+                           result == CURLE_GOT_NOTHING || result == CURLE_SEND_ERROR;
+  if (t.unconfirmed || (t.whole_sent && lost_answer))
+    throw MailUnconfirmed(
+        "Le serveur " + where + " a re\xE7u tout le message mais n'a pas confirm\xE9 sa "
+        "r\xE9" "ception : il a peut-\xEAtre \xE9t\xE9 remis. V\xE9rifiez vos messages envoy\xE9s "
+        "(vous \xEAtes en copie) avant de l'envoyer \xE0 nouveau.");
+  if (t.silent || result == CURLE_OPERATION_TIMEDOUT)
+    throw MailError("Le serveur " + where + " n'a pas r\xE9pondu dans les d\xE9lais (" +
+                    curl_text + ")." + server_said(t));
+  switch (result) {
+    case CURLE_LOGIN_DENIED:
+      throw MailError("Le serveur " + where + " a refus\xE9 l'identification (utilisateur ou mot "
+                      "de passe)." + server_said(t));
+    case CURLE_USE_SSL_FAILED:
+      throw MailError("Le serveur " + where + " ne propose pas de connexion chiffr\xE9" "e "
+                      "(STARTTLS)." + server_said(t));
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+      throw MailError("Le certificat du serveur " + where + " n'a pas pu \xEAtre v\xE9rifi\xE9 (" +
+                      curl_text + ")");
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+      throw MailError("Connexion impossible au serveur " + where + " (" + curl_text + ")");
+    default:
+      throw MailError("Le serveur " + where + " n'a pas accept\xE9 le message (" + curl_text +
+                      ")." + server_said(t));
+  }
+}
+
 }  // namespace
 
-void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m) {
+void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendProgress* progress) {
   check_host(server.host);
   if (server.port < 1 || server.port > 65535)
     throw MailError("Port SMTP invalide : " + std::to_string(server.port));
 
   // Everything that can be refused without the network is checked first.
-  const std::vector<std::string> header_lines = mail_header_lines(m);
   const std::vector<std::string> recipients = mail_recipients(m);
   if (recipients.empty()) throw MailError("Le message n'a aucun destinataire");
   std::string attached;
@@ -61,6 +172,11 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m) {
       throw MailError(e.what());
     }
   }
+  Transfer transfer;
+  transfer.message = compose_mail(m, attached, new_boundary());
+  transfer.limits = limits_;
+  transfer.progress = progress;
+  if (progress) progress->total = static_cast<long long>(transfer.message.size());
 
   static const CURLcode global = curl_global_init(CURL_GLOBAL_DEFAULT);
   check(global);
@@ -70,12 +186,31 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m) {
 
   char error_text[CURL_ERROR_SIZE] = "";
   check(curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error_text));
-  const std::string url = "smtp://" + server.host + ":" + std::to_string(server.port);
+  const bool tls = server.security == SmtpSecurity::Tls;
+  const std::string url =
+      (tls ? "smtps://" : "smtp://") + server.host + ":" + std::to_string(server.port);
   check(curl_easy_setopt(c, CURLOPT_URL, url.c_str()));
-  check(curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE)));
+  check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
+  // STARTTLS is required, never optional: a server that drops it must not get the password.
+  const long use_ssl = server.security == SmtpSecurity::None ? CURLUSESSL_NONE : CURLUSESSL_ALL;
+  check(curl_easy_setopt(c, CURLOPT_USE_SSL, use_ssl));
+  if (!ca_file_.empty()) check(curl_easy_setopt(c, CURLOPT_CAINFO, ca_file_.c_str()));
+  if (!server.user.empty()) {
+    check(curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str()));
+    check(curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str()));
+  }
   check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
   check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_ms));
-  check(curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, limits_.total_ms));
+  // curl waits for the final reply after the message outside the watch below: its own
+  // limit on a reply is the time a server that has the whole message gets to confirm it.
+  check(curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (limits_.confirm_ms + 999) / 1000));
+
+  check(curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L));
+  check(curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, watch));
+  check(curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer));
+  check(curl_easy_setopt(c, CURLOPT_VERBOSE, 1L));
+  check(curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, record_replies));
+  check(curl_easy_setopt(c, CURLOPT_DEBUGDATA, &transfer));
 
   const std::string mail_from = "<" + m.from + ">";
   check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, mail_from.c_str()));
@@ -83,27 +218,13 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m) {
   for (const std::string& r : recipients) append(rcpt, "<" + r + ">");
   check(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get()));
 
-  List headers;
-  for (const std::string& h : header_lines) append(headers, h);
-  check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
-
-  Mime mime(curl_mime_init(c));
-  if (!mime) throw MailError("Impossible de composer le message");
-  const std::string body = mail_body_text(m);
-  curl_mimepart* text = curl_mime_addpart(mime.get());
-  check(curl_mime_data(text, body.data(), body.size()));
-  check(curl_mime_type(text, "text/plain; charset=windows-1252"));
-  check(curl_mime_encoder(text, "quoted-printable"));
-  if (!m.attachment.empty()) {
-    curl_mimepart* file = curl_mime_addpart(mime.get());
-    check(curl_mime_data(file, attached.data(), attached.size()));
-    check(curl_mime_filename(file, file_name_part(m.attachment).c_str()));
-    check(curl_mime_type(file, "text/plain"));
-    check(curl_mime_encoder(file, "base64"));
-  }
-  check(curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()));
+  check(curl_easy_setopt(c, CURLOPT_UPLOAD, 1L));
+  check(curl_easy_setopt(c, CURLOPT_READFUNCTION, give_message));
+  check(curl_easy_setopt(c, CURLOPT_READDATA, &transfer));
+  check(curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE,
+                         static_cast<curl_off_t>(transfer.message.size())));
 
   const CURLcode result = curl_easy_perform(c);
   if (result != CURLE_OK)
-    throw MailError(error_text[0] ? std::string(error_text) : curl_easy_strerror(result));
+    fail(transfer, result, error_text[0] ? error_text : curl_easy_strerror(result), server);
 }

@@ -215,8 +215,10 @@ void edit_change(Session& s, LogView& view, StartEdit edit, const std::string& t
     s.station.operateur = s.start.Edit_call_op;
   } else if (edit == StartEdit::Edit_email) {
     Edit_emailChange(s, view);
+  } else if (edit == StartEdit::Edit_smtp || edit == StartEdit::Edit_port) {
+    Smtp_saisi(s);
   }
-  // Edit_smtp, Edit_port and Edit_UTC are read where they are needed, never here.
+  // Edit_UTC is read where it is needed, never here.
 }
 
 void edit_exit(Session& s, StartEdit edit) {
@@ -361,6 +363,7 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   write_settings(s, view);
   s.station.email_envoi = text::trim(c.Edit_email);
   s.station.smtp = c.Edit_smtp;
+  s.station.port = c.Edit_port;
   view.stateChanged();
   if (s.station.email_envoi.empty() || !s.station.smtp.empty()) return true;
   view.showInfo(

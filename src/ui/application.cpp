@@ -1,12 +1,16 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/clock.h"
 #include "ui/program.h"
 #include "ui/qt_text.h"
+#include "ui/start_window.h"
 
 namespace {
 
@@ -25,6 +29,24 @@ class KovaApplication : public QApplication {
   }
 };
 
+// With KOVA_REPORT_FIRST_PAINT set, prints one line when the start window has first been
+// painted: the benchmarks time the start against it.
+class FirstPaintReporter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !reported_) {
+      reported_ = true;
+      std::printf("start window painted\n");
+      std::fflush(stdout);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool reported_ = false;
+};
+
 }  // namespace
 
 int run_application(int argc, char** argv) {
@@ -35,6 +57,8 @@ int run_application(int argc, char** argv) {
   Program program(pathFromQt(QApplication::applicationDirPath()), clock);
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
+  if (std::getenv("KOVA_REPORT_FIRST_PAINT"))
+    program.startWindow().installEventFilter(new FirstPaintReporter(&app));
   program.start();
   return app.exec();
 }

@@ -1,12 +1,15 @@
 #include "ui/mail_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
+#include "ui/mail_send_runner.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
 
@@ -30,8 +34,14 @@ QLabel* panel(QWidget* parent, const char* name) {
 }  // namespace
 
 MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender& sender,
-                       FileOpener& opener, QWidget* parent)
-    : QWidget(parent), s_(session), view_(view), clock_(clock), sender_(sender), opener_(opener) {
+                       FileOpener& opener, PasswordStore& passwords, QWidget* parent)
+    : QWidget(parent),
+      s_(session),
+      view_(view),
+      clock_(clock),
+      sender_(sender),
+      opener_(opener),
+      passwords_(passwords) {
   setObjectName("Form_mail");
   new GeometryTracker(this, s_.geometry.form_mail);
   setWindowTitle("ENVOI CR");
@@ -67,16 +77,53 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   form->addRow("Objet", objet_);
   form->addRow("Pi\u00e8" "ce jointe", pj_row);
   form->addRow("Message", memo_);
+  // The login: today's providers want an encrypted connection and a password.
+  securite_ = new QComboBox(this);
+  securite_->setObjectName("ComboBox_securite");
+  securite_->addItem("Aucune (port 25)", static_cast<int>(SmtpSecurity::None));
+  securite_->addItem("STARTTLS (port 587)", static_cast<int>(SmtpSecurity::StartTls));
+  securite_->addItem("TLS (port 465)", static_cast<int>(SmtpSecurity::Tls));
+  utilisateur_ = new QLineEdit(this);
+  utilisateur_->setObjectName("Edit_utilisateur");
+  mot_de_passe_ = new QLineEdit(this);
+  mot_de_passe_->setObjectName("Edit_mot_de_passe");
+  mot_de_passe_->setEchoMode(QLineEdit::Password);
+  memoriser_ = new QCheckBox("M\u00e9moriser dans le trousseau du bureau", this);
+  memoriser_->setObjectName("CheckBox_memoriser");
+  auto* login_row = new QHBoxLayout;
+  login_row->addWidget(utilisateur_, 1);
+  login_row->addWidget(mot_de_passe_, 1);
+  form->addRow("S\u00e9" "curit\u00e9", securite_);
+  form->addRow("Identifiant / mot de passe", login_row);
+  form->addRow("", memoriser_);
   column->addLayout(form, 1);
   auto* buttons = new QHBoxLayout;
+  progression_ = new QProgressBar(this);
+  progression_->setObjectName("ProgressBar_envoi");
+  progression_->hide();
+  buttons->addWidget(progression_, 1);
   buttons->addStretch(1);
-  auto* envoi = new QPushButton("Envoi de l'email", this);
-  envoi->setObjectName("Button_envoi");
-  auto* annuler = new QPushButton("Annuler", this);
-  annuler->setObjectName("BitBtn_annuler");
-  buttons->addWidget(envoi);
-  buttons->addWidget(annuler);
+  envoi_ = new QPushButton("Envoi de l'email", this);
+  envoi_->setObjectName("Button_envoi");
+  stop_ = new QPushButton("Interrompre", this);
+  stop_->setObjectName("Button_stop");
+  stop_->hide();
+  annuler_ = new QPushButton("Annuler", this);
+  annuler_->setObjectName("BitBtn_annuler");
+  buttons->addWidget(envoi_);
+  buttons->addWidget(stop_);
+  buttons->addWidget(annuler_);
   column->addLayout(buttons);
+
+  runner_ = std::make_unique<MailSendRunner>(sender_);
+  runner_->onFinished = [this](const MailSendResult& r) { sendEnded(r); };
+  progress_timer_ = new QTimer(this);
+  progress_timer_->setInterval(100);
+  connect(progress_timer_, &QTimer::timeout, this, [this] {
+    const long long total = runner_->total();
+    progression_->setRange(0, total > 0 ? 1000 : 0);  // no total yet: a busy bar
+    if (total > 0) progression_->setValue(static_cast<int>(runner_->sent() * 1000 / total));
+  });
 
   connect(&view_, &QtView::changed, this,
           [this] { setWindowTitle(toQt(s_.textes.Form_mail_caption)); });
@@ -86,18 +133,65 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
     refresh();
   });
   connect(image, &ClickableLabel::clicked, this, [this] { Image1Click(s_, opener_); });
-  connect(envoi, &QPushButton::clicked, this, [this] {
-    run_guarded(view_, [&] { Button_envoiClick(s_, form_, view_, *this, sender_); });
-    refresh();
+  connect(securite_, &QComboBox::activated, this, [this](int index) {
+    Securite_change(s_, form_, static_cast<SmtpSecurity>(securite_->itemData(index).toInt()));
   });
-  connect(annuler, &QPushButton::clicked, this,
+  connect(utilisateur_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Utilisateur_change(s_, form_, fromQt(text)); });
+  connect(mot_de_passe_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { form_.Mot_de_passe = text.toStdString(); });
+  connect(memoriser_, &QCheckBox::toggled, this, [this](bool on) { form_.Memoriser = on; });
+  connect(envoi_, &QPushButton::clicked, this, &MailWindow::send);
+  connect(stop_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
+  connect(annuler_, &QPushButton::clicked, this,
           [this] { run_guarded(view_, [&] { BitBtn_annulerClick(s_, *this); }); });
 }
 
+MailWindow::~MailWindow() = default;
+
+bool MailWindow::sending() const { return runner_->running(); }
+
+void MailWindow::send() {
+  if (runner_->running()) return;
+  std::optional<MailSendJob> job;
+  run_guarded(view_, [&] { job = Debut_envoi(s_, form_, view_, *this); });
+  if (job && runner_->start(std::move(*job))) showSending(true);
+  refresh();
+}
+
+void MailWindow::sendEnded(const MailSendResult& result) {
+  showSending(false);
+  // The server took the login: the password is kept or forgotten as the operator asked.
+  if (result.outcome == SendOutcome::Sent || result.outcome == SendOutcome::Unconfirmed)
+    run_guarded(view_, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
+  run_guarded(view_, [&] { Fin_envoi(view_, *this, result); });
+  refresh();
+}
+
+// While the message goes: progress and the stop button instead of the send button.
+void MailWindow::showSending(bool on) {
+  progression_->setVisible(on);
+  progression_->setRange(0, 0);
+  stop_->setVisible(on);
+  envoi_->setEnabled(!on);
+  annuler_->setEnabled(!on);
+  for (QWidget* w : std::initializer_list<QWidget*>{destinataire_, securite_, utilisateur_,
+                                                    mot_de_passe_, memoriser_})
+    w->setEnabled(!on);
+  if (on)
+    progress_timer_->start();
+  else
+    progress_timer_->stop();
+}
+
 void MailWindow::prepare() {
-  if (preparing_) return;
+  if (preparing_ || sending()) return;  // the message on its way stays as it is
   preparing_ = true;
   run_guarded(view_, [&] { Prepare_mail(s_, form_, view_, *this); });
+  if (!password_read_) {  // the keyring is asked once a run
+    password_read_ = true;
+    Lit_mot_de_passe(s_, form_, passwords_);
+  }
   preparing_ = false;
   refresh();
 }
@@ -113,6 +207,11 @@ void MailWindow::refresh() {
   QStringList lines;
   for (const std::string& l : form_.Memo1) lines << toQt(l);
   memo_->setPlainText(lines.join('\n'));
+  securite_->setCurrentIndex(securite_->findData(static_cast<int>(form_.Securite)));
+  if (utilisateur_->text() != toQt(form_.Utilisateur)) utilisateur_->setText(toQt(form_.Utilisateur));
+  if (mot_de_passe_->text().toStdString() != form_.Mot_de_passe)
+    mot_de_passe_->setText(QString::fromStdString(form_.Mot_de_passe));
+  memoriser_->setChecked(form_.Memoriser);
   setWindowTitle(toQt(s_.textes.Form_mail_caption));
 }
 

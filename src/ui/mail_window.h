@@ -5,12 +5,18 @@
 #include "mail/mail_form.h"
 #include "mail/mail_window_host.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QPlainTextEdit;
 class QTimer;
 class FileOpener;
 class MailSender;
+class MailSendRunner;
+class PasswordStore;
 class QtView;
 struct Session;
 
@@ -19,12 +25,15 @@ class MailWindow : public QWidget, private MailWindowHost {
   Q_OBJECT
  public:
   MailWindow(Session& session, QtView& view, QTimer& clock, MailSender& sender,
-             FileOpener& opener, QWidget* parent = nullptr);
+             FileOpener& opener, PasswordStore& passwords, QWidget* parent = nullptr);
+  ~MailWindow() override;
 
   // What the window's activation runs: the Cabrillo log rewritten, the message rebuilt.
   void prepare();
   void refresh();
   const MailForm& form() const { return form_; }
+  // True while a message is on its way.
+  bool sending() const;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -34,12 +43,17 @@ class MailWindow : public QWidget, private MailWindowHost {
   void stopTimer() override;
   void startTimer() override;
   void closeMailWindow() override;
+  void send();
+  void sendEnded(const MailSendResult& result);
+  void showSending(bool on);
 
   Session& s_;
   QtView& view_;
   QTimer& clock_;
   MailSender& sender_;
   FileOpener& opener_;
+  PasswordStore& passwords_;
+  bool password_read_ = false;
   MailForm form_;
   bool preparing_ = false;
   bool modal_away_ = false;
@@ -51,4 +65,14 @@ class MailWindow : public QWidget, private MailWindowHost {
   QLabel* objet_ = nullptr;
   QLabel* pj_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
+  QComboBox* securite_ = nullptr;
+  QLineEdit* utilisateur_ = nullptr;
+  QLineEdit* mot_de_passe_ = nullptr;
+  QCheckBox* memoriser_ = nullptr;
+  QProgressBar* progression_ = nullptr;
+  QPushButton* envoi_ = nullptr;
+  QPushButton* stop_ = nullptr;
+  QPushButton* annuler_ = nullptr;
+  QTimer* progress_timer_ = nullptr;
+  std::unique_ptr<MailSendRunner> runner_;
 };

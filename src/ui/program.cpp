@@ -18,9 +18,11 @@
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
 #include "ui/guarded.h"
+#include "ui/keyring_password_store.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qt_text.h"
+#include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 
 namespace {
@@ -39,6 +41,9 @@ void place(QWidget& w, const WindowRect& r) {
   w.move(want.topLeft());
 }
 }  // namespace
+
+// Both reference downloads of one update together.
+constexpr std::chrono::seconds kUpdateTimeBudget{10};
 
 static void load_resources() { Q_INIT_RESOURCE(resources); }
 
@@ -66,12 +71,13 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   fill<CurlDownloader>(services_.downloader, own_downloader_);
   fill<SystemTimeZone>(services_.zone, own_zone_);
   fill<MountedDrives>(services_.drives, own_drives_);
+  fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, program_folder, *services_.zone, *services_.drives);
   log_ = std::make_unique<LogWindow>(session_, view_);
   run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
-                                       *services_.opener);
+                                       *services_.opener, *services_.passwords);
   about_ = std::make_unique<AboutBox>();
   run_guarded(view_, [&] { Lit_config(session_, view_); });
   // Built again now that the language file has given the drive type names.
@@ -94,8 +100,15 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
     // Quitting from the log window also closes the start window, which ends the program.
     start_->close();
   });
+  // The reference files are refreshed in the background whenever the start window comes
+  // back; the report shows in the start window once the downloads have ended.
+  update_ = std::make_unique<ReferenceUpdateRunner>(*services_.downloader, kUpdateTimeBudget);
+  update_->onFinished = [this](const std::string& report) {
+    start_->showUpdateReport(toQt(report));
+  };
   connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
-    run_guarded(view_, [&] { start_window_activate(session_, view_, *services_.downloader); });
+    if (update_->start(reference_downloads(session_.files)))
+      start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
   });
   // Closing the start window ends the program: unsaved contacts are offered for saving.
   start_->mayClose = [this] { return log_->closedForGood() || Peut_fermer(session_, view_); };

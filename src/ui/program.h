@@ -13,6 +13,8 @@ class DriveSource;
 class FileOpener;
 class MailSender;
 class MailWindow;
+class PasswordStore;
+class ReferenceUpdateRunner;
 class TimeZone;
 class LogWindow;
 class StartWindow;
@@ -24,6 +26,7 @@ struct ProgramServices {
   Downloader* downloader = nullptr;
   const TimeZone* zone = nullptr;
   const DriveSource* drives = nullptr;
+  PasswordStore* passwords = nullptr;
 };
 
 // The running program: its one session and its windows, created in their order.
@@ -44,6 +47,7 @@ class Program : public QObject {
   LogWindow& logWindow() { return *log_; }
   AboutBox& aboutBox() { return *about_; }
   MailWindow& mailWindow() { return *mail_; }
+  ReferenceUpdateRunner& referenceUpdate() { return *update_; }
 
  Q_SIGNALS:
   void finished();
@@ -62,7 +66,9 @@ class Program : public QObject {
   std::unique_ptr<Downloader> own_downloader_;
   std::unique_ptr<TimeZone> own_zone_;
   std::unique_ptr<DriveSource> own_drives_;
+  std::unique_ptr<PasswordStore> own_passwords_;
   Services services_;
+  std::unique_ptr<ReferenceUpdateRunner> update_;
   std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -218,6 +219,10 @@ void StartWindow::buildLayout() {
   buttons->addWidget(exit_);
   root->addLayout(buttons);
 
+  mise_a_jour_ = caption(this, "Label_mise_a_jour", "");
+  mise_a_jour_->hide();
+  root->addWidget(mise_a_jour_);
+
   panel_info_ = caption(this, "Panel_info",
                         "Vous devez remplir tous les champs, cr\u00e9er un fichier de travail, ou "
                         "charger un fichier  existant");
@@ -364,6 +369,13 @@ void StartWindow::okClicked() {
   bool hand_over = false;
   guarded([&] { hand_over = BitBtn_OKClick(s_, view_); });
   if (hand_over) Q_EMIT handOver();
+}
+
+void StartWindow::showUpdateReport(const QString& report) {
+  QStringList lines = report.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+  for (QString& line : lines) line = line.trimmed();
+  mise_a_jour_->setText(lines.join("  \u2014  "));
+  mise_a_jour_->setVisible(!lines.isEmpty());
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {

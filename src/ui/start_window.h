@@ -26,6 +26,9 @@ class StartWindow : public QWidget {
 
   // Shows the core's control texts (without running the change handlers).
   void refresh();
+  // The report of the reference update, in a line of the window: it comes while the
+  // operator may be typing, so it takes neither the focus nor a key.
+  void showUpdateReport(const QString& report);
   // Asked before the window closes (and the program ends); false keeps it open.
   std::function<bool()> mayClose;
   // The work file the operator picks in a file dialog; empty when cancelled. Tests put
@@ -75,5 +78,6 @@ class StartWindow : public QWidget {
   QLabel* nomfichier_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;
+  QLabel* mise_a_jour_ = nullptr;
   std::map<std::string, std::string> applied_texts_;
 };

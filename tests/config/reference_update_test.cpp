@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,35 @@ TEST_F(RealDownloadTest, SilentServerFailsWithinTheTimeLimit) {
   CurlDownloader impatient(1, 1);
   std::string url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/KOVA_CLUBS.txt";
   EXPECT_FALSE(impatient.download(url, dir.file("KOVA_CLUBS.txt")));
+  expect_files("old clubs\r\n", "old stations\r\n");
+}
+
+// Both files share one time budget, and a cancel from another thread ends a download at
+// once: a silent server cannot hold the update for longer than its budget.
+TEST_F(RealDownloadTest, ASharedDeadlineOrACancelEndsTheDownloads) {
+  SilentListener silent;
+  write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://127.0.0.1:" +
+                                             std::to_string(silent.port()) + "/\r\n");
+  const std::vector<ReferenceDownload> downloads = reference_downloads(s.files);
+  ASSERT_EQ(downloads.size(), 2u);
+  {
+    CurlDownloader patient(3, 60);  // each file alone could wait a minute
+    patient.setDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(1500));
+    const auto start = std::chrono::steady_clock::now();
+    for (const ReferenceDownload& d : downloads) EXPECT_FALSE(fetch_reference(d, patient));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  }
+  {
+    CurlDownloader patient(3, 60);
+    std::thread canceller([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      patient.cancel();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(fetch_reference(downloads[0], patient));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    canceller.join();
+  }
   expect_files("old clubs\r\n", "old stations\r\n");
 }
 

@@ -51,6 +51,37 @@ TEST_F(SettingsTest, WrittenFileReadsBackTheSameLayoutAndLanguage) {
   EXPECT_EQ(run->s.grid_layout.row_height, 28);
 }
 
+// A server the operator typed comes back on the next run; a guess from the table does not
+// (it is made again from the address); the login choices come back, never a password.
+TEST_F(SettingsTest, TypedMailServerAndLoginChoicesComeBack) {
+  const struct Case {
+    bool typed;
+    const char* smtp;
+    const char* port;
+  } cases[] = {
+      {true, "mail.own.example", "2525"},
+      {false, "", ""},
+  };
+  for (const Case& c : cases) {
+    s.start.Edit_smtp = "mail.own.example";
+    s.start.Edit_port = "2525";
+    s.start.smtp_typed = c.typed;
+    s.start.Smtp_securite = "starttls";
+    s.start.Smtp_utilisateur = "f6xxx";
+    Ecrit_config(s);
+
+    auto run = next_run();
+    Lit_config(run->s, run->view);
+    EXPECT_EQ(run->s.start.Edit_smtp, c.smtp);
+    EXPECT_EQ(run->s.start.Edit_port, c.port);
+    EXPECT_EQ(run->s.start.smtp_typed, c.typed);
+    EXPECT_EQ(run->s.station.smtp, c.smtp);
+    EXPECT_EQ(run->s.station.port, c.port);
+    EXPECT_EQ(run->s.start.Smtp_securite, "starttls");
+    EXPECT_EQ(run->s.start.Smtp_utilisateur, "f6xxx");
+  }
+}
+
 TEST_F(SettingsTest, NewFileHasItsSectionsInOrderAndCrLfLines) {
   Ecrit_config(s);
   const std::string text = read_file(path());

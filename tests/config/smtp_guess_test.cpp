@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "mail/smtp_security.h"
 #include "model/file_locations.h"
 #include "model/session.h"
 #include "model/text_file.h"
@@ -64,7 +65,7 @@ TEST_F(SmtpGuessTest, FillsServerAndPortFromTheFirstMatchingLine) {
       {"f6abc@isp.fr", "smtp.isp.example", "25"},    // first match, port trimmed
       {"f6abc@Isp.fr", "smtp.upper.example", "26"},  // case matters
       {"f6abc@ISP.fr", "", ""},                      // no line keyed ISP
-      {"f6abc@long.de", "smtp.long.example", "587;extra; fields"},
+      {"f6abc@long.de", "smtp.long.example", "587"},  // the fourth field is the security
       {"f6abc@twofields.nl", "smtp.two.example", ""},
       {"f6abc@localhost", "", ""},  // empty key: the line without ";" comes first
       {" f6abc@isp.fr ", "smtp.isp.example", "25"},
@@ -78,6 +79,39 @@ TEST_F(SmtpGuessTest, FillsServerAndPortFromTheFirstMatchingLine) {
     EXPECT_EQ(s.station.port, c.port);
   }
   EXPECT_TRUE(view.errors.empty());
+}
+
+// What the operator typed is used and kept; the table only fills what is not typed.
+TEST_F(SmtpGuessTest, TypedServerAndPortWinOverTheGuess) {
+  write_file(dir.file("SMTP.csv"), "header\r\nisp;smtp.isp.example;465;tls\r\n");
+  const struct Case {
+    const char* smtp;
+    const char* port;
+    const char* smtp_after;
+    const char* port_after;
+    const char* security_after;
+  } cases[] = {
+      {"mail.own.example", "2525", "mail.own.example", "2525", ""},
+      {"mail.own.example", "", "mail.own.example", "", ""},
+      {"", "587", "", "587", ""},
+      {"", "", "smtp.isp.example", "465", "tls"},  // both emptied: the guess is back
+  };
+  for (const Case& c : cases) {
+    s.start.Edit_email = "f6abc@other.fr";
+    Edit_emailChange(s, view);
+    s.start.Edit_smtp = c.smtp;
+    Smtp_saisi(s);
+    s.start.Edit_port = c.port;
+    Smtp_saisi(s);
+    s.start.Edit_email = "f6abc@isp.fr";
+    Edit_emailChange(s, view);
+    EXPECT_EQ(s.start.Edit_smtp, c.smtp_after) << c.smtp << ":" << c.port;
+    EXPECT_EQ(s.start.Edit_port, c.port_after) << c.smtp << ":" << c.port;
+    EXPECT_EQ(s.start.Smtp_securite, c.security_after) << c.smtp << ":" << c.port;
+    EXPECT_EQ(s.station.smtp, c.smtp_after);
+    EXPECT_EQ(s.station.port, c.port_after);
+    EXPECT_EQ(s.station.email_envoi, "f6abc@isp.fr");
+  }
 }
 
 TEST_F(SmtpGuessTest, EmptyKeyMatchesAnEmptyKeyField) {
@@ -121,7 +155,7 @@ TEST_F(SmtpGuessTest, OversizeTableIsReportedAndNotRead) {
 }
 
 // The table shipped with the program: a header, then key;server;port lines.
-TEST(ShippedSmtpTable, EveryLineHasKeyServerAndNumericPort) {
+TEST(ShippedSmtpTable, EveryLineHasKeyServerPortAndTheSecurityOfThatPort) {
   auto lines = text_file::read_lines(std::string(KOVA_PROGRAM_DIR) + "/SMTP.csv");
   ASSERT_GT(lines.size(), 20u);
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -129,12 +163,16 @@ TEST(ShippedSmtpTable, EveryLineHasKeyServerAndNumericPort) {
     auto first = line.find(';');
     auto second = line.find(';', first + 1);
     ASSERT_NE(second, std::string::npos) << line;
+    auto third = line.find(';', second + 1);
+    ASSERT_NE(third, std::string::npos) << line;
     EXPECT_GT(first, 0u) << line;
-    EXPECT_EQ(line.find(';', second + 1), std::string::npos) << line;
+    EXPECT_EQ(line.find(';', third + 1), std::string::npos) << line;
     EXPECT_NE(line.find('.', first), std::string::npos) << line;
-    auto port = text::parse_int(line.substr(second + 1));
+    auto port = text::parse_int(line.substr(second + 1, third - second - 1));
     ASSERT_TRUE(port) << line;
     EXPECT_TRUE(*port == 25 || *port == 465 || *port == 587) << line;
+    EXPECT_EQ(line.substr(third + 1), security_name(security_for_port(static_cast<int>(*port))))
+        << line;
   }
 }
 
@@ -146,7 +184,8 @@ TEST(ShippedSmtpTable, GuessesTheServerOfAFrenchProvider) {
   s.start.Edit_email = "f6abc@orange.fr";
   Edit_emailChange(s, view);
   EXPECT_EQ(s.start.Edit_smtp, "smtp.orange.fr");
-  EXPECT_EQ(s.start.Edit_port, "25");
+  EXPECT_EQ(s.start.Edit_port, "465");
+  EXPECT_EQ(s.start.Smtp_securite, "tls");
 }
 
 }  // namespace

@@ -65,6 +65,68 @@ TEST(MailMessage, LineBreaksInAddressesOrSubjectAreRefused) {
   }
 }
 
+TEST(MailMessage, SenderNameAndMessageIdAreHeaders) {
+  const struct Case {
+    const char* name;
+    const char* from_line;
+  } cases[] = {
+      {"", "From: f6xxx@example.org"},
+      {"Jean DUPONT", "From: \"Jean DUPONT\" <f6xxx@example.org>"},
+      {"Jean \"JD\" DUPONT", "From: \"Jean \\\"JD\\\" DUPONT\" <f6xxx@example.org>"},
+      {"Ren\xE9 M\xDCLLER", "From: =?windows-1252?Q?Ren=E9_M=DCLLER?= <f6xxx@example.org>"},
+  };
+  for (const Case& c : cases) {
+    MailMessage m;
+    m.from = "f6xxx@example.org";
+    m.from_name = c.name;
+    m.message_id = "17.ab@example.org";
+    const std::vector<std::string> lines = mail_header_lines(m);
+    EXPECT_EQ(lines.front(), c.from_line);
+    EXPECT_EQ(lines.back(), "Message-ID: <17.ab@example.org>");
+  }
+}
+
+TEST(MailMessage, EachMessageIdIsNewAndCarriesTheSendersDomain) {
+  const std::string a = new_message_id("f6xxx@example.org");
+  const std::string b = new_message_id("f6xxx@example.org");
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a.ends_with("@example.org")) << a;
+  EXPECT_EQ(a.find_first_of("<> \r\n"), std::string::npos) << a;
+}
+
+TEST(MailMessage, AddressesOutsideAsciiAreRefusedBeforeSending) {
+  for (auto set : {+[](MailMessage& m) { m.from = "h\xE9l\xE8ne@example.org"; },
+                   +[](MailMessage& m) { m.to = {"logs@ex\xE4mple.org"}; },
+                   +[](MailMessage& m) { m.cc = {"\xC3\xA9t\xC3\xA9@example.org"}; }}) {
+    MailMessage m;
+    m.from = "f6xxx@example.org";
+    set(m);
+    try {
+      mail_header_lines(m);
+      ADD_FAILURE() << "accepted";
+    } catch (const MailError& e) {
+      EXPECT_NE(std::string(e.what()).find("accentu\xE9s"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(MailMessage, AttachedFileNameIsQuotedOrEncodedPerRfc2231) {
+  const struct Case {
+    const char* name;
+    const char* header;
+  } cases[] = {
+      {"F6XXX.LOG", "Content-Disposition: attachment; filename=\"F6XXX.LOG\""},
+      {"F6 XXX.LOG", "Content-Disposition: attachment; filename=\"F6 XXX.LOG\""},
+      {"\xC3\xA9t\xC3\xA9 2026.LOG",  // UTF-8, as the system names files
+       "Content-Disposition: attachment; filename*=UTF-8''%C3%A9t%C3%A9%202026.LOG"},
+      {"\xE9t\xE9.LOG",  // Windows-1252 bytes
+       "Content-Disposition: attachment; filename*=UTF-8''%C3%A9t%C3%A9.LOG"},
+      {"\x80uro.LOG", "Content-Disposition: attachment; filename*=UTF-8''%E2%82%ACuro.LOG"},
+      {"a\"b%c'd*.LOG", "Content-Disposition: attachment; filename*=UTF-8''a%22b%25c%27d%2A.LOG"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(attachment_disposition(c.name), c.header) << c.name;
+}
+
 TEST(MailMessage, BodyLinesEndWithCrLf) {
   MailMessage m;
   m.body = {" Fichiers", "06/12/2026", "73 de F6XXX"};

@@ -116,4 +116,21 @@ TEST_F(MailSendTest, RefusedConnectionShowsTheErrorThenTheFailureAndCloses) {
   EXPECT_EQ(view.busy_depth, 0);
 }
 
+// The server has the whole message and never confirms it: the operator reads that it may
+// have been delivered, not that it failed, so that the log is not sent twice.
+TEST_F(MailSendTest, AnUnconfirmedMessageIsReportedAsMaybeDelivered) {
+  StallingSmtpServer stalling;
+  s.start.Edit_port = std::to_string(stalling.port());
+  SmtpMailSender impatient{SmtpLimits{1000, 3000, 1000}};
+
+  Prepare_mail(s, form, view, host);
+  Button_envoiClick(s, form, view, host, impatient);
+
+  EXPECT_TRUE(stalling.receivedWholeMessage());
+  EXPECT_TRUE(view.errors.empty()) << view.errors[0];
+  ASSERT_EQ(view.infos.size(), 1u);
+  EXPECT_NE(view.infos[0].find("peut-\xEAtre \xE9t\xE9 remis"), std::string::npos) << view.infos[0];
+  EXPECT_EQ(host.closes, 1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "mail/mail_form.h"
 #include "mail/mail_window_host.h"
@@ -9,6 +10,7 @@
 #include "model/io_error.h"
 #include "model/session.h"
 #include "platform/file_opener.h"
+#include "platform/password_store.h"
 #include "platform/mail_sender.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
@@ -68,7 +70,7 @@ struct FakeSender : MailSender {
   std::vector<SmtpServer> servers;
   std::vector<MailMessage> sent;
   std::function<void()> fail;
-  void send(const SmtpServer& server, const MailMessage& m) override {
+  void send(const SmtpServer& server, const MailMessage& m, SendProgress*) override {
     events.push_back("send");
     servers.push_back(server);
     if (fail) fail();
@@ -241,8 +243,8 @@ TEST_F(MailWindowTest, SendingUsesTheStartWindowServerAndClosesTheWindow) {
   EXPECT_EQ(sender.servers[0].port, 2525);
   EXPECT_EQ(sender.sent[0].to, form.message.to);
   EXPECT_EQ(sender.sent[0].attachment, s.files.Chemin_cabrillo);
-  EXPECT_EQ(events, (Events{"stop timer", "busy", "send", "info: " + std::string(kSent),
-                            "normal cursor", "start timer", "close"}));
+  // The clock keeps running while the message goes.
+  EXPECT_EQ(events, (Events{"send", "info: " + std::string(kSent), "close"}));
   EXPECT_EQ(view.busy_depth, 0);
 }
 
@@ -275,10 +277,9 @@ TEST_F(MailWindowTest, FailedSendShowsTheReasonThenTheFailureAndCloses) {
     sender.fail = c.fail;
     s.start.Edit_port = c.port;
     Button_envoiClick(s, form, view, host, sender);
-    Events expected{"stop timer", "busy"};
+    Events expected;
     if (c.reaches_sender) expected.push_back("send");
     for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(kNotSent),
-                          std::string("normal cursor"), std::string("start timer"),
                           std::string("close")})
       expected.push_back(e);
     EXPECT_EQ(events, expected) << c.port;
@@ -296,6 +297,53 @@ TEST_F(MailWindowTest, AttachmentPictureOpensTheLogAndCancelClosesAndSavesSettin
   BitBtn_annulerClick(s, host);
   EXPECT_EQ(events, Events{"close"});
   EXPECT_TRUE(std::filesystem::exists(dir.file("KOVA_160.ini")));
+}
+
+struct FakeStore : PasswordStore {
+  bool available = true;
+  std::map<std::string, std::string> kept;
+  std::string read(const std::string& a) override { return kept.count(a) ? kept[a] : ""; }
+  bool write(const std::string& a, const std::string& p, std::string& reason) override {
+    if (!available) reason = "no keyring";
+    else kept[a] = p;
+    return available;
+  }
+  void forget(const std::string& a) override { kept.erase(a); }
+};
+
+// The password is kept only when asked, in the keyring; without one the operator is told.
+TEST_F(MailWindowTest, PasswordKeptOnlyWhenAskedAndOnlyInTheKeyring) {
+  const struct Case {
+    bool memoriser;
+    bool available;
+    bool kept;
+    bool told;
+  } cases[] = {
+      {true, true, true, false},
+      {false, true, false, false},
+      {true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    FakeStore store;
+    store.available = c.available;
+    store.kept["f6xxx@example.org@relay.example.org:2525"] = "old";
+    Prepare_mail(s, form, view, host);
+    form.Mot_de_passe = "";
+    Lit_mot_de_passe(s, form, store);
+    EXPECT_EQ(form.Mot_de_passe, "old");
+    EXPECT_TRUE(form.Memoriser);
+    form.Mot_de_passe = "new";
+    form.Memoriser = c.memoriser;
+    view.infos.clear();
+    Garde_mot_de_passe(s, form, store, view);
+    const bool has_new = store.kept.count("f6xxx@example.org@relay.example.org:2525") &&
+                         store.kept["f6xxx@example.org@relay.example.org:2525"] == "new";
+    EXPECT_EQ(has_new, c.kept) << c.memoriser << c.available;
+    if (!c.memoriser) {
+      EXPECT_TRUE(store.kept.empty()) << "unticked: forgotten";
+    }
+    EXPECT_EQ(view.infos.size(), c.told ? 1u : 0u);
+  }
 }
 
 }  // namespace

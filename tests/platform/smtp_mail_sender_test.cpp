@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "platform/mail_sender.h"
 #include "support/local_smtp_server.h"
@@ -60,6 +61,13 @@ TEST(SmtpMailSender, ProblemsFoundBeforeConnectingAreReported) {
       {{"smtp.example.org/x", 25}, report(""), "Nom de serveur SMTP invalide"},
       {{"127.0.0.1", 0}, report(""), "Port SMTP invalide"},
       {{"127.0.0.1", 25}, MailMessage{}, "aucun destinataire"},
+      {{"127.0.0.1", 25},
+       [] {
+         MailMessage m = report("");
+         m.cc = {"h\xE9l\xE8ne@example.org"};
+         return m;
+       }(),
+       "h\xE9l\xE8ne@example.org \xBB contient des caract\xE8res accentu\xE9s"},
   };
   for (const Case& c : cases) {
     try {
@@ -80,9 +88,105 @@ TEST(SmtpMailSender, ASilentServerCostsOnlyTheTimeLimit) {
     ADD_FAILURE() << "a silent server accepted the message";
   } catch (const MailError& e) {
     EXPECT_NE(std::string(e.what()).find("timed out"), std::string::npos) << e.what();
+    EXPECT_EQ(dynamic_cast<const MailUnconfirmed*>(&e), nullptr) << "nothing was sent";
   }
   // Without the limits the transfer would wait for the greeting indefinitely.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// Today's providers: an encrypted connection (upgraded or from the start), a login, and a
+// certificate that is checked.
+TEST(SmtpMailSender, EncryptedServersWithALoginReceiveTheLog) {
+  TempDir work, keys;
+  const TestCertificate certificate(keys.path());
+  std::filesystem::create_directory(work.file("Donn\xC3\xA9" "es"));
+  const std::string path = work.file("Donn\xC3\xA9" "es/\xC3\xA9t\xC3\xA9 2026.LOG");
+  const std::string bytes = "START-OF-LOG: 3.0\r\nNAME: Ren\xE9 M\xFCller\r\nEND-OF-LOG:\r\n";
+  write_file(path, bytes);
+  const struct Case {
+    const char* mode;
+    SmtpSecurity security;
+  } cases[] = {{"starttls", SmtpSecurity::StartTls}, {"tls", SmtpSecurity::Tls}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    TempDir inbox;
+    LocalSmtpServer server(inbox.path(), {c.mode, certificate.cert, certificate.key,
+                                          "f6xxx@example.org", "s3cret w0rd"});
+    SmtpMailSender sender(SmtpLimits{}, certificate.cert);
+    MailMessage m = report(path);
+    m.message_id = new_message_id(m.from);
+    sender.send({"127.0.0.1", server.port(), c.security, "f6xxx@example.org", "s3cret w0rd"}, m);
+    EXPECT_EQ(server.saved("login.txt"), "f6xxx@example.org");
+    EXPECT_EQ(server.saved("attachment.bin"), bytes);
+    EXPECT_EQ(server.saved("attachment.name"), "\xE9t\xE9 2026.LOG");
+    const std::string eml = server.saved("message.eml");
+    EXPECT_NE(eml.find("Message-ID: <" + m.message_id + ">"), std::string::npos);
+    EXPECT_NE(eml.find("filename*=UTF-8''%C3%A9t%C3%A9%202026.LOG"), std::string::npos);
+    EXPECT_EQ(eml.find("Content-Type: text/plain\r\n"), std::string::npos)
+        << "the attached log declares no charset";
+  }
+}
+
+// Each refusal names its cause and quotes the server where it said something.
+TEST(SmtpMailSender, RefusalsOfASecureServerAreExplained) {
+  TempDir keys, inbox;
+  const TestCertificate certificate(keys.path());
+  LocalSmtpServer server(inbox.path(),
+                         {"starttls", certificate.cert, certificate.key, "f6xxx", "right"});
+  const struct Case {
+    SmtpServer server;
+    std::string ca_file;
+    std::vector<const char*> reasons;
+  } cases[] = {
+      {{"127.0.0.1", server.port(), SmtpSecurity::StartTls, "f6xxx", "wrong"},
+       certificate.cert,
+       {"a refus\xE9 l'identification", "535"}},
+      {{"127.0.0.1", server.port(), SmtpSecurity::StartTls, "f6xxx", "right"},
+       "",  // the system's store does not know the throw-away certificate
+       {"certificat du serveur"}},
+      {{"127.0.0.1", server.port(), SmtpSecurity::None, "", ""},
+       certificate.cert,
+       {"Le serveur a r\xE9pondu", "STARTTLS"}},
+  };
+  for (const Case& c : cases) {
+    SmtpMailSender sender(SmtpLimits{}, c.ca_file);
+    try {
+      sender.send(c.server, report(""));
+      ADD_FAILURE() << "sent with " << c.server.password;
+    } catch (const MailError& e) {
+      for (const char* reason : c.reasons)
+        EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FALSE(server.has("envelope.txt"));
+}
+
+// A server that has the whole message but never confirms it may have delivered it: the
+// operator is told so, not that it failed.
+TEST(SmtpMailSender, AWholeMessageNeverConfirmedMayHaveBeenDelivered) {
+  StallingSmtpServer stalling;
+  SmtpMailSender sender(SmtpLimits{1000, 3000, 1500});
+  SendProgress progress;
+  try {
+    sender.send({"127.0.0.1", stalling.port()}, report(""), &progress);
+    ADD_FAILURE() << "an unconfirmed message counted as sent";
+  } catch (const MailUnconfirmed& e) {
+    EXPECT_NE(std::string(e.what()).find("peut-\xEAtre \xE9t\xE9 remis"), std::string::npos)
+        << e.what();
+  } catch (const MailError& e) {
+    ADD_FAILURE() << "reported as a failure: " << e.what();
+  }
+  EXPECT_TRUE(stalling.receivedWholeMessage());
+  EXPECT_GT(progress.total.load(), 0);
+  EXPECT_EQ(progress.sent.load(), progress.total.load());
+}
+
+TEST(SmtpMailSender, ACancelStopsTheSend) {
+  SilentListener silent;
+  SmtpMailSender sender;  // its own limits are far away
+  SendProgress progress;
+  progress.cancelled = true;
+  EXPECT_THROW(sender.send({"127.0.0.1", silent.port()}, report(""), &progress), MailCancelled);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -24,9 +28,20 @@ extern char** environ;
 LocalSmtpServer::LocalSmtpServer(std::string folder) : folder_(std::move(folder)) {
   port_ = free_local_port();
   const std::string listen = "127.0.0.1:" + std::to_string(port_);
+  launch({"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", listen, "-c",
+          "smtp_capture.SaveHandler", folder_});
+}
+
+LocalSmtpServer::LocalSmtpServer(std::string folder, const Secure& secure)
+    : folder_(std::move(folder)) {
+  port_ = free_local_port();
+  launch({"/usr/bin/python3", KOVA_SOURCE_DIR "/tests/mail/secure_smtp.py", std::to_string(port_),
+          folder_, secure.mode, secure.cert, secure.key, secure.user, secure.password});
+}
+
+void LocalSmtpServer::launch(const std::vector<std::string>& arguments) {
   const std::string log = folder_ + "/server.log";
-  std::vector<std::string> args{"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", listen,
-                                "-c", "smtp_capture.SaveHandler", folder_};
+  std::vector<std::string> args = arguments;
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -45,7 +60,7 @@ LocalSmtpServer::LocalSmtpServer(std::string folder) : folder_(std::move(folder)
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw std::runtime_error("cannot start /usr/bin/python3 -m aiosmtpd");
+  if (rc != 0) throw std::runtime_error("cannot start /usr/bin/python3 with aiosmtpd");
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (!local_port_accepts(port_)) {
@@ -87,3 +102,86 @@ SilentListener::SilentListener() {
 }
 
 SilentListener::~SilentListener() { ::close(fd_); }
+
+TestCertificate::TestCertificate(const std::string& folder)
+    : cert(folder + "/cert.pem"), key(folder + "/key.pem") {
+  const std::string command =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+      " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" + key +
+      "' -out '" + cert + "' 2>'" + folder + "/openssl.log'";
+  if (std::system(command.c_str()) != 0)
+    throw std::runtime_error("openssl could not make a certificate: " +
+                             read_file(folder + "/openssl.log"));
+}
+
+struct StallingSmtpServer::State {
+  int listener = -1;
+  std::atomic<bool> stop{false};
+  std::atomic<bool> whole{false};
+  std::thread thread;
+};
+
+namespace {
+
+// Waits up to 100 ms for the socket to be readable.
+bool readable(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 100) > 0;
+}
+
+void say(int fd, const std::string& line) {
+  const std::string out = line + "\r\n";
+  [[maybe_unused]] auto n = ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+StallingSmtpServer::StallingSmtpServer() : state_(new State) {
+  state_->listener = bound_loopback_socket(0);
+  port_ = port_of(state_->listener);
+  ::listen(state_->listener, 4);
+  state_->thread = std::thread([s = state_] {
+    while (!s->stop && !readable(s->listener)) {
+    }
+    if (s->stop) return;
+    const int fd = ::accept(s->listener, nullptr, nullptr);
+    say(fd, "220 127.0.0.1 ESMTP");
+    std::string input;
+    bool in_data = false;
+    while (!s->stop) {
+      if (!readable(fd)) continue;
+      char buf[4096];
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      input.append(buf, static_cast<std::size_t>(n));
+      if (in_data) {
+        if (input.find("\r\n.\r\n") != std::string::npos) s->whole = true;  // and no reply
+        continue;
+      }
+      std::size_t end;
+      while (!in_data && (end = input.find("\r\n")) != std::string::npos) {
+        const std::string command = input.substr(0, 4);
+        input.erase(0, end + 2);
+        if (command == "DATA") {
+          say(fd, "354 End data with <CR><LF>.<CR><LF>");
+          in_data = true;
+          input = "\r\n" + input;  // the end mark may follow at once
+        } else if (command == "QUIT") {
+          say(fd, "221 Bye");
+        } else {
+          say(fd, "250 OK");
+        }
+      }
+    }
+    ::close(fd);
+  });
+}
+
+StallingSmtpServer::~StallingSmtpServer() {
+  state_->stop = true;
+  state_->thread.join();
+  ::close(state_->listener);
+  delete state_;
+}
+
+bool StallingSmtpServer::receivedWholeMessage() const { return state_->whole; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include "support/loopback.h"
 
@@ -9,7 +10,17 @@
 // waits until it accepts connections; stopped by the destructor.
 class LocalSmtpServer {
  public:
+  // How a secure server wants to be reached (tests/mail/secure_smtp.py).
+  struct Secure {
+    std::string mode;  // "starttls" or "tls"
+    std::string cert;  // PEM files of its certificate and key
+    std::string key;
+    std::string user;  // the one login it accepts
+    std::string password;
+  };
   explicit LocalSmtpServer(std::string folder);
+  // A server that refuses any message before encryption and a login.
+  LocalSmtpServer(std::string folder, const Secure& secure);
   ~LocalSmtpServer();
   LocalSmtpServer(const LocalSmtpServer&) = delete;
   LocalSmtpServer& operator=(const LocalSmtpServer&) = delete;
@@ -20,6 +31,7 @@ class LocalSmtpServer {
   bool has(const std::string& name) const;
 
  private:
+  void launch(const std::vector<std::string>& args);
   void stop();
 
   std::string folder_;
@@ -39,5 +51,31 @@ class SilentListener {
 
  private:
   int fd_ = -1;
+  int port_ = 0;
+};
+
+// A throw-away certificate for 127.0.0.1, made with openssl in a folder: cert.pem and
+// key.pem. Throws when openssl fails.
+struct TestCertificate {
+  explicit TestCertificate(const std::string& folder);
+  std::string cert;
+  std::string key;
+};
+
+// An SMTP server on 127.0.0.1 that takes a whole message and then never confirms it, like
+// a server that stalls in its final check. Runs on a thread of the test.
+class StallingSmtpServer {
+ public:
+  StallingSmtpServer();
+  ~StallingSmtpServer();
+  StallingSmtpServer(const StallingSmtpServer&) = delete;
+  StallingSmtpServer& operator=(const StallingSmtpServer&) = delete;
+  int port() const { return port_; }
+  // True once the end of a message's data has arrived.
+  bool receivedWholeMessage() const;
+
+ private:
+  struct State;
+  State* state_;
   int port_ = 0;
 };

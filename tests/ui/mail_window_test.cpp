@@ -1,10 +1,17 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "model/session.h"
+#include "platform/mail_sender.h"
+#include "support/local_smtp_server.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui_fixture.h"
@@ -38,10 +45,119 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
   EXPECT_TRUE(program->logWindow().clock()->isActive());
 
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
-  ASSERT_EQ(boxes.texts.size(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
   EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
   EXPECT_FALSE(mail.isVisible());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
+}
+
+// A server that accepts and never answers: the send goes on in the background, the log
+// window's clock keeps running, the window shows progress and the operator can stop it.
+TEST_F(MailWindowUiTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
+  SilentListener silent;
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(silent.port());
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
+  password->setFocus();
+  QTest::keyClicks(password, "secret");
+  EXPECT_EQ(mail.form().Mot_de_passe, "secret");
+
+  QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
+  ASSERT_TRUE(mail.sending());
+  auto* stop = mail.findChild<QPushButton*>("Button_stop");
+  EXPECT_TRUE(stop->isVisible());
+  EXPECT_TRUE(mail.findChild<QProgressBar*>("ProgressBar_envoi")->isVisible());
+  EXPECT_FALSE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
+  // The log window's clock ticks while the server keeps silent.
+  QSignalSpy ticks(program->logWindow().clock(), &QTimer::timeout);
+  EXPECT_TRUE(ticks.wait(3000));
+  EXPECT_TRUE(mail.sending());
+
+  QTest::mouseClick(stop, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.sending(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 2000));
+  EXPECT_TRUE(boxes.texts.last().startsWith("Envoi interrompu")) << boxes.texts.last().toStdString();
+  EXPECT_TRUE(mail.isVisible()) << "after a stop the operator may try again";
+  EXPECT_TRUE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
+  EXPECT_FALSE(stop->isVisible());
+}
+
+// Left alone, a send to a silent server ends by itself within the sender's limits, as a
+// failure: nothing of the message went out.
+TEST_F(MailWindowUiTest, ASilentServerEndsTheSendWithinTheLimits) {
+  SilentListener silent;
+  SmtpMailSender impatient(SmtpLimits{1000, 1000, 1000});
+  ProgramServices services;
+  services.downloader = &downloader;
+  services.passwords = &passwords;
+  services.sender = &impatient;
+  program = std::make_unique<Program>(dir.path(), clock, services);
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(silent.port());
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
+  EXPECT_TRUE(boxes.texts[0].contains("n'a pas r\u00e9pondu dans les d\u00e9lais"))
+      << boxes.texts[0].toStdString();
+  EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
+  EXPECT_FALSE(mail.isVisible());
+  EXPECT_TRUE(program->logWindow().clock()->isActive());
+  program.reset();
+}
+
+// A provider of today: STARTTLS and a login typed in the mail window; the password is kept
+// in the keyring because the operator asked.
+TEST_F(MailWindowUiTest, AStartTlsProviderWithALoginGetsTheLog) {
+  TempDir keys, inbox;
+  const TestCertificate certificate(keys.path());
+  LocalSmtpServer server(inbox.path(), {"starttls", certificate.cert, certificate.key,
+                                        "f6abc@example.org", "pa ss\u00e9"});
+  SmtpMailSender trusting(SmtpLimits{}, certificate.cert);
+  ProgramServices services;
+  services.downloader = &downloader;
+  services.passwords = &passwords;
+  services.sender = &trusting;
+  program = std::make_unique<Program>(dir.path(), clock, services);
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(server.port());
+  s.start.Smtp_securite = "starttls";
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  EXPECT_EQ(mail.findChild<QComboBox*>("ComboBox_securite")->currentText(), "STARTTLS (port 587)");
+  EXPECT_EQ(mail.findChild<QLineEdit*>("Edit_utilisateur")->text(), "f6abc@example.org");
+  auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
+  password->setFocus();
+  QTest::keyClicks(password, "pa ss");
+  QTest::sendKeyEvent(QTest::Click, password, Qt::Key_unknown, QString("\u00e9"), Qt::NoModifier);
+  QTest::mouseClick(mail.findChild<QCheckBox*>("CheckBox_memoriser"), Qt::LeftButton);
+
+  QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 20000));
+  EXPECT_TRUE(boxes.texts[0].contains("envoy\u00e9s")) << boxes.texts[0].toStdString();
+  EXPECT_EQ(server.saved("login.txt"), "f6abc@example.org");
+  EXPECT_EQ(server.saved("attachment.bin"), read_file(s.files.Chemin_cabrillo));
+  ASSERT_EQ(passwords.kept.size(), 1u);
+  EXPECT_EQ(passwords.kept.begin()->second, "pa ss\xC3\xA9");
+  EXPECT_FALSE(mail.isVisible());
+  program.reset();
 }
 
 }  // namespace

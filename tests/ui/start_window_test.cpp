@@ -11,6 +11,7 @@
 #include "model/text_file.h"
 #include "ui/qso_table_model.h"
 #include "ui/log_window.h"
+#include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
 
@@ -27,11 +28,14 @@ W* control(Program& p, const char* name) {
 
 TEST_F(StartWindowUiTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return downloader.tries == 2 && !boxes.texts.isEmpty(); }, 5000));
-  EXPECT_EQ(downloader.tries, 2);
-  ASSERT_EQ(boxes.texts.size(), 1);
-  EXPECT_TRUE(boxes.texts[0].contains("KOVA_CLUBS.txt: \u00e9" "chec"));
+  auto* report = control<QLabel>(*program, "Label_mise_a_jour");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return downloader.tries == 2 && !program->referenceUpdate().running(); }, 5000));
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(downloader.tries.load(), 2);
+  EXPECT_TRUE(boxes.texts.isEmpty()) << "the report takes no box";
+  EXPECT_TRUE(report->text().contains("KOVA_CLUBS.txt: \u00e9" "chec"));
+  EXPECT_TRUE(report->text().contains("KOVA_OFF_STN.txt: \u00e9" "chec"));
 }
 
 TEST_F(StartWindowUiTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog) {

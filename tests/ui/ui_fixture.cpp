@@ -9,6 +9,7 @@
 #include "model/session.h"
 #include "shell/start_window_logic.h"
 #include "ui/log_window.h"
+#include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 
 BoxAnswerer::BoxAnswerer() {
@@ -43,6 +44,7 @@ void ProgramFixture::SetUp() {
   boxes.texts.clear();
   ProgramServices services;
   services.downloader = &downloader;
+  services.passwords = &passwords;
   program = std::make_unique<Program>(dir.path(), clock, services);
 }
 
@@ -51,7 +53,7 @@ void ProgramFixture::TearDown() { program.reset(); }
 void ProgramFixture::waitForUpdateReport(int downloads) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return downloader.tries >= downloads && !boxes.texts.isEmpty() &&
+        return downloader.tries >= downloads && !program->referenceUpdate().running() &&
                !QApplication::activeModalWidget();
       },
       5000));

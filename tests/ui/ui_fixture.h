@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 #include "platform/downloader.h"
+#include "platform/password_store.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 #include "ui/program.h"
@@ -27,11 +29,32 @@ class BoxAnswerer : public QObject {
 // Downloads that find nothing, and count the tries.
 class FailingDownloader : public Downloader {
  public:
-  int tries = 0;
+  std::atomic<int> tries = 0;  // counted on the update's worker thread
   bool download(const std::string&, const std::string&) override {
     ++tries;
     return false;
   }
+};
+
+// A keyring in memory; `available` false plays a desktop without one.
+class MemoryPasswordStore : public PasswordStore {
+ public:
+  bool available = true;
+  std::map<std::string, std::string> kept;
+  std::string read(const std::string& account) override {
+    auto it = kept.find(account);
+    return it == kept.end() ? std::string() : it->second;
+  }
+  bool write(const std::string& account, const std::string& password,
+             std::string& reason) override {
+    if (!available) {
+      reason = "no keyring";
+      return false;
+    }
+    kept[account] = password;
+    return true;
+  }
+  void forget(const std::string& account) override { kept.erase(account); }
 };
 
 // A whole program started in a private copy of the program folder, with a fake clock.
@@ -39,7 +62,7 @@ class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Waits until the start window's update on being shown has run and its report is closed.
+  // Waits until the start window's update on being shown has run and reported.
   void waitForUpdateReport(int downloads);
   // Makes the log window's clock tick at once and waits until it has (the tick writes its
   // status line anew); false when no tick came.
@@ -50,6 +73,7 @@ class ProgramFixture : public ::testing::Test {
   TempDir dir;
   FakeClock clock;
   FailingDownloader downloader;
+  MemoryPasswordStore passwords;
   BoxAnswerer boxes;
   std::unique_ptr<Program> program;
 };

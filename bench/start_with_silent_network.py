@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Time from launch to the first painted start window, against a reference-update server
+that takes the connection and never answers, beside the same program with no network
+configured (an update address that fails at once). Prints both medians and their ratio,
+which must stay below 1.2: the downloads run in the background.
+
+Usage: bench/start_with_silent_network.py [build/program] [runs]
+"""
+import os
+import shutil
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def time_to_first_paint(program_dir, site):
+    with tempfile.TemporaryDirectory(prefix="kova-bench-") as folder:
+        shutil.copytree(program_dir, folder, dirs_exist_ok=True)
+        with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
+            ini.write("[Lien_Site]\r\nsite_BD=%s\r\n" % site)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", KOVA_REPORT_FIRST_PAINT="1")
+        start = time.monotonic()
+        proc = subprocess.Popen([os.path.join(folder, "KOVA_160Z")], cwd=folder, env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            for line in proc.stdout:
+                if line.startswith("start window painted"):
+                    return time.monotonic() - start
+            raise RuntimeError("the program ended without painting its start window")
+        finally:
+            proc.terminate()
+            try:
+                proc.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
+def main():
+    program_dir = sys.argv[1] if len(sys.argv) > 1 else "build/program"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    # Listens without ever accepting in the program: the kernel takes the connection and
+    # the request then waits for an answer that never comes.
+    silent = socket.socket()
+    silent.bind(("127.0.0.1", 0))
+    silent.listen(64)
+    silent_site = "http://127.0.0.1:%d/" % silent.getsockname()[1]
+    no_network = "no-network:"  # not a web address: both downloads fail at once
+    silent_times, plain_times = [], []
+    for _ in range(runs):  # interleaved, so that machine load weighs on both alike
+        plain_times.append(time_to_first_paint(program_dir, no_network))
+        silent_times.append(time_to_first_paint(program_dir, silent_site))
+    silent.close()
+    plain = statistics.median(plain_times)
+    slow = statistics.median(silent_times)
+    ratio = slow / plain
+    print("first painted start window, median of %d runs" % runs)
+    print("  no network configured:  %.3f s" % plain)
+    print("  silent update server:   %.3f s" % slow)
+    print("  ratio: %.2f (must stay below 1.2)" % ratio)
+    return 0 if ratio < 1.2 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
