@@ -1,7 +1,11 @@
 #pragma once
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -44,6 +48,10 @@ class LogWindow : public QMainWindow {
   QToolButton* addButton(const char* name, const QString& hint, const QIcon& icon,
                          const QString& caption = {});
   void buildMenus();
+  // A menu item with keys that clicks a tool bar button.
+  QAction* keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys);
+  // The keys in the tool tips, after each change of language.
+  void showKeys();
   void buildToolBar(QWidget* bar);
   void buildGrid();
   void saveAs();
@@ -70,4 +78,5 @@ class LogWindow : public QMainWindow {
   QTimer* timer1_ = nullptr;
   bool closed_ = false;
   std::map<std::string, std::string> applied_texts_;
+  std::vector<std::pair<QToolButton*, QAction*>> keyed_;
 };

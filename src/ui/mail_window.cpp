@@ -79,7 +79,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   column->addLayout(buttons);
 
   connect(&view_, &QtView::changed, this,
-          [this] { setWindowTitle(toQt(s_.textes.Form_mail_caption)); });
+          [this] { setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page)); });
   connect(destinataire_, &QLineEdit::textEdited, this, [this](const QString& text) {
     form_.Edit_Ad_Destinataire = fromQt(text);
     Edit_Ad_DestinataireChange(form_);
@@ -113,7 +113,7 @@ void MailWindow::refresh() {
   QStringList lines;
   for (const std::string& l : form_.Memo1) lines << toQt(l);
   memo_->setPlainText(lines.join('\n'));
-  setWindowTitle(toQt(s_.textes.Form_mail_caption));
+  setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page));
 }
 
 void MailWindow::changeEvent(QEvent* event) {

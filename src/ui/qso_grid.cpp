@@ -1,5 +1,6 @@
 #include "ui/qso_grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -177,7 +178,20 @@ void QsoGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     model->setData(index, line->text(), Qt::EditRole);
 }
 
+bool QsoGrid::isWindowKey(const QKeyEvent* event) const {
+  const QKeySequence typed(event->keyCombination());
+  for (const QAction* a : window()->findChildren<QAction*>())
+    if (a->isEnabled() && a->shortcuts().contains(typed)) return true;
+  return false;
+}
+
 bool QsoGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      grid_->isWindowKey(static_cast<QKeyEvent*>(event))) {
+    // The window's command keys (Ctrl+Delete, Ctrl+D...) win over the editor's own.
+    event->ignore();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && grid_->handleKey(editor, static_cast<QKeyEvent*>(event))) return true;
