@@ -27,9 +27,9 @@ QScreen* screen_under(const QRect& r) {
   return QGuiApplication::primaryScreen();
 }
 
-void fit(QWidget& w, const WindowRect& stored) {
+WindowRect fit(QWidget& w, const WindowRect& stored) {
   QScreen* screen = screen_under(to_qt(stored));
-  if (!screen) return;
+  if (!screen) return stored;
   const QMargins frame = frame_margins(w);
   QSize least = w.minimumSizeHint().expandedTo(w.minimumSize()).grownBy(frame);
   const WindowRect room = from_qt(screen->availableGeometry());
@@ -38,19 +38,21 @@ void fit(QWidget& w, const WindowRect& stored) {
   QRect inside = to_qt(outer).marginsRemoved(frame);
   w.resize(inside.size());
   w.move(outer.left, outer.top);  // move() places the frame's corner
+  return outer;
 }
 
 // Once the window is shown the window system has given it its real frame; the place is
-// fitted again with it so that the title bar does not push the bottom off the screen.
+// fitted again with it, so that the outer size is the stored one and the title bar does not
+// push the bottom off the screen.
 class RefitOnShow : public QObject {
  public:
-  explicit RefitOnShow(QWidget& w) : QObject(&w), w_(w) {
+  RefitOnShow(QWidget& w, const WindowRect& outer) : QObject(&w), w_(w), outer_(outer) {
     w.installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &w_ && event->type() == QEvent::Show) {
       QTimer::singleShot(0, this, [this] {
-        if (!frame_margins(w_).isNull()) fit(w_, outer_rect(w_));
+        if (!frame_margins(w_).isNull() && outer_rect(w_) != outer_) fit(w_, outer_);
         deleteLater();
       });
       w_.removeEventFilter(this);
@@ -60,6 +62,7 @@ class RefitOnShow : public QObject {
 
  private:
   QWidget& w_;
+  WindowRect outer_;
 };
 
 }  // namespace
@@ -67,6 +70,6 @@ class RefitOnShow : public QObject {
 WindowRect outer_rect(const QWidget& window) { return from_qt(window.frameGeometry()); }
 
 void place_window(QWidget& window, const WindowRect& stored) {
-  fit(window, stored);
-  if (!window.isVisible()) new RefitOnShow(window);
+  WindowRect outer = fit(window, stored);
+  if (!window.isVisible()) new RefitOnShow(window, outer);
 }

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -31,7 +32,8 @@ class KeyboardCommandsTest : public ProgramFixture {
   void focusLog() {
     LogWindow& w = program->logWindow();
     w.activateWindow();
-    QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); }, 2000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); }, 2000));
   }
   void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
@@ -123,8 +125,10 @@ TEST_F(KeyboardCommandsTest, EachCommandKeyDoesItsCommandOnce) {
 
 TEST_F(KeyboardCommandsTest, CtrlMOpensTheMailWindow) {
   enterLog();
-  s().start.Edit_email = "f6abc@example.org";
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("EcrireLog"), Qt::LeftButton);
+  Station& st = s().station;
+  st.email_envoi = "f6abc@example.org";
+  st.smtp = "127.0.0.1";
+  st.port = "2525";
   focusLog();
   press(Qt::Key_M, Qt::ControlModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return program->mailWindow().isVisible(); }, 2000));
@@ -160,7 +164,7 @@ TEST_F(KeyboardCommandsTest, EnterPressesTheFocusedButtonOfTheStartWindow) {
   program->start();
   waitForUpdateReport(2);
   start.activateWindow();
-  QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
   const struct Case {
     const char* button;
     StartWindow::FileChoice choice;
@@ -199,14 +203,15 @@ TEST_F(KeyboardCommandsTest, TheDateIsOneTabStop) {
   program->start();
   waitForUpdateReport(2);
   start.activateWindow();
-  QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
   auto* date = start.findChild<QDateEdit*>("DateTimePicker1");
   date->setFocus();
   QTest::keyClick(date, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), start.findChild<QLineEdit*>("Edit_UTC"));
   date->setFocus();
   QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), start.findChild<QPushButton*>("BitBtn_OK"));
+  // OK, before it, waits disabled for a work file: the list of countries comes before it.
+  EXPECT_EQ(QApplication::focusWidget(), start.findChild<QComboBox*>("ComboBox_DXCC"));
 }
 
 TEST_F(KeyboardCommandsTest, QtButtonsSpeakTheInterfaceLanguage) {
