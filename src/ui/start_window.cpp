@@ -93,6 +93,10 @@ void StartWindow::buildLayout() {
     flag->setPixmap(QPixmap(QString(":/flags/%1.png").arg(code)));
     flag->setToolTip(code);
     flag->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and chosen with Space, for an operator who keeps to the keyboard.
+    flag->setFocusPolicy(Qt::TabFocus);
+    flag->setStyleSheet("ClickableLabel { border: 2px solid transparent; }"
+                        "ClickableLabel:focus { border: 2px solid navy; }");
     top->addWidget(flag);
   }
   root->addLayout(top);

@@ -242,3 +242,34 @@ TEST_F(KeyboardCommandsTest, QtButtonsSpeakTheInterfaceLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardCommandsTest, ALanguageFlagIsChosenFromTheKeyboard) {
+  StartWindow& start = program->startWindow();
+  program->start();
+  waitForUpdateReport(2);
+  start.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  const struct Case {
+    const char* flag;
+    int key;
+    int langue;
+  } cases[] = {{"Image_G", Qt::Key_Space, 2}, {"Image_HA", Qt::Key_Return, 5},
+               {"Image_F", Qt::Key_Enter, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    auto* flag = start.findChild<ClickableLabel*>(c.flag);
+    // Tab reaches the flag from the field before it.
+    QWidget* before = flag->previousInFocusChain();
+    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled())
+      before = before->previousInFocusChain();
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), flag);
+    QTest::keyClick(flag, static_cast<Qt::Key>(c.key));
+    EXPECT_EQ(program->session().station.langue, c.langue);
+  }
+}
+
+}  // namespace
