@@ -81,7 +81,7 @@ TEST(WindowsOnScreenTest, EveryWindowIsWholeOnSmallAndScaledScreens) {
     const char* screen;
     const char* scale;
   } cases[] = {
-      {"1366x768", "1"},   {"1280x720", "1"},    {"1366x768", "1.25"},
+      {"1366x768", "1"},     {"1280x720", "1"},  {"1366x768", "1.25"}, {"1280x720", "1.25"},
       {"1920x1080", "1.25"}, {"1920x1080", "2"}, {"2560x1440", "2"},
   };
   for (const Case& c : cases) {
