@@ -32,6 +32,8 @@ class LogWindow : public QMainWindow {
   // Shows core state: caption, status texts, banner, clubs, mode buttons, grid layout.
   void refresh();
   void applyGridLayout();
+  // The keys in the tool tips, named in the language of the toolkit's translations.
+  void showKeys();
   // The close sequence ran and the window closed (the program then ends).
   bool closedForGood() const { return closed_; }
 
@@ -50,8 +52,6 @@ class LogWindow : public QMainWindow {
   void buildMenus();
   // A menu item with keys that clicks a tool bar button.
   QAction* keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys);
-  // The keys in the tool tips, after each change of language.
-  void showKeys();
   void buildToolBar(QWidget* bar);
   void buildGrid();
   void saveAs();

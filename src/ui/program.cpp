@@ -65,10 +65,13 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   view_.setParentWindow(start_.get());
   view_.setLanguageTexts(&session_.textes);
   qt_texts_ = new QtTranslations(this);
-  qt_texts_->follow(language_locale(session_.station.langue));
-  // The toolkit's texts follow each change of language (a flag, a loaded work file).
-  connect(&view_, &QtView::changed, this,
-          [this] { qt_texts_->follow(language_locale(session_.station.langue)); });
+  // The toolkit's texts follow each change of language (a flag, a loaded work file), and
+  // with them the names of the keys in the log window's tips.
+  auto follow_language = [this] {
+    if (qt_texts_->follow(language_locale(session_.station.langue))) log_->showKeys();
+  };
+  follow_language();
+  connect(&view_, &QtView::changed, this, follow_language);
 
   connect(start_.get(), &StartWindow::handOver, this, &Program::showLogWindow);
   connect(log_.get(), &LogWindow::backToStart, this, &Program::showStartWindow);

@@ -7,8 +7,8 @@ QtTranslations::~QtTranslations() {
   if (translator_) QCoreApplication::removeTranslator(translator_);
 }
 
-void QtTranslations::follow(const std::string& locale) {
-  if (locale == locale_) return;
+bool QtTranslations::follow(const std::string& locale) {
+  if (locale == locale_) return false;
   locale_ = locale;
   if (translator_) {
     QCoreApplication::removeTranslator(translator_);
@@ -24,4 +24,5 @@ void QtTranslations::follow(const std::string& locale) {
   } else {
     delete t;
   }
+  return true;
 }

@@ -9,8 +9,8 @@ class QtTranslations : public QObject {
  public:
   using QObject::QObject;
   ~QtTranslations() override;
-  // Installs the translations of the locale ("fr", "hu"...); nothing when already done.
-  void follow(const std::string& locale);
+  // Installs the translations of the locale ("fr", "hu"...); false when they already were.
+  bool follow(const std::string& locale);
 
  private:
   std::string locale_;

@@ -136,17 +136,25 @@ TEST_F(KeyboardCommandsTest, CtrlMOpensTheMailWindow) {
 
 TEST_F(KeyboardCommandsTest, KeysAreShownInMenusAndTips) {
   LogWindow& log = program->logWindow();
+  program->start();
+  waitForUpdateReport(2);
   const struct Case {
     const char* button;
-    const char* key;
+    const char* english;
   } cases[] = {{"Inserer", "Ins"},      {"Supprimer", "Ctrl+Del"}, {"Mode_direct", "Ctrl+T"},
                {"Mode_differe", "Ctrl+D"}, {"Calcul", "F9"},       {"SaveBtn", "Ctrl+S"},
                {"EcrireLog", "Ctrl+R"}, {"SpeedButton_infoMail", "Ctrl+M"},
                {"SpeedButton_fontup", "Ctrl++"}, {"SpeedButton_Fontdwn", "Ctrl+0"}};
+  QTest::mouseClick(program->startWindow().findChild<ClickableLabel*>("Image_G"), Qt::LeftButton);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    EXPECT_TRUE(log.findChild<QToolButton*>(c.button)->toolTip().endsWith(QString("(%1)").arg(c.key)));
+    QString tip = log.findChild<QToolButton*>(c.button)->toolTip();
+    EXPECT_TRUE(tip.endsWith(QString("(%1)").arg(c.english))) << tip.toStdString();
   }
+  // The names of the keys follow the interface language.
+  QTest::mouseClick(program->startWindow().findChild<ClickableLabel*>("Image_F"), Qt::LeftButton);
+  EXPECT_TRUE(log.findChild<QToolButton*>("Supprimer")->toolTip().endsWith("(Ctrl+Suppr)"))
+      << log.findChild<QToolButton*>("Supprimer")->toolTip().toStdString();
   // Every menu of the bar has its access key.
   for (QAction* menu : log.menuBar()->actions()) {
     SCOPED_TRACE(menu->text().toStdString());
