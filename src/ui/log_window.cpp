@@ -104,19 +104,29 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   pi->setContentsMargins(4, 0, 4, 0);
   statictext1_ = new QLabel(info);
   statictext1_->setObjectName("Statictext1");
-  statictext1_->setFixedWidth(264);
+  // The strip's three parts keep the design's widths (264, the rest, 295) on a window of the
+  // default size and shrink together on a narrower one, so that the strip never makes the
+  // window wider than a small screen.
+  const QSizePolicy shrinking(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statictext1_->setSizePolicy(shrinking);
+  statictext1_->setMinimumWidth(100);
+  statictext1_->setMaximumWidth(264);
   statictext1_->setStyleSheet("color: blue;");
   label3_ = new QLabel(info);
   label3_->setObjectName("Label3");
   label3_->setAlignment(Qt::AlignCenter);
+  label3_->setSizePolicy(shrinking);
+  label3_->setMinimumWidth(120);
   statictext2_ = new QLabel(info);
   statictext2_->setObjectName("StaticText2");
-  statictext2_->setFixedWidth(295);
+  statictext2_->setSizePolicy(shrinking);
+  statictext2_->setMinimumWidth(100);
+  statictext2_->setMaximumWidth(295);
   statictext2_->setStyleSheet("color: red; font-weight: bold;");
   statictext2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  pi->addWidget(statictext1_);
-  pi->addWidget(label3_, 1);
-  pi->addWidget(statictext2_);
+  pi->addWidget(statictext1_, 264);
+  pi->addWidget(label3_, 425);
+  pi->addWidget(statictext2_, 295);
   column->addWidget(info);
 
   setCentralWidget(central);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -79,7 +80,23 @@ QLineEdit* StartWindow::addEdit(const char* name) {
 }
 
 void StartWindow::buildLayout() {
-  auto* root = new QVBoxLayout(this);
+  // The controls sit in a scroll area: on a screen smaller than they need (a small laptop
+  // at 200 %) the window still fits and every control can be scrolled to.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("StartScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  outer->addWidget(scroll_);
+  auto* content = new QWidget(scroll_);
+  content->setObjectName("StartContent");
+  scroll_->setWidget(content);
+  auto* root = new QVBoxLayout(content);
+  // The control taking the focus (by Tab or Enter) is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && scroll_->widget()->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
+  });
 
   // Title, version and the language flags.
   auto* top = new QHBoxLayout;
@@ -383,6 +400,10 @@ void StartWindow::closeEvent(QCloseEvent* event) {
   guarded([&] { start_window_close(s_, view_); });
   event->accept();
   Q_EMIT exitRequested();
+}
+
+QSize StartWindow::minimumSizeHint() const {
+  return scroll_ ? scroll_->widget()->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 
 void StartWindow::showEvent(QShowEvent* event) {

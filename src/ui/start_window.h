@@ -42,6 +42,9 @@ class StartWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // What the controls need without scrolling: the size the window opens at when the screen
+  // has room for it.
+  QSize minimumSizeHint() const override;
 
  private:
   struct EditField {
@@ -75,5 +78,6 @@ class StartWindow : public QWidget {
   QLabel* nomfichier_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;
+  class QScrollArea* scroll_ = nullptr;
   std::map<std::string, std::string> applied_texts_;
 };

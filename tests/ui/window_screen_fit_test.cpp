@@ -1,4 +1,12 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,6 +26,13 @@
 
 namespace {
 
+bool is_control(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w);
+}
+
 // Every window shown, wholly inside the screen, and every control inside its window.
 void expect_whole_on_screen(QWidget& w) {
   SCOPED_TRACE(w.objectName().toStdString());
@@ -32,6 +47,10 @@ void expect_whole_on_screen(QWidget& w) {
   const QRect inside(w.mapToGlobal(QPoint(0, 0)), w.size());
   for (QWidget* child : w.findChildren<QWidget*>()) {
     if (!child->isVisible() || child->isWindow() || child->size().isEmpty()) continue;
+    if (!is_control(child)) continue;
+    // A control in a scroll area is seen once scrolled to, as Tab does.
+    for (QWidget* up = child->parentWidget(); up && up != &w; up = up->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(child, 0, 0);
     QRect r(child->mapToGlobal(QPoint(0, 0)), child->size());
     EXPECT_TRUE(inside.contains(r)) << child->objectName().toStdString() << " "
                                     << child->metaObject()->className();
@@ -83,6 +102,7 @@ TEST(WindowsOnScreenTest, EveryWindowIsWholeOnSmallAndScaledScreens) {
   } cases[] = {
       {"1366x768", "1"},     {"1280x720", "1"},  {"1366x768", "1.25"}, {"1280x720", "1.25"},
       {"1920x1080", "1.25"}, {"1920x1080", "2"}, {"2560x1440", "2"},
+      {"1366x768", "2"},     {"1280x720", "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " at " + c.scale);
