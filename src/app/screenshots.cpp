@@ -1,9 +1,15 @@
 // Saves a PNG of each window, filled with a small demo log, into the folder given as the
-// first argument. Run under Xvfb by scripts/screenshots.sh.
+// first argument; the second is the interface language's code (1 French, 5 Hungarian...),
+// the third a tag for the file names (the screen size). Run under Xvfb by
+// scripts/screenshots.sh, once per screen size and language.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 
+#include "config/language.h"
 #include "model/file_locations.h"
 #include "logging/score.h"
 #include "model/log_model.h"
@@ -12,6 +18,7 @@
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
 #include "ui/log_window.h"
+#include "ui/mail_window.h"
 #include "ui/program.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
@@ -53,24 +60,48 @@ void save(QWidget& w, const QString& folder, const QString& name) {
   w.grab().save(folder + "/" + name + ".png");
 }
 
+// The boxes the demo raises (the mail window's checks) are closed as a user would.
+void close_boxes() {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("KOVA_160Z");
   QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
+  int language = argc > 2 ? QString(argv[2]).toInt() : 1;
+  QString tag = argc > 3 ? QString("_") + argv[3] : QString();
   QDir().mkpath(out);
+  QTimer boxes;
+  QObject::connect(&boxes, &QTimer::timeout, &close_boxes);
+  boxes.start(50);
+  // A fresh copy of the program folder: each run starts as a first run, and the demo log and
+  // the settings it writes stay out of the real folder.
+  QTemporaryDir folder;
+  const std::string root = pathFromQt(folder.path());
+  std::filesystem::copy(pathFromQt(QApplication::applicationDirPath()), root,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(root + "/KOVA_160.ini");
   SystemClock clock;
-  Program program(pathFromQt(QApplication::applicationDirPath()), clock);
+  Program program(root, clock);
+  choose_language(program.session(), program.view(), language);
   fill_demo(program.session(), program.view(), program.session().files.Dossier_files);
+  Station& st = program.session().station;
+  st.email_envoi = "f6abc@example.org";
+  st.smtp = "smtp.example.org";
+  st.port = "587";
   program.start();
   program.logWindow().show();
   program.aboutBox().show();
+  program.mailWindow().show();
   program.view().stateChanged();
-  QTimer::singleShot(800, [&] {
-    save(program.startWindow(), out, "start_window");
-    save(program.logWindow(), out, "log_window");
-    save(program.aboutBox(), out, "about_box");
+  QTimer::singleShot(1500, [&] {
+    save(program.startWindow(), out, "start_window" + tag);
+    save(program.logWindow(), out, "log_window" + tag);
+    save(program.mailWindow(), out, "mail_window" + tag);
+    save(program.aboutBox(), out, "about_box" + tag);
     app.quit();
   });
   return app.exec();

@@ -7,6 +7,7 @@
 
 #include "config/ini_file.h"
 #include "config/language_keys.h"
+#include "model/code_page.h"
 #include "model/log_view.h"
 #include "model/session.h"
 #include "model/text_util.h"
@@ -48,6 +49,16 @@ std::string language_file_name(int code) {
   }
 }
 
+std::string language_locale(int code) {
+  switch (code) {
+    case 2: return "en";
+    case 3: return "de";
+    case 4: return "nl";
+    case 5: return "hu";
+    default: return "fr";
+  }
+}
+
 bool Charge_langue(Session& s, LogView& view) {
   // Only an edited settings or work file holds another code; French is the program's own.
   if (!known_code(s.station.langue)) s.station.langue = 1;
@@ -64,6 +75,9 @@ bool Charge_langue(Session& s, LogView& view) {
   ini_file::load(ini, folder + "/" + language_file_name(s.station.langue));
 
   LanguageTexts t;
+  // A file whose letters Windows-1252 cannot hold says in which code page it is written.
+  t.code_page = ini_file::integer(ini, "Langue", "CodePage", code_page::kWestern);
+  if (!code_page::known(t.code_page)) t.code_page = code_page::kWestern;
   read_section(ini, kForm2Section, kForm2Keys, t.Form2);
   read_section(ini, kForm1Section, kForm1Keys, t.Form1);
   const std::string mail_section(kFormMailSection), mail_key(kFormMailKey);
@@ -81,4 +95,16 @@ bool Charge_langue(Session& s, LogView& view) {
 bool choose_language(Session& s, LogView& view, int code) {
   s.station.langue = code;
   return Charge_langue(s, view);
+}
+
+std::size_t language_text_length(const LanguageTexts& t, const std::string& shown) {
+  std::size_t longest = 0;
+  auto consider = [&](const std::string& text) {
+    if (text.size() > longest && shown.compare(0, text.size(), text) == 0) longest = text.size();
+  };
+  for (const auto* section : {&t.Form2, &t.Form1})
+    for (const auto& [key, text] : *section) consider(text);
+  consider(t.Form_mail_caption);
+  for (const MessageKey& m : kTextesKeys) consider(t.*m.field);
+  return longest;
 }

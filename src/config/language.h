@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 class LogView;
+struct LanguageTexts;
 struct Session;
 
 // The language file of a code: FR_KOVA.ini for 0 and 1, EN_KOVA.ini for 2, DL_KOVA.ini for
@@ -16,5 +18,14 @@ std::string language_file_name(int code);
 // changes no text and returns false.
 bool Charge_langue(Session& s, LogView& view);
 
+// The locale of the interface language of a code ("fr", "en", "de", "nl", "hu"), which
+// gives the texts of the toolkit's own dialogs and buttons.
+std::string language_locale(int code);
+
 // A flag of the start window was clicked: the language code becomes code and is applied.
 bool choose_language(Session& s, LogView& view, int code);
+
+// How many bytes at the start of a shown text come from the language file, and so are
+// read in its code page: the longest of its texts the shown one begins with (a message, or
+// "Fichier chargé" before a file name). The rest (names, paths) is Windows-1252.
+std::size_t language_text_length(const LanguageTexts& t, const std::string& shown);

@@ -98,7 +98,7 @@ inline constexpr std::array<LanguageKey, 23> kForm1Keys{{
     {"Enregistrer1.Caption", "&Enregistrer"},
     {"Enregistrersous1.Caption", "Enregistrer &sous..."},
     {"Quitter1.Caption", "&Quitter"},
-    {"Info1.Caption", "Aide"},
+    {"Info1.Caption", "&Aide"},
     {"Utilisation1.Caption", "Le logiciel"},
 }};
 

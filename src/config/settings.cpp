@@ -14,9 +14,6 @@ namespace {
 
 constexpr const char* kBanner = "KOVA_160Z cfg file 2025";
 constexpr int kDefaultLanguage = 1;
-constexpr int kDefaultColumnWidth = 10;
-constexpr int kDefaultFontSize = 10;
-constexpr int kDefaultRowHeight = 18;
 
 // Each window's keys are its prefix followed by W, T, L, H (width, top, left, height).
 struct WindowKeys {
@@ -35,11 +32,19 @@ const WindowKeys kWindows[] = {
 struct RectField {
   char suffix;
   int WindowRect::*value;
+  SettingRange range;
 };
-const RectField kRectFields[] = {{'W', &WindowRect::width},
-                                 {'T', &WindowRect::top},
-                                 {'L', &WindowRect::left},
-                                 {'H', &WindowRect::height}};
+const RectField kRectFields[] = {{'W', &WindowRect::width, kWindowWidthRange},
+                                 {'T', &WindowRect::top, kWindowPlaceRange},
+                                 {'L', &WindowRect::left, kWindowPlaceRange},
+                                 {'H', &WindowRect::height, kWindowHeightRange}};
+
+// The key's number when it is one and within range, else the default.
+int ranged(const ini_file::Ini& ini, const char* section, const std::string& key, int fallback,
+           SettingRange range) {
+  int v = ini_file::integer(ini, section, key.c_str(), fallback);
+  return range.holds(v) ? v : fallback;
+}
 
 std::string column_key(int n) { return "WC" + std::to_string(n); }
 
@@ -77,17 +82,21 @@ void Lit_config(Session& s, LogView& view) {
     WindowRect& rect = s.geometry.*w.rect;
     for (const RectField& f : kRectFields) {
       std::string key = w.prefix + std::string(1, f.suffix);
-      rect.*f.value = ini_file::integer(ini, "Window", key.c_str(), (defaults.*w.rect).*f.value);
+      rect.*f.value = ranged(ini, "Window", key, (defaults.*w.rect).*f.value, f.range);
     }
   }
 
+  const GridLayout default_grid;
   GridLayout& grid = s.grid_layout;
   grid.column_widths.resize(static_cast<std::size_t>(s.Grille.colCount()));
-  for (std::size_t n = 0; n < grid.column_widths.size(); ++n)
-    grid.column_widths[n] = ini_file::integer(ini, "GRILLE", column_key(static_cast<int>(n)).c_str(),
-                                              kDefaultColumnWidth);
-  grid.font_size = ini_file::integer(ini, "FONTE", "Taille", kDefaultFontSize);
-  grid.row_height = ini_file::integer(ini, "FONTE", "RowH", kDefaultRowHeight);
+  for (std::size_t n = 0; n < grid.column_widths.size(); ++n) {
+    int fallback = n < default_grid.column_widths.size() ? default_grid.column_widths[n]
+                                                         : default_grid.column_widths.back();
+    grid.column_widths[n] =
+        ranged(ini, "GRILLE", column_key(static_cast<int>(n)), fallback, kColumnWidthRange);
+  }
+  grid.font_size = ranged(ini, "FONTE", "Taille", default_grid.font_size, kFontSizeRange);
+  grid.row_height = ranged(ini, "FONTE", "RowH", default_grid.row_height, kRowHeightRange);
   view.stateChanged();
 }
 

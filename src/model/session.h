@@ -30,11 +30,12 @@ struct Geometry {
   WindowRect form_mail{380, 175, 530, 285};  // mail window
 };
 
-// Presentation of the log grid that the settings file keeps.
+// Presentation of the log grid that the settings file keeps. The default widths hold each
+// column's header and its longest value ("06/12/2026", "21:34") in the grid's bold font.
 struct GridLayout {
-  std::vector<int> column_widths{47, 60, 54, 33, 116, 51, 40, 32, 120, 80};
+  std::vector<int> column_widths{100, 64, 72, 110, 64, 120, 110, 80, 48, 100};
   int font_size = 10;
-  int row_height = 18;
+  int row_height = 20;
 };
 
 // The fields owned by the log window.
@@ -109,6 +110,9 @@ struct StartControls {
 
 // The language file's texts: control properties by key, and the nine messages.
 struct LanguageTexts {
+  // The code page the texts are written in (see model/code_page.h): Windows-1252 but for a
+  // language whose letters it cannot hold.
+  int code_page = 1252;
   std::map<std::string, std::string> Form2;  // key -> text, e.g. "Titre.Caption"
   std::map<std::string, std::string> Form1;
   std::string Form_mail_caption = "ENVOI CR";

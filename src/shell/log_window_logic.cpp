@@ -1,5 +1,7 @@
 #include "shell/log_window_logic.h"
 
+#include <algorithm>
+
 #include "config/settings.h"
 #include "model/file_messages.h"
 #include "model/io_error.h"
@@ -120,10 +122,17 @@ void BitBtn_quit_save(Session& s, LogView& view) {
   Sauve_secours(s, view);
 }
 
-void SpeedButton_fontupClick(Session& s) {
-  s.grid_layout.font_size += 1;
+namespace {
+// Rows twice as high as the font, as "A+" has always set them.
+void set_grid_font(Session& s, int size) {
+  s.grid_layout.font_size = std::clamp(size, kFontSizeRange.low, kFontSizeRange.high);
   s.grid_layout.row_height = 2 * s.grid_layout.font_size;
 }
+}  // namespace
+
+void SpeedButton_fontupClick(Session& s) { set_grid_font(s, s.grid_layout.font_size + 1); }
+
+void grid_font_smaller(Session& s) { set_grid_font(s, s.grid_layout.font_size - 1); }
 
 void SpeedButton_FontdwnClick(Session& s) {
   s.grid_layout.font_size = 10;

@@ -24,8 +24,12 @@ void FormClose(Session& s, LogView& view);
 void Enregistrer1Click(Session& s, LogView& view);
 // "Bye": the work file into the Files folder, then the backup copy.
 void BitBtn_quit_save(Session& s, LogView& view);
+// The grid's font one point larger ("A+"), up to the largest size the settings file keeps.
 void SpeedButton_fontupClick(Session& s);
+// The grid's font back to its default ("A-").
 void SpeedButton_FontdwnClick(Session& s);
+// The grid's font one point smaller, down to the smallest size the settings file keeps.
+void grid_font_smaller(Session& s);
 // Help page for the current language; empty when it does not exist.
 std::string help_file_path(const Session& s);
 // The status line of the clock.

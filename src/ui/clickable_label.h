@@ -1,8 +1,10 @@
 #pragma once
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
-// A picture that acts as a button (the language flags).
+// A picture that acts as a button (the language flags): a click, or Space or Enter when it
+// has the focus.
 class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
@@ -16,5 +18,13 @@ class ClickableLabel : public QLabel {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
       Q_EMIT clicked();
     QLabel::mouseReleaseEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int k = event->key();
+    if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
+      Q_EMIT clicked();
+      return;
+    }
+    QLabel::keyPressEvent(event);
   }
 };

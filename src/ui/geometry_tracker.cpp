@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "model/session.h"
+#include "ui/window_place.h"
 
 GeometryTracker::GeometryTracker(QWidget* window, WindowRect& rect)
     : QObject(window), window_(window), rect_(rect) {
@@ -12,9 +13,9 @@ GeometryTracker::GeometryTracker(QWidget* window, WindowRect& rect)
 
 bool GeometryTracker::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-    // Position of the outer frame and size of the inside: what move() and resize() take,
-    // so that a stored place restores the same window.
-    rect_ = {window_->x(), window_->y(), window_->width(), window_->height()};
+    // The outer rectangle, frame included: what the settings file keeps and what
+    // place_window() restores.
+    rect_ = outer_rect(*window_);
   }
   return false;
 }

@@ -35,7 +35,8 @@ void set_hint(QObject* o, const QString& text) {
 
 }  // namespace
 
-void apply_language_texts(QObject* window, const std::map<std::string, std::string>& texts) {
+void apply_language_texts(QObject* window, const std::map<std::string, std::string>& texts,
+                          int code_page) {
   for (const auto& [key, value] : texts) {
     QString k = QString::fromStdString(key);
     QString control = k.section('.', 0, 0);
@@ -43,8 +44,8 @@ void apply_language_texts(QObject* window, const std::map<std::string, std::stri
     QObject* target = find_child(window, control);
     if (!target) continue;
     if (property == "caption")
-      set_caption(target, toQt(value));
+      set_caption(target, toQt(value, code_page));
     else if (property == "hint")
-      set_hint(target, toQt(value));
+      set_hint(target, toQt(value, code_page));
   }
 }

@@ -7,4 +7,6 @@ class QObject;
 // Puts the language file's texts on a window's controls. A key reads "Control.Property"
 // (Caption or Hint, any letter case); the control is the child of that object name, also
 // matched without regard to case. A hint shows the part before its "|".
-void apply_language_texts(QObject* window, const std::map<std::string, std::string>& texts);
+// The texts are read in the language file's code page.
+void apply_language_texts(QObject* window, const std::map<std::string, std::string>& texts,
+                          int code_page);

@@ -107,23 +107,34 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   pi->setContentsMargins(4, 0, 4, 0);
   statictext1_ = new QLabel(info);
   statictext1_->setObjectName("Statictext1");
-  statictext1_->setFixedWidth(264);
+  // The strip's three parts keep the design's widths (264, the rest, 295) on a window of the
+  // default size and shrink together on a narrower one, so that the strip never makes the
+  // window wider than a small screen.
+  const QSizePolicy shrinking(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statictext1_->setSizePolicy(shrinking);
+  statictext1_->setMinimumWidth(100);
+  statictext1_->setMaximumWidth(264);
   statictext1_->setStyleSheet("color: blue;");
   label3_ = new QLabel(info);
   label3_->setObjectName("Label3");
   label3_->setAlignment(Qt::AlignCenter);
+  label3_->setSizePolicy(shrinking);
+  label3_->setMinimumWidth(120);
   statictext2_ = new QLabel(info);
   statictext2_->setObjectName("StaticText2");
-  statictext2_->setFixedWidth(295);
+  statictext2_->setSizePolicy(shrinking);
+  statictext2_->setMinimumWidth(100);
+  statictext2_->setMaximumWidth(295);
   statictext2_->setStyleSheet("color: red; font-weight: bold;");
   statictext2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  pi->addWidget(statictext1_);
-  pi->addWidget(label3_, 1);
-  pi->addWidget(statictext2_);
+  pi->addWidget(statictext1_, 264);
+  pi->addWidget(label3_, 425);
+  pi->addWidget(statictext2_, 295);
   column->addWidget(info);
 
   setCentralWidget(central);
   buildMenus();
+  showKeys();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -232,21 +243,77 @@ void LogWindow::buildMenus() {
   connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
           &LogWindow::quitProgram);
 
-  QMenu* exp = menuBar()->addMenu("Export");
+  findChild<QAction*>("Enregistrer1")->setShortcut(QKeySequence::Save);
+
+  // The log's commands, each with its key (the tool bar's buttons do the same).
+  QMenu* qso = menuBar()->addMenu("&QSO");
+  qso->setObjectName("MenuQso");
+  keyFor(qso, "Inserer", {Qt::Key_Insert});
+  keyFor(qso, "Supprimer", {Qt::CTRL | Qt::Key_Delete});
+  qso->addSeparator();
+  keyFor(qso, "Mode_direct", {Qt::CTRL | Qt::Key_T});
+  keyFor(qso, "Mode_differe", {Qt::CTRL | Qt::Key_D});
+  keyFor(qso, "Calcul", {Qt::Key_F9});
+  qso->addSeparator();
+  keyFor(qso, "SpeedButton_fontup", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
+  QAction* smaller = item(qso, "FontSmaller", "Caract\u00e8res de la grille plus petits");
+  smaller->setShortcuts({Qt::CTRL | Qt::Key_Minus});
+  connect(smaller, &QAction::triggered, this, [this] {
+    grid_font_smaller(s_);
+    applyGridLayout();
+  });
+  keyFor(qso, "SpeedButton_Fontdwn", {Qt::CTRL | Qt::Key_0});
+
+  QMenu* exp = menuBar()->addMenu("E&xport");
   exp->setObjectName("Export1");
-  connect(item(exp, "ExportADIF1", "Export ADIF, CABRILLO et TXT"), &QAction::triggered, this,
+  QAction* export_all = item(exp, "ExportADIF1", "Export ADIF, CABRILLO et TXT");
+  export_all->setShortcut(Qt::CTRL | Qt::Key_E);
+  connect(export_all, &QAction::triggered, this,
           [this] { guarded([&] { ExportADIF1Click(s_, view_); }); });
+  keyFor(exp, "EcrireLog", {Qt::CTRL | Qt::Key_R});
+  keyFor(exp, "SpeedButton_infoMail", {Qt::CTRL | Qt::Key_M});
   exp->addSeparator();
   item(exp, "ImportCSV1", "Import CSV")->setVisible(false);
 
-  QMenu* aide = menuBar()->addMenu("Aide");
+  QMenu* aide = menuBar()->addMenu("&Aide");
   aide->setObjectName("Info1");
-  connect(item(aide, "Utilisation1", "Le logiciel"), &QAction::triggered, this,
-          &LogWindow::helpClicked);
+  QAction* help = item(aide, "Utilisation1", "Le logiciel");
+  help->setShortcut(QKeySequence::HelpContents);
+  connect(help, &QAction::triggered, this, &LogWindow::helpClicked);
   aide->addSeparator();
   QAction* info = item(aide, "Info", "Info");
   info->setVisible(false);
   connect(info, &QAction::triggered, this, [this] { Q_EMIT aboutRequested(); });
+}
+
+QAction* LogWindow::keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys) {
+  auto* b = findChild<QToolButton*>(button);
+  QAction* a = menu->addAction(b->toolTip());
+  a->setObjectName(QString(button) + "Key");
+  a->setShortcuts(keys);
+  connect(a, &QAction::triggered, b, &QToolButton::click);
+  keyed_.push_back({b, a});
+  return a;
+}
+
+void LogWindow::showKeys() {
+  // The menu item says what the button's tip says; the tip names the key.
+  auto key_text = [](const QAction* a) {
+    return a->shortcut().toString(QKeySequence::NativeText);
+  };
+  for (const auto& [button, action] : keyed_) {
+    QString hint = button->toolTip().section(" (", 0, 0);
+    if (hint.isEmpty()) hint = button->text();
+    action->setText(hint);
+    button->setToolTip(hint + " (" + key_text(action) + ")");
+  }
+  auto tip = [&](const char* button, const char* action) {
+    auto* b = findChild<QToolButton*>(button);
+    auto* a = findChild<QAction*>(action);
+    b->setToolTip(b->toolTip().section(" (", 0, 0) + " (" + key_text(a) + ")");
+  };
+  tip("SaveBtn", "Enregistrer1");
+  tip("Aide1", "Utilisation1");
 }
 
 void LogWindow::buildGrid() {
@@ -297,7 +364,7 @@ void LogWindow::applyGridLayout() {
 void LogWindow::refresh() {
   setWindowTitle(toQt(s_.display.caption));
   label2_->setText(toQt(s_.display.Label2));
-  label3_->setText(toQt(s_.display.Label3));
+  label3_->setText(interfaceText(s_.textes, s_.display.Label3));
   QString banner = QString("color: white; font-weight: bold; background: %1;")
                        .arg(rgb(s_.display.Label3_color));
   if (label3_->styleSheet() != banner) label3_->setStyleSheet(banner);  // a restyle is costly
@@ -308,8 +375,10 @@ void LogWindow::refresh() {
   clubs_->showClubs(s_.display.clubs_panel);
   if (applied_texts_ != s_.textes.Form1) {
     applied_texts_ = s_.textes.Form1;
-    apply_language_texts(this, applied_texts_);
+    apply_language_texts(this, applied_texts_, s_.textes.code_page);
+    showKeys();
   }
+  for (const auto& [button, action] : keyed_) action->setEnabled(button->isEnabled());
   // Rebuilt only when its content changed: refresh runs after every typed key.
   QStringList calls;
   for (const std::string& call : s_.display.Calls_Partiels) calls << toQt(call);

@@ -1,7 +1,11 @@
 #pragma once
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -28,6 +32,8 @@ class LogWindow : public QMainWindow {
   // Shows core state: caption, status texts, banner, clubs, mode buttons, grid layout.
   void refresh();
   void applyGridLayout();
+  // The keys in the tool tips, named in the language of the toolkit's translations.
+  void showKeys();
   // The close sequence ran and the window closed (the program then ends).
   bool closedForGood() const { return closed_; }
 
@@ -44,6 +50,8 @@ class LogWindow : public QMainWindow {
   QToolButton* addButton(const char* name, const QString& hint, const QIcon& icon,
                          const QString& caption = {});
   void buildMenus();
+  // A menu item with keys that clicks a tool bar button.
+  QAction* keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys);
   void buildToolBar(QWidget* bar);
   void buildGrid();
   void saveAs();
@@ -70,4 +78,5 @@ class LogWindow : public QMainWindow {
   QTimer* timer1_ = nullptr;
   bool closed_ = false;
   std::map<std::string, std::string> applied_texts_;
+  std::vector<std::pair<QToolButton*, QAction*>> keyed_;
 };

@@ -126,7 +126,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   });
 
   connect(&view_, &QtView::changed, this,
-          [this] { setWindowTitle(toQt(s_.textes.Form_mail_caption)); });
+          [this] { setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page)); });
   connect(destinataire_, &QLineEdit::textEdited, this, [this](const QString& text) {
     form_.Edit_Ad_Destinataire = fromQt(text);
     Edit_Ad_DestinataireChange(form_);
@@ -212,7 +212,7 @@ void MailWindow::refresh() {
   if (mot_de_passe_->text().toStdString() != form_.Mot_de_passe)
     mot_de_passe_->setText(QString::fromStdString(form_.Mot_de_passe));
   memoriser_->setChecked(form_.Memoriser);
-  setWindowTitle(toQt(s_.textes.Form_mail_caption));
+  setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page));
 }
 
 void MailWindow::changeEvent(QEvent* event) {

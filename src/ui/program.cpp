@@ -1,11 +1,9 @@
 #include "ui/program.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
 #include <QTimer>
 
 #include "config/drive_list.h"
+#include "config/language.h"
 #include "config/reference_update.h"
 #include "config/settings.h"
 #include "platform/downloader.h"
@@ -22,25 +20,10 @@
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qt_text.h"
+#include "ui/qt_translations.h"
 #include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
-
-namespace {
-// Puts a window at its stored place, kept inside the screen so that no button is lost
-// off its edge on a smaller screen than the one the place was stored on.
-void place(QWidget& w, const WindowRect& r) {
-  if (r.width <= 0 || r.height <= 0) return;
-  QRect want(r.left, r.top, r.width, r.height);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect room = screen->availableGeometry();
-    want.setSize(want.size().boundedTo(room.size()));
-    want.moveLeft(std::clamp(want.left(), room.left(), room.right() - want.width() + 1));
-    want.moveTop(std::clamp(want.top(), room.top(), room.bottom() - want.height() + 1));
-  }
-  w.resize(want.size());
-  w.move(want.topLeft());
-}
-}  // namespace
+#include "ui/window_place.h"
 
 // Both reference downloads of one update together.
 constexpr std::chrono::seconds kUpdateTimeBudget{10};
@@ -86,6 +69,15 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   applyGeometry();
   log_->applyGridLayout();
   view_.setParentWindow(start_.get());
+  view_.setLanguageTexts(&session_.textes);
+  qt_texts_ = new QtTranslations(this);
+  // The toolkit's texts follow each change of language (a flag, a loaded work file), and
+  // with them the names of the keys in the log window's tips.
+  auto follow_language = [this] {
+    if (qt_texts_->follow(language_locale(session_.station.langue))) log_->showKeys();
+  };
+  follow_language();
+  connect(&view_, &QtView::changed, this, follow_language);
 
   connect(start_.get(), &StartWindow::handOver, this, &Program::showLogWindow);
   connect(log_.get(), &LogWindow::backToStart, this, &Program::showStartWindow);
@@ -122,10 +114,10 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
 Program::~Program() { log_->clock()->stop(); }
 
 void Program::applyGeometry() {
-  place(*log_, session_.geometry.form_main);
-  place(*start_, session_.geometry.form2);
-  place(*about_, session_.geometry.form3);
-  place(*mail_, session_.geometry.form_mail);
+  place_window(*log_, session_.geometry.form_main);
+  place_window(*start_, session_.geometry.form2);
+  place_window(*about_, session_.geometry.form3);
+  place_window(*mail_, session_.geometry.form_mail);
 }
 
 void Program::start() {

@@ -73,4 +73,5 @@ class Program : public QObject {
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;
   bool finishing_ = false;
+  class QtTranslations* qt_texts_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/qso_grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 
 #include "logging/entry_rules.h"
 #include "model/session.h"
+#include "shell/log_window_logic.h"
 #include "ui/guarded.h"
 #include "ui/qso_table_model.h"
 #include "ui/qt_text.h"
@@ -182,7 +184,35 @@ void QsoGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     model->setData(index, line->text(), Qt::EditRole);
 }
 
+void QsoGrid::stepBack() {
+  QModelIndex here = currentIndex();
+  if (!here.isValid() || here.column() == 0) return;
+  // The core already holds every typed key: the editor closes without writing, so that a
+  // mask left incomplete ("2_:__") does not hold the cursor in its cell.
+  if (QWidget* editor = currentEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
+  setCurrentIndex(here.siblingAtColumn(here.column() - 1));
+  runRule([&] { GrilleClick(s_); });  // keeps out of the columns that are not typed
+}
+
+bool QsoGrid::isWindowKey(const QKeyEvent* event) const {
+  const QKeySequence typed(event->keyCombination());
+  for (const QAction* a : window()->findChildren<QAction*>())
+    if (a->isEnabled() && a->shortcuts().contains(typed)) return true;
+  return false;
+}
+
 bool QsoGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      grid_->isWindowKey(static_cast<QKeyEvent*>(event))) {
+    // The window's command keys (Ctrl+Delete, Ctrl+D...) win over the editor's own.
+    event->ignore();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab) {
+    grid_->stepBack();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && grid_->handleKey(editor, static_cast<QKeyEvent*>(event))) return true;

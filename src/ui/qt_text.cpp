@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include "config/language.h"
+#include "model/code_page.h"
+#include "model/session.h"
 #include "model/text_util.h"
 
 QString toQt(const std::string& cp1252) {
@@ -9,6 +12,18 @@ QString toQt(const std::string& cp1252) {
   out.reserve(static_cast<qsizetype>(cp1252.size()));
   for (char b : cp1252) out.append(QChar(static_cast<char16_t>(text::to_unicode(b))));
   return out;
+}
+
+QString toQt(const std::string& text, int code_page) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (char b : text) out.append(QChar(static_cast<char16_t>(code_page::to_unicode(b, code_page))));
+  return out;
+}
+
+QString interfaceText(const LanguageTexts& language, const std::string& text) {
+  std::size_t own = language_text_length(language, text);
+  return toQt(text.substr(0, own), language.code_page) + toQt(text.substr(own));
 }
 
 std::string fromQt(const QString& text) {

@@ -11,6 +11,13 @@ std::string fromQt(const QString& text);
 // The Windows-1252 byte of one typed character, control keys (Backspace, Escape) included.
 char keyFromQt(QChar typed);
 
+// A text of a language file, in the code page it is written in.
+QString toQt(const std::string& text, int code_page);
+// A shown text that may begin with a language file's text (a message, a caption): that part
+// in the language's code page, the rest (names, paths) in Windows-1252.
+struct LanguageTexts;
+QString interfaceText(const LanguageTexts& language, const std::string& text);
+
 // Paths are the system's bytes (UTF-8 on Linux), never Windows-1252.
 QString pathToQt(const std::string& path);
 // A path from a dialog or the system; control characters become blanks as in fromQt.

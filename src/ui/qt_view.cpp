@@ -7,22 +7,26 @@
 
 #include "ui/qt_text.h"
 
+QString QtView::shown(const std::string& text) const {
+  return language_ ? interfaceText(*language_, text) : toQt(text);
+}
+
 void QtView::showError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), toQt(text),
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), shown(text),
                   QMessageBox::Ok, parent_);
   box.setObjectName("ErrorBox");
   box.exec();
 }
 
 void QtView::showInfo(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), toQt(text),
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), shown(text),
                   QMessageBox::Ok, parent_);
   box.setObjectName("InfoBox");
   box.exec();
 }
 
 LogView::Answer QtView::askYesNoCancel(const std::string& text) {
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), toQt(text),
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), shown(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
   box.setObjectName("QuestionBox");
   switch (box.exec()) {
@@ -33,7 +37,7 @@ LogView::Answer QtView::askYesNoCancel(const std::string& text) {
 }
 
 bool QtView::askOkCancel(const std::string& text) {
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), toQt(text),
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), shown(text),
                   QMessageBox::Ok | QMessageBox::Cancel, parent_);
   box.setObjectName("QuestionBox");
   return box.exec() == QMessageBox::Ok;

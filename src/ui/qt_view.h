@@ -6,6 +6,8 @@
 
 #include "model/log_view.h"
 
+struct LanguageTexts;
+
 // The core's view: Qt message boxes over a parent window, the beep and the busy cursor.
 // stateChanged() is relayed as a signal that every window listens to.
 class QtView : public QObject, public LogView {
@@ -13,6 +15,8 @@ class QtView : public QObject, public LogView {
  public:
   explicit QtView(QObject* parent = nullptr) : QObject(parent) {}
   void setParentWindow(QWidget* w) { parent_ = w; }
+  // The language file's texts, so that its messages show in their code page.
+  void setLanguageTexts(const LanguageTexts* texts) { language_ = texts; }
 
   void showError(const std::string& text) override;
   void showInfo(const std::string& text) override;
@@ -30,5 +34,8 @@ class QtView : public QObject, public LogView {
   void changed();
 
  private:
+  QString shown(const std::string& text) const;
+
   QPointer<QWidget> parent_;
+  const LanguageTexts* language_ = nullptr;
 };

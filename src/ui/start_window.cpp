@@ -1,5 +1,6 @@
 #include "ui/start_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QRegularExpression>
 #include <QTimer>
@@ -80,7 +82,23 @@ QLineEdit* StartWindow::addEdit(const char* name) {
 }
 
 void StartWindow::buildLayout() {
-  auto* root = new QVBoxLayout(this);
+  // The controls sit in a scroll area: on a screen smaller than they need (a small laptop
+  // at 200 %) the window still fits and every control can be scrolled to.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("StartScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  outer->addWidget(scroll_);
+  auto* content = new QWidget(scroll_);
+  content->setObjectName("StartContent");
+  scroll_->setWidget(content);
+  auto* root = new QVBoxLayout(content);
+  // The control taking the focus (by Tab or Enter) is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && scroll_->widget()->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
+  });
 
   // Title, version and the language flags.
   auto* top = new QHBoxLayout;
@@ -94,6 +112,10 @@ void StartWindow::buildLayout() {
     flag->setPixmap(QPixmap(QString(":/flags/%1.png").arg(code)));
     flag->setToolTip(code);
     flag->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and chosen with Space, for an operator who keeps to the keyboard.
+    flag->setFocusPolicy(Qt::TabFocus);
+    flag->setStyleSheet("ClickableLabel { border: 2px solid transparent; }"
+                        "ClickableLabel:focus { border: 2px solid navy; }");
     top->addWidget(flag);
   }
   root->addLayout(top);
@@ -167,6 +189,7 @@ void StartWindow::buildLayout() {
   creer_ = new QPushButton("Cr\u00e9er", this);
   creer_->setObjectName("BitBtn_creer");
   creer_->setToolTip("Cr\u00e9ation d'un nouveau fichier / r\u00e9pertoire");
+  creer_->installEventFilter(this);
   charger_ = new QToolButton(this);
   charger_->setObjectName("SpeedButton_fichier_charger");
   charger_->setText("Charger");
@@ -174,7 +197,7 @@ void StartWindow::buildLayout() {
   charger_->setAutoRaise(true);
   charger_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   charger_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  charger_->setFocusPolicy(Qt::NoFocus);
+  charger_->installEventFilter(this);
   file_form->addRow(caption(this, "Label_nouveaufichier", "Nouveau Fichier"), creer_);
   file_form->addRow(caption(this, "Label2", "Fichier Existant"), charger_);
   nomfichier_ = caption(this, "Label_nomfichier", "");
@@ -215,6 +238,8 @@ void StartWindow::buildLayout() {
   exit_ = new QPushButton("Annuler", this);
   exit_->setObjectName("BitBtn_Exit");
   exit_->setToolTip("Fin du programme");
+  ok_->installEventFilter(this);
+  exit_->installEventFilter(this);
   buttons->addWidget(ok_);
   buttons->addWidget(exit_);
   root->addLayout(buttons);
@@ -230,9 +255,9 @@ void StartWindow::buildLayout() {
   root->addWidget(panel_info_);
 
   // Focus order of the design: call, Club, nr_club, Classe, Prenom, nom, rue, Ville, Zip,
-  // pays, Créer, Exit, DXCC, OK, date, UTC, e-mail, SMTP, port, operator.
+  // pays, Créer, Charger, Exit, DXCC, OK, date, UTC, e-mail, SMTP, port, operator.
   QList<QWidget*> order{call,  club_,  nr_club, classe_, prenom, nom,   rue,
-                        ville, zip,    pays,    creer_,  exit_,  dxcc_, ok_,
+                        ville, zip,    pays,    creer_,  charger_, exit_, dxcc_, ok_,
                         date_, utc,    findChild<QLineEdit*>("Edit_email"),
                         findChild<QLineEdit*>("Edit_smtp"), findChild<QLineEdit*>("Edit_port"),
                         call_op};
@@ -295,6 +320,16 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
       focusNextChild();
       return true;
     }
+    // Enter presses the focused button, as Space does.
+    if (auto* button = qobject_cast<QAbstractButton*>(watched); enter && button) {
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+    // The date is one stop of the Tab order, not one per day, month and year.
+    if (watched == date_ && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
   } else if (event->type() == QEvent::FocusOut && !refreshing_) {
     QString name = watched->objectName();
     guarded([&] { start_control_exited(s_, name); });
@@ -323,12 +358,12 @@ void StartWindow::refresh() {
     save_->setEditText(pathToQt(c.ComboBox_save_text));
   QDate d(c.DateTimePicker1.year, c.DateTimePicker1.month, c.DateTimePicker1.day);
   if (date_->date() != d) date_->setDate(d);
-  nomfichier_->setText(toQt(c.Label_nomfichier));
+  nomfichier_->setText(interfaceText(s_.textes, c.Label_nomfichier));
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
-    apply_language_texts(this, applied_texts_);
+    apply_language_texts(this, applied_texts_, s_.textes.code_page);
   }
   refreshing_ = false;
 }
@@ -386,6 +421,10 @@ void StartWindow::closeEvent(QCloseEvent* event) {
   guarded([&] { start_window_close(s_, view_); });
   event->accept();
   Q_EMIT exitRequested();
+}
+
+QSize StartWindow::minimumSizeHint() const {
+  return scroll_ ? scroll_->widget()->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 
 void StartWindow::showEvent(QShowEvent* event) {

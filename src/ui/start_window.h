@@ -45,6 +45,9 @@ class StartWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // What the controls need without scrolling: the size the window opens at when the screen
+  // has room for it.
+  QSize minimumSizeHint() const override;
 
  private:
   struct EditField {
@@ -79,5 +82,6 @@ class StartWindow : public QWidget {
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;
   QLabel* mise_a_jour_ = nullptr;
+  class QScrollArea* scroll_ = nullptr;
   std::map<std::string, std::string> applied_texts_;
 };

@@ -10,6 +10,7 @@
 #include "config/settings.h"
 #include "config/language_fixture.h"
 #include "model/log_model.h"
+#include "model/code_page.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "shell/work_file_load.h"
@@ -23,9 +24,11 @@ std::string shipped(const std::string& name) {
   return ProgramFolder::shipped_languages() + "/" + name;
 }
 
-// Bytes Windows-1252 does not define.
-bool undefined_in_1252(unsigned char b) {
-  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+// The code page a shipped file declares (Windows-1252 unless it says otherwise).
+int declared_code_page(const std::string& bytes) {
+  CSimpleIniCaseA ini;
+  ini.LoadData(bytes);
+  return static_cast<int>(ini.GetLongValue("Langue", "CodePage", code_page::kWestern));
 }
 
 template <std::size_t N>
@@ -44,15 +47,17 @@ std::set<std::string> expected_keys(const std::string& section) {
   return out;
 }
 
-TEST(LanguageFiles, AreWindows1252WithCrLf) {
+TEST(LanguageFiles, AreInTheirCodePageWithCrLf) {
   for (const char* name : kFiles) {
     SCOPED_TRACE(name);
     std::string bytes = read_file(shipped(name));
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    const int page = declared_code_page(bytes);
+    ASSERT_TRUE(code_page::known(page));
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       unsigned char b = static_cast<unsigned char>(bytes[i]);
-      ASSERT_FALSE(undefined_in_1252(b)) << "byte " << i;
+      ASSERT_NE(code_page::to_unicode(bytes[i], page), U'\xFFFD') << "byte " << i;
       ASSERT_TRUE(b >= 0x20 || b == '\r' || b == '\n') << "control byte at " << i;
       if (b == '\n') {
         ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
@@ -80,6 +85,7 @@ TEST(LanguageFiles, HoldExactlyTheProgramsKeysWithTexts) {
     ini.GetAllSections(sections);
     std::set<std::string> section_names;
     for (const auto& sec : sections) section_names.emplace(sec.pItem);
+    section_names.erase("Langue");  // its code page, where it is not Windows-1252
     EXPECT_EQ(section_names, (std::set<std::string>{"Form2", "Form1", "Form_mail", "TEXTES"}));
     for (const std::string& section : section_names) {
       CSimpleIniCaseA::TNamesDepend keys;
@@ -116,6 +122,23 @@ TEST(LanguageFiles, FrenchFileCarriesTheWindowsOwnTexts) {
   check("Form_mail", kFormMailKeys);
 }
 
+TEST(CodePage, HighBytesByCodePage) {
+  const struct Case {
+    unsigned char byte;
+    int page;
+    char32_t expected;
+  } cases[] = {
+      {0xF5, 1250, U'\u0151'}, {0xFB, 1250, U'\u0171'}, {0xD5, 1250, U'\u0150'},
+      {0xDB, 1250, U'\u0170'}, {0xE9, 1250, U'\u00E9'}, {0x8A, 1250, U'\u0160'},
+      {0x81, 1250, U'\xFFFD'}, {0xF5, 1252, U'\u00F5'}, {0xFB, 1252, U'\u00FB'},
+      {0x80, 1252, U'\u20AC'}, {'A', 1250, U'A'},       {0xF5, 437, U'\u00F5'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(code_page::to_unicode(static_cast<char>(c.byte), c.page), c.expected)
+        << std::hex << int(c.byte) << " in " << std::dec << c.page;
+  }
+}
+
 TEST(LanguageFileName, ByCode) {
   const struct Case {
     int code;
@@ -123,6 +146,14 @@ TEST(LanguageFileName, ByCode) {
   } cases[] = {{0, "FR_KOVA.ini"}, {1, "FR_KOVA.ini"}, {2, "EN_KOVA.ini"}, {3, "DL_KOVA.ini"},
                {4, "PA_KOVA.ini"}, {5, "HA_KOVA.ini"}, {6, "FR_KOVA.ini"}, {-1, "FR_KOVA.ini"}};
   for (const Case& c : cases) EXPECT_EQ(language_file_name(c.code), c.file) << c.code;
+}
+
+TEST(LanguageLocale, ByCode) {
+  const struct Case {
+    int code;
+    const char* locale;
+  } cases[] = {{0, "fr"}, {1, "fr"}, {2, "en"}, {3, "de"}, {4, "nl"}, {5, "hu"}, {9, "fr"}};
+  for (const Case& c : cases) EXPECT_EQ(language_locale(c.code), c.locale) << c.code;
 }
 
 struct ChargeLangueTest : ProgramFolder, ::testing::Test {
@@ -255,6 +286,58 @@ TEST_F(ChargeLangueTest, LoadingAWorkFileAppliesItsLanguage) {
   EXPECT_EQ(form2("Label_nom.caption"), "Last name");
   EXPECT_EQ(s.textes.Msg_nom_fichier, "File loaded");
   EXPECT_EQ(s.display.Label3, "Real-time entry");
+}
+
+}  // namespace
+
+namespace {
+
+std::u32string read_in(const std::string& bytes, int page) {
+  std::u32string out;
+  for (char c : bytes) out.push_back(code_page::to_unicode(c, page));
+  return out;
+}
+
+TEST_F(ChargeLangueTest, EachLanguageIsReadInTheCodePageOfItsFile) {
+  const struct Case {
+    int langue;
+    int page;
+    const char* key;
+    std::u32string text;
+  } cases[] = {
+      {1, 1252, "SpeedButton_fichier_charger.Hint", U"Charger une fichier existant"},
+      {5, 1250, "SpeedButton_fichier_charger.Hint", U"Megl\u00e9v\u0151 f\u00e1jl bet\u00f6lt\u00e9se"},
+      {5, 1250, "Label_nom.caption", U"Vezet\u00e9kn\u00e9v"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    s.station.langue = c.langue;
+    ASSERT_TRUE(Charge_langue(s, view));
+    EXPECT_EQ(s.textes.code_page, c.page);
+    EXPECT_EQ(read_in(form2(c.key), s.textes.code_page), c.text);
+  }
+  // The mode banner too: "Valós idejű bevitel".
+  EXPECT_EQ(read_in(s.textes.Msg_Reel, s.textes.code_page), U"Val\u00f3s idej\u0171 bevitel");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguagePart) {
+  s.station.langue = 5;
+  ASSERT_TRUE(Charge_langue(s, view));
+  const std::string loaded = s.textes.Msg_nom_fichier;
+  const struct Case {
+    std::string shown;
+    std::size_t language_part;
+  } cases[] = {
+      {s.textes.Msg_suppression, s.textes.Msg_suppression.size()},
+      {loaded + ": \xD5RS\xC9G.160", loaded.size()},
+      {"F\xD5" "CALL", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(language_text_length(s.textes, c.shown), c.language_part) << c.shown;
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ struct SettingsTest : ProgramFolder, ::testing::Test {
 TEST_F(SettingsTest, WrittenFileReadsBackTheSameLayoutAndLanguage) {
   s.station.langue = 5;
   s.geometry.form_main = {-8, 12, 1280, 1000};
-  s.geometry.form2 = {1, 2, 3, 4};
+  s.geometry.form2 = {1, 2, 300, 400};
   s.geometry.form3 = {450, 251, 452, 253};
   s.geometry.form_mail = {7, 8, 900, 901};
-  s.grid_layout.column_widths = {47, 60, 54, 140, 116, 51, 40, 32, 120, 0};
+  s.grid_layout.column_widths = {47, 60, 54, 140, 116, 51, 40, 32, 120, 16};
   s.grid_layout.font_size = 14;
   s.grid_layout.row_height = 28;
   Ecrit_config(s);
@@ -89,8 +89,8 @@ TEST_F(SettingsTest, NewFileHasItsSectionsInOrderAndCrLfLines) {
   for (const char* line : {"[Header]\r\nOrg=", "[Langage]\r\nLg=1\r\n",
                            "[Window]\r\nW1W=1000\r\nW1T=90\r\nW1L=400\r\nW1H=900\r\nW2W=950\r\n",
                            "WmailW=530\r\nWmailT=175\r\nWmailL=380\r\nWmailH=285\r\n",
-                           "[GRILLE]\r\nWC0=47\r\n", "WC9=80\r\n",
-                           "[FONTE]\r\nTaille=10\r\nRowH=18\r\n"}) {
+                           "[GRILLE]\r\nWC0=100\r\n", "WC9=100\r\n",
+                           "[FONTE]\r\nTaille=10\r\nRowH=20\r\n"}) {
     std::size_t found = text.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << " after " << at << " in\n" << text;
     at = found;
@@ -112,9 +112,9 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaults) {
   EXPECT_EQ(s.geometry.form2, (WindowRect{510, 240, 950, 600}));
   EXPECT_EQ(s.geometry.form3, (WindowRect{450, 250, 450, 250}));
   EXPECT_EQ(s.geometry.form_mail, (WindowRect{380, 175, 530, 285}));
-  EXPECT_EQ(s.grid_layout.column_widths, std::vector<int>(10, 10));
+  EXPECT_EQ(s.grid_layout.column_widths, GridLayout{}.column_widths);
   EXPECT_EQ(s.grid_layout.font_size, 10);
-  EXPECT_EQ(s.grid_layout.row_height, 18);
+  EXPECT_EQ(s.grid_layout.row_height, 20);
   EXPECT_FALSE(std::filesystem::exists(path()));  // reading creates nothing
 }
 
@@ -128,11 +128,53 @@ TEST_F(SettingsTest, BadValuesGiveTheirKeysDefaultAndNamesIgnoreCase) {
   Lit_config(s, view);
   EXPECT_EQ(s.station.langue, 1);
   EXPECT_EQ(s.geometry.form_main, (WindowRect{77, 90, 1000, 900}));
-  EXPECT_EQ(s.geometry.form2.width, -5);
+  EXPECT_EQ(s.geometry.form2.width, 950);
   EXPECT_EQ(s.geometry.form_mail, (WindowRect{380, 175, 640, 285}));
-  EXPECT_EQ(s.grid_layout.column_widths, (std::vector<int>{10, 10, 10, 150, 10, 10, 10, 10, 10, 10}));
+  std::vector<int> widths = GridLayout{}.column_widths;
+  widths[3] = 150;
+  EXPECT_EQ(s.grid_layout.column_widths, widths);
   EXPECT_EQ(s.grid_layout.font_size, 10);
   EXPECT_EQ(s.grid_layout.row_height, 22);
+}
+
+TEST_F(SettingsTest, ValuesOutOfTheirRangeTakeTheDefault) {
+  const GridLayout grid;
+  const Geometry windows;
+  const struct Case {
+    const char* line;  // in the section of its key
+    const char* section;
+    int GridLayout::*grid_value;  // the value read, or
+    int column;                   // a column's width, or
+    int WindowRect::*window_value;  // the log window's
+    int expected;
+  } cases[] = {
+      {"WC0=0", "GRILLE", nullptr, 0, nullptr, grid.column_widths[0]},
+      {"WC4=-5", "GRILLE", nullptr, 4, nullptr, grid.column_widths[4]},
+      {"WC9=5000", "GRILLE", nullptr, 9, nullptr, grid.column_widths[9]},
+      {"WC2=16", "GRILLE", nullptr, 2, nullptr, 16},
+      {"WC3=800", "GRILLE", nullptr, 3, nullptr, 800},
+      {"Taille=2147483647", "FONTE", &GridLayout::font_size, -1, nullptr, grid.font_size},
+      {"Taille=0", "FONTE", &GridLayout::font_size, -1, nullptr, grid.font_size},
+      {"Taille=40", "FONTE", &GridLayout::font_size, -1, nullptr, 40},
+      {"RowH=-20", "FONTE", &GridLayout::row_height, -1, nullptr, grid.row_height},
+      {"RowH=99999", "FONTE", &GridLayout::row_height, -1, nullptr, grid.row_height},
+      {"W1W=20", "Window", nullptr, -1, &WindowRect::width, windows.form_main.width},
+      {"W1H=20", "Window", nullptr, -1, &WindowRect::height, windows.form_main.height},
+      {"W1H=120", "Window", nullptr, -1, &WindowRect::height, 120},
+      {"W1L=-2147483648", "Window", nullptr, -1, &WindowRect::left, windows.form_main.left},
+      {"W1T=30000", "Window", nullptr, -1, &WindowRect::top, windows.form_main.top},
+      {"W1L=-8", "Window", nullptr, -1, &WindowRect::left, -8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    write_file(path(), std::string("[") + c.section + "]\r\n" + c.line + "\r\n");
+    auto run = next_run();
+    Lit_config(run->s, run->view);
+    int read = c.grid_value    ? run->s.grid_layout.*c.grid_value
+               : c.column >= 0 ? run->s.grid_layout.column_widths[c.column]
+                               : run->s.geometry.form_main.*c.window_value;
+    EXPECT_EQ(read, c.expected);
+  }
 }
 
 TEST_F(SettingsTest, WritingKeepsOtherKeysAndReplacesOwnOnes) {
@@ -224,7 +266,7 @@ TEST_F(SettingsTest, GarbageFileReadsAsDefaults) {
   EXPECT_TRUE(view.errors.empty());
   EXPECT_EQ(s.station.langue, 1);
   EXPECT_EQ(s.geometry.form2, (WindowRect{510, 240, 950, 600}));
-  EXPECT_EQ(s.grid_layout.row_height, 18);
+  EXPECT_EQ(s.grid_layout.row_height, 20);
   // Writing over it still gives a readable file.
   Ecrit_config(s);
   auto run = next_run();

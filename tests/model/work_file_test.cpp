@@ -52,6 +52,7 @@ struct WorkFileTest : SessionTest {
     s.log.Date_jour1 = "06/12/2026";
     s.start.Edit_email = "f6abc@example.org";
     s.start.Classe_index = 1;
+    s.grid_layout.column_widths = {47, 60, 54, 33, 116, 51, 40, 32, 120, 80};  // the fixture's
     QsoTable& g = s.Grille;
     g.setRowCount(3);
     const char* row1[] = {"06/12/2026", "21:34", "1", "G3XYZ", "599",

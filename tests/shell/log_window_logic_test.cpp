@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "config/settings.h"
+
 #include "model/file_locations.h"
 #include "model/log_model.h"
 #include "model/session.h"
@@ -190,6 +192,14 @@ TEST_F(LogWindowLogicTest, FontButtonsAndHelpFile) {
   SpeedButton_FontdwnClick(s);
   EXPECT_EQ(s.grid_layout.font_size, 10);
   EXPECT_EQ(s.grid_layout.row_height, 16);
+  grid_font_smaller(s);
+  EXPECT_EQ(s.grid_layout.font_size, 9);
+  EXPECT_EQ(s.grid_layout.row_height, 18);
+  // Neither way goes past the sizes a settings file may hold.
+  for (int i = 0; i < 100; ++i) grid_font_smaller(s);
+  EXPECT_EQ(s.grid_layout.font_size, kFontSizeRange.low);
+  for (int i = 0; i < 100; ++i) SpeedButton_fontupClick(s);
+  EXPECT_EQ(s.grid_layout.font_size, kFontSizeRange.high);
 
   EXPECT_EQ(help_file_path(s), "");  // no help pages in this folder
   write_file(dir.file("KOVA160M_FR.html"), "fr");

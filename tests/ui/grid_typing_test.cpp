@@ -133,3 +133,38 @@ TEST_F(GridTypingTest, DeferredContactTakesItsDayAndTimeFromTheKeyboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTypingTest, ShiftTabLeavesAnEmptyTimeCell) {
+  enterLog();
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Mode_differe"), Qt::LeftButton);
+  program->logWindow().activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
+  type("dl1abc hans nm\r");
+  ASSERT_EQ(grid().col(), QsoTable::Time);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(grid().col(), QsoTable::Day);
+  EXPECT_EQ(grid().row(), 1);
+  EXPECT_EQ(grid().cell(QsoTable::Call, 1), "DL1ABC");
+  EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+}
+
+TEST_F(GridTypingTest, EscapeInACellKeepsTheRowAndTheGrid) {
+  enterLog();
+  type("g3xyz john");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTest::qWait(20);
+  EXPECT_EQ(grid().cell(QsoTable::Call, 1), "G3XYZ");
+  EXPECT_EQ(grid().cell(QsoTable::Name, 1), "JOHN");
+  EXPECT_EQ(grid().row(), 1);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus == program->logWindow().grid() ||
+              program->logWindow().grid()->isAncestorOf(focus));
+  // Typing goes on in the same row.
+  type(" alpha-cw");
+  EXPECT_EQ(grid().cell(QsoTable::Club, 1), "ALPHA-CW");
+}
+
+}  // namespace

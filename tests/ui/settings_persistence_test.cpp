@@ -30,6 +30,10 @@ TEST_F(SettingsPersistenceTest, TheNextRunComesBackWithLanguagePlacesWidthsAndFo
   EXPECT_EQ(next.session().station.langue, 2);
   EXPECT_EQ(next.logWindow().grid()->columnWidth(3), 140);
   EXPECT_EQ(next.logWindow().grid()->font().pointSize(), font);
+  // The settings file keeps the outer frame; the window, once framed, has its old size.
+  next.logWindow().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.logWindow()));
+  QTest::qWait(20);
   EXPECT_EQ(next.logWindow().pos(), QPoint(10, 20));
   EXPECT_EQ(next.logWindow().size(), QSize(760, 520));
 }
