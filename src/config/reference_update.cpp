@@ -7,6 +7,7 @@
 #include "config/ini_file.h"
 #include "model/file_locations.h"
 #include "model/log_view.h"
+#include "model/program_layout.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "platform/downloader.h"
@@ -34,8 +35,8 @@ bool install_download(Downloader& downloader, const std::string& url, const std:
 }  // namespace
 
 std::string Base_mise_a_jour(const FileLocations& files) {
-  std::string path = files.Dossier_programme + kUpdateSettingsFile;
-  if (!text_file::exists(path)) return kBuiltInUpdateSite;
+  std::string path = user_or_shipped_file(files, kUpdateSettingsFile);
+  if (path.empty()) return kBuiltInUpdateSite;
   ini_file::Ini ini;  // names match without regard to case; a huge file is not read
   if (!ini_file::load(ini, path)) return "??";
   return ini_file::text(ini, "Lien_Site", "site_BD", "??");
@@ -47,7 +48,7 @@ std::vector<ReferenceDownload> reference_downloads(const FileLocations& files) {
   const std::pair<const char*, ReferenceList> lists[] = {
       {kClubsFile, ReferenceList::Clubs}, {kOfficialsFile, ReferenceList::Officials}};
   for (auto [file, list] : lists)
-    downloads.push_back({file, base + file, files.Dossier_programme + file, list});
+    downloads.push_back({file, base + file, files.Dossier_utilisateur + file, list});
   return downloads;
 }
 

@@ -1,5 +1,6 @@
 #include "config/settings.h"
 
+#include <cstring>
 #include <string>
 
 #include "config/ini_file.h"
@@ -49,7 +50,7 @@ int ranged(const ini_file::Ini& ini, const char* section, const std::string& key
 std::string column_key(int n) { return "WC" + std::to_string(n); }
 
 std::string settings_path(const Session& s) {
-  return s.files.Dossier_programme + kSettingsFileName;
+  return s.files.Dossier_utilisateur + kSettingsFileName;
 }
 
 // The mail server the operator typed, and the login choices of the mail window. The
@@ -102,12 +103,12 @@ void Lit_config(Session& s, LogView& view) {
 
 void Ecrit_config(Session& s) {
   const std::string path = settings_path(s);
-  const IoError cannot_write("Impossible d'\xE9" "crire dans " + text::from_utf8(path));
+  const std::string cannot_write = "Impossible d'\xE9" "crire dans " + text::from_utf8(path);
 
   // Keys of other names are kept, so the old file is read first; one that exists but cannot
   // be read would lose them.
   ini_file::Ini ini;
-  if (!ini_file::load(ini, path)) throw cannot_write;
+  if (!ini_file::load(ini, path)) throw IoError(cannot_write);
 
   auto put = [&ini](const char* section, const std::string& key, const std::string& value) {
     ini.SetValue(section, key.c_str(), value.c_str());
@@ -133,7 +134,9 @@ void Ecrit_config(Session& s) {
 
   try {
     text_file::write_or_throw(path, ini_file::compose(ini));
-  } catch (const IoError&) {
-    throw cannot_write;
+  } catch (const IoError& e) {
+    // The cause is named: a read-only folder is not a missing one.
+    if (e.error_number() == 0) throw IoError(cannot_write);
+    throw IoError(cannot_write + " (" + std::strerror(e.error_number()) + ")", e.error_number());
   }
 }

@@ -4,7 +4,7 @@
 class LogView;
 struct Session;
 
-// The settings file in the program folder.
+// The settings file, in Dossier_utilisateur (the program folder when it is writable).
 inline constexpr const char* kSettingsFileName = "KOVA_160.ini";
 
 // The values the settings file may hold; one outside its range (a column of 0 px, a font of
@@ -21,7 +21,7 @@ inline constexpr SettingRange kWindowWidthRange{200, 10000};
 inline constexpr SettingRange kWindowHeightRange{120, 10000};
 inline constexpr SettingRange kWindowPlaceRange{-10000, 10000};
 
-// Reads KOVA_160.ini from Dossier_programme: the language (applied at once with
+// Reads KOVA_160.ini from Dossier_utilisateur: the language (applied at once with
 // Charge_langue), the geometry of the four windows, the widths of the grid's columns, the
 // grid's font size and row height. A missing file, key or a value that is not a number or out of
 // its range gives that key's default. When the language cannot be applied (its folder is missing) the error

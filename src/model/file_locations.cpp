@@ -46,6 +46,8 @@ void set_program_folder(FileLocations& files, std::string folder) {
   files.Dossier_programme = folder;
   files.Dossier_files = folder + "Files";
   files.Dossier_langues = folder + "Langues";
+  files.Dossier_utilisateur = folder;
+  files.installe = false;
 }
 
 std::string Base_export(const FileLocations& files) {

@@ -6,6 +6,10 @@ struct FileLocations {
   std::string Dossier_programme;  // with trailing "/"
   std::string Dossier_files;      // Dossier_programme + "Files"
   std::string Dossier_langues;    // Dossier_programme + "Langues"
+  // Where the program writes its settings and downloaded lists, with trailing "/": the
+  // program folder when it is writable, else the user's data folder.
+  std::string Dossier_utilisateur;
+  bool installe = false;          // program folder read-only, user's folders in use
   std::string Dossier_travail;    // folder of the work file, no trailing "/"
   std::string Nom_fichier;        // file name, ending in ".160"
   std::string Chemin_fichier;     // full path of the work file
@@ -23,5 +27,6 @@ void locate_work_file(FileLocations& files, const std::string& path);
 // and digits led by a letter, such as ".txt") is replaced; any other dot belongs to the
 // name, so "F6ABC.2026" gives "F6ABC.2026.160" and never touches "F6ABC.160".
 void Nomme_fichier(FileLocations& files, const std::string& path);
-// Sets the program folder and its two sub-folders from the executable's folder.
+// Sets the program folder and its two sub-folders from the executable's folder; the
+// settings and work files stay beside it (the portable layout).
 void set_program_folder(FileLocations& files, std::string folder);

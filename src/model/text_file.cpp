@@ -30,7 +30,10 @@ FileTooLarge::FileTooLarge(const std::string& path, std::size_t max_bytes)
 
 std::string read_all(const std::string& path, std::size_t max_bytes) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError(error_text("cannot open", path, errno ? errno : ENOENT));
+  if (!in) {
+    const int err = errno ? errno : ENOENT;
+    throw IoError(error_text("cannot open", path, err), err);
+  }
   // Read in blocks rather than by the size the file claims: a device or a growing file
   // has none, and the limit must hold all the same.
   std::string bytes;
@@ -39,7 +42,7 @@ std::string read_all(const std::string& path, std::size_t max_bytes) {
     bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > max_bytes) throw FileTooLarge(path, max_bytes);
   }
-  if (in.bad()) throw IoError(error_text("cannot read", path, EIO));
+  if (in.bad()) throw IoError(error_text("cannot read", path, EIO), EIO);
   return bytes;
 }
 
@@ -100,7 +103,10 @@ void write_or_throw(const std::string& path, std::string_view bytes) {
   leftover_files::remove(path, leftover_files::kSaveMarker);
   std::string temp = leftover_files::temp_pattern(path, leftover_files::kSaveMarker);
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw IoError(error_text("cannot create", path, errno));
+  if (fd < 0) {
+    const int err = errno;
+    throw IoError(error_text("cannot create", path, err), err);
+  }
   ::fchmod(fd, 0644);
   int err = write_all(fd, bytes);
   if (!err && ::fsync(fd) != 0) err = errno;
@@ -108,9 +114,9 @@ void write_or_throw(const std::string& path, std::string_view bytes) {
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(temp.c_str());
-    throw IoError(error_text("cannot write", path, err));
+    throw IoError(error_text("cannot write", path, err), err);
   }
-  if (int sync_err = sync_folder(path)) throw IoError(error_text("cannot write", path, sync_err));
+  if (int sync_err = sync_folder(path)) throw IoError(error_text("cannot write", path, sync_err), sync_err);
 }
 
 }  // namespace text_file

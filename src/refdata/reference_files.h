@@ -3,7 +3,7 @@
 class LogView;
 struct Session;
 
-// Loads, from the program folder, the club list, the official stations and CTY.DAT, in
+// Loads, from the user's copies or else the program folder, the club list, the official stations and CTY.DAT, in
 // that order, filling the start window's club and country lists. False when the program
 // cannot go on (country file or club list missing); the message has been shown. A missing
 // official stations list is reported and loading goes on. A file larger than its limit

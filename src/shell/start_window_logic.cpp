@@ -5,7 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "config/drive_list.h"
+#include "config/reference_update.h"
 #include "config/settings.h"
 #include "config/smtp_guess.h"
 #include "config/utc_offset.h"
@@ -130,15 +133,38 @@ void write_settings(Session& s, LogView& view) {
 
 }  // namespace
 
-void start_window_create(Session& s, const std::string& program_folder, const TimeZone& zone,
-                         const DriveSource& drives) {
+namespace {
+
+// Why a folder is not there: a read-only parent could not make it ("Permission denied"),
+// a file stands in its path ("Not a directory"), or it is simply missing.
+int missing_folder_cause(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::status(folder, ec);
+  if (ec && ec.value() != ENOENT) return ec.value();
+  const std::string parent = std::filesystem::path(folder).parent_path().string();
+  if (std::filesystem::is_directory(parent, ec) && ::access(parent.c_str(), W_OK) != 0)
+    return errno;
+  return ENOENT;
+}
+
+}  // namespace
+
+void start_window_create(Session& s, const ProgramFolders& folders, const TimeZone& zone,
+                         const DriveSource& drives, LogView* view) {
   StartControls& c = s.start;
   c.Caption = "Concours KOVA-160z";
   c.Label_version = "Version V " + Version_programme();
-  set_program_folder(s.files, program_folder);
+  choose_layout(s.files, folders);
   std::error_code ec;  // a folder that cannot be made shows up when it is used
-  std::filesystem::create_directory(s.files.Dossier_files, ec);
-  std::filesystem::create_directory(s.files.Dossier_langues, ec);
+  if (s.files.installe) {
+    // The user's copies of the shipped settings and lists, made on the first start.
+    const std::string problems = prepare_user_folders(
+        s.files, {kSettingsFileName, kUpdateSettingsFile, kClubsFile, kOfficialsFile});
+    if (!problems.empty() && view) view->showError(problems);
+  } else {
+    std::filesystem::create_directory(s.files.Dossier_files, ec);
+    std::filesystem::create_directory(s.files.Dossier_langues, ec);
+  }
   c.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
   c.Classe_index = 1;
   c.Label_nomfichier =
@@ -290,8 +316,9 @@ void DateTimePicker1Exit(Session& s, const Date& date) {
 bool Dossier_files_pret(Session& s, LogView& view) {
   std::error_code ec;
   if (std::filesystem::is_directory(s.files.Dossier_files, ec)) return true;
-  view.showError("I/O error " + std::to_string(ENOENT) + ": cannot open folder " +
-                 text::from_utf8(s.files.Dossier_files) + " (" + std::strerror(ENOENT) + ")");
+  const int err = missing_folder_cause(s.files.Dossier_files);
+  view.showError("I/O error " + std::to_string(err) + ": cannot open folder " +
+                 text::from_utf8(s.files.Dossier_files) + " (" + std::strerror(err) + ")");
   return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "model/program_layout.h"
+
 #include "model/short_date.h"
 
 class DriveSource;
@@ -20,10 +22,12 @@ inline constexpr const char* kWorkFilePattern = "*.160";
 // Where a handler wants the focus afterwards.
 enum class Focus { Stay, Next };
 
-// FormCreate: title, version, program folders, categories, file label, today's date,
-// UTC offset into Edit_UTC and the station, backup drives into ComboBox_save.
-void start_window_create(Session& s, const std::string& program_folder, const TimeZone& zone,
-                         const DriveSource& drives);
+// FormCreate: title, version, program folders (the layout they call for, the user's
+// folders prepared in the installed one, their problems shown in view when given),
+// categories, file label, today's date, UTC offset into Edit_UTC and the station, backup
+// drives into ComboBox_save.
+void start_window_create(Session& s, const ProgramFolders& folders, const TimeZone& zone,
+                         const DriveSource& drives, LogView* view = nullptr);
 // FormClose (also the end button BitBtn_ExitClick): writes the settings file; the
 // program then ends.
 void start_window_close(Session& s, LogView& view);

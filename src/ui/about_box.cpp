@@ -15,9 +15,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   version_->setObjectName("Label_version");
   auto* contact = new QLabel("kova160-logger@example.org", this);
   contact->setObjectName("Label_contact");
+  layout_ = new QLabel(this);
+  layout_->setObjectName("Label_installation");
+  layout_->setWordWrap(true);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("BitBtn_OK");
-  for (QLabel* l : {name, version_, contact}) {
+  for (QLabel* l : {name, version_, contact, layout_}) {
     l->setAlignment(Qt::AlignCenter);
     column->addWidget(l);
   }
@@ -26,3 +29,5 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void AboutBox::setVersionText(const QString& text) { version_->setText(text); }
+
+void AboutBox::setLayoutText(const QString& text) { layout_->setText(text); }

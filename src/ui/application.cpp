@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "ui/program.h"
+#include "ui/program_folders.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
 
@@ -54,7 +55,7 @@ int run_application(int argc, char** argv) {
   app.setApplicationName("KOVA_160Z");
   app.setQuitOnLastWindowClosed(false);
   SystemClock clock;
-  Program program(pathFromQt(QApplication::applicationDirPath()), clock);
+  Program program(program_folders_of(QApplication::applicationDirPath()), clock);
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
   if (std::getenv("KOVA_REPORT_FIRST_PAINT"))

@@ -46,7 +46,7 @@ void fill(const Base*& service, std::unique_ptr<Base>& owner) {
 }
 }  // namespace
 
-Program::Program(const std::string& program_folder, const Clock& clock, Services services)
+Program::Program(const ProgramFolders& folders, const Clock& clock, Services services)
     : session_(clock), services_(services) {
   load_resources();
   fill<SmtpMailSender>(services_.sender, own_sender_);
@@ -56,7 +56,7 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   fill<MountedDrives>(services_.drives, own_drives_);
   fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
   start_ = std::make_unique<StartWindow>(session_, view_);
-  start_window_create(session_, program_folder, *services_.zone, *services_.drives);
+  start_window_create(session_, folders, *services_.zone, *services_.drives, &view_);
   log_ = std::make_unique<LogWindow>(session_, view_);
   run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
@@ -66,6 +66,7 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   // Built again now that the language file has given the drive type names.
   Liste_lecteurs(session_, *services_.drives);
   about_->setVersionText(toQt("V " + Version_programme()));
+  about_->setLayoutText(toQt(layout_description(session_.files)));
   applyGeometry();
   log_->applyGridLayout();
   view_.setParentWindow(start_.get());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "model/program_layout.h"
 #include "model/session.h"
 #include "ui/qt_view.h"
 
@@ -34,7 +35,7 @@ class Program : public QObject {
   Q_OBJECT
  public:
   using Services = ProgramServices;
-  Program(const std::string& program_folder, const Clock& clock, Services services = {});
+  Program(const ProgramFolders& folders, const Clock& clock, Services services = {});
   ~Program() override;
 
   // False when the reference files are missing: the program cannot start.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
+#include "model/program_layout.h"
 #include "model/session.h"
 #include "platform/downloader.h"
 #include "support/session_test.h"
@@ -274,6 +275,27 @@ TEST_F(RealDownloadTest, FollowsRedirects) {
   // The server answers a folder without its final "/" with a redirect to its listing.
   EXPECT_TRUE(downloader.download(server.url() + "Concours/KOVA_160Z", dir.file("listing")));
   EXPECT_NE(read_file(dir.file("listing")).find("<html"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReferenceUpdateTest, AReadOnlyProgramFolderReceivesNoDownload) {
+  write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://shipped.example/\r\n");
+  std::filesystem::create_directory(dir.file("user"));
+  ProgramFolders folders(dir.path());
+  folders.program_writable = false;
+  folders.user = {dir.file("user"), dir.file("docs")};
+  choose_layout(s.files, folders);
+  const std::vector<ReferenceDownload> shipped_site = reference_downloads(s.files);
+  ASSERT_EQ(shipped_site.size(), 2u);
+  EXPECT_EQ(shipped_site[0].url, "http://shipped.example/KOVA_CLUBS.txt");
+  EXPECT_EQ(shipped_site[0].path, dir.file("user/KOVA_CLUBS.txt"));
+  EXPECT_EQ(shipped_site[1].path, dir.file("user/KOVA_OFF_STN.txt"));
+  // The user's own update settings win over the shipped ones.
+  write_file(dir.file("user/SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://own.example/\r\n");
+  EXPECT_EQ(Base_mise_a_jour(s.files), "http://own.example/");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 struct SettingsTest : ProgramFolder, ::testing::Test {
-  std::string path() const { return s.files.Dossier_programme + "KOVA_160.ini"; }
+  std::string path() const { return s.files.Dossier_utilisateur + "KOVA_160.ini"; }
 
   // A session of a new run over the same program folder.
   struct Run {
@@ -207,20 +207,22 @@ TEST_F(SettingsTest, UnwritableFileRaisesTheMessageAndKeepsTheOldFile) {
     const char* name;
     std::string folder;
     bool settings_is_folder;
+    const char* cause;
   } cases[] = {
-      {"missing folder", dir.file("gone") + "/", false},
-      {"settings file name taken by a folder", s.files.Dossier_programme, true},
+      {"missing folder", dir.file("gone") + "/", false, " (No such file or directory)"},
+      {"settings file name taken by a folder", s.files.Dossier_utilisateur, true,
+       " (Is a directory)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    s.files.Dossier_programme = c.folder;
+    s.files.Dossier_utilisateur = c.folder;
     const std::string target = c.folder + "KOVA_160.ini";
     if (c.settings_is_folder) std::filesystem::create_directory(target);
     try {
       Ecrit_config(s);
       ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
-      EXPECT_EQ(std::string(e.what()), "Impossible d'\xE9" "crire dans " + target);
+      EXPECT_EQ(std::string(e.what()), "Impossible d'\xE9" "crire dans " + target + c.cause);
     }
     if (c.settings_is_folder) {
       EXPECT_TRUE(std::filesystem::is_directory(target));

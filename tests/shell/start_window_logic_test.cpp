@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "export/cabrillo.h"
 #include "model/log_model.h"
 #include "model/session.h"
@@ -323,6 +325,49 @@ TEST_F(StartWindowTest, MissingFolderAbandonsTheFileCommands) {
   EXPECT_FALSE(Dossier_files_pret(s, view));
   ASSERT_EQ(view.errors.size(), 1u);
   EXPECT_NE(view.errors[0].find(dir.path() + "/Files"), std::string::npos);
+}
+
+TEST_F(StartWindowTest, AMissingFolderIsReportedWithItsCause) {
+  struct Case {
+    const char* name;
+    std::string folder;
+    std::string cause;
+  };
+  std::vector<Case> cases = {
+      {"gone", dir.path() + "/gone", "(No such file or directory)"},
+      {"a file in its path", dir.path() + "/plain/Files", "(Not a directory)"},
+  };
+  write_file(dir.path() + "/plain", "not a folder");
+  // Permissions hold only for an ordinary user: root may write anywhere.
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(dir.path() + "/locked");
+    std::filesystem::permissions(dir.path() + "/locked", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec);
+    cases.push_back({"read-only parent", dir.path() + "/locked/Files", "(Permission denied)"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.errors.clear();
+    s.files.Dossier_files = c.folder;
+    EXPECT_FALSE(Dossier_files_pret(s, view));
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_NE(view.errors[0].find(c.folder + " " + c.cause), std::string::npos) << view.errors[0];
+  }
+}
+
+TEST_F(StartWindowTest, AReadOnlyProgramFolderKeepsSettingsAndWorkFilesInTheUsersFolders) {
+  ProgramFolders folders(dir.path());
+  folders.program_writable = false;
+  folders.user = {dir.path() + "/home/data", dir.path() + "/home/Documents"};
+  write_file(dir.path() + "/KOVA_CLUBS.TXT", "shipped");
+  Session installed(clock);
+  start_window_create(installed, folders, OneHourEast(), OneFixedDrive(), &view);
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_TRUE(installed.files.installe);
+  EXPECT_EQ(installed.files.Dossier_files, dir.path() + "/home/Documents/KOVA160");
+  EXPECT_TRUE(std::filesystem::is_directory(installed.files.Dossier_files));
+  EXPECT_EQ(read_file(dir.path() + "/home/data/KOVA_CLUBS.txt"), "shipped");
+  EXPECT_TRUE(Dossier_files_pret(installed, view));
 }
 
 TEST_F(StartWindowTest, LoadingAMissingFileBeepsAndKeepsItsNameForOk) {

@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+#include "model/program_layout.h"
+
+// The program folder with what the desktop says about it: whether it can be written, and
+// the user's data and documents folders (QStandardPaths). The layout is decided from
+// these in the core.
+ProgramFolders program_folders_of(const QString& program_folder);

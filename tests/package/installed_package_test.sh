@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, extracts it read-only into a temporary
+# root, validates its desktop entry and metainfo, starts the packaged executable, and runs
+# installed_program_test against it as a user who cannot write there. Nothing may change
+# under the extracted root. Usage: installed_package_test.sh BUILD_DIR TEST_EXECUTABLE
+set -euo pipefail
+build=$(realpath "$1")
+program_test=$(realpath "$2")
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$work"/out/kova160_*.deb)
+dpkg-deb -I "$deb" | grep -E '^ Depends:.*hamradio-files' >/dev/null || fail "no dependency on hamradio-files"
+dpkg-deb -I "$deb" | grep -E '^ Depends:.*libqt6widgets6' >/dev/null || fail "no dependency on Qt 6"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/KOVA_160Z usr/share/kova160/KOVA_160Z usr/share/kova160/CTY.DAT \
+         usr/share/kova160/KOVA_CLUBS.TXT usr/share/kova160/Langues \
+         usr/share/applications/org.example.kova160.desktop \
+         usr/share/metainfo/org.example.kova160.metainfo.xml \
+         usr/share/mime/packages/org.example.kova160.xml \
+         usr/share/icons/hicolor/scalable/apps/org.example.kova160.svg \
+         usr/share/icons/hicolor/48x48/apps/org.example.kova160.png; do
+  [ -e "$root/$f" ] || fail "$f missing from the package"
+done
+desktop-file-validate "$root/usr/share/applications/org.example.kova160.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.kova160.metainfo.xml" >/dev/null ||
+  fail "metainfo"
+chmod -R a-w "$root"
+chmod 755 "$work"
+snapshot() { (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort); }
+before=$(snapshot)
+
+# Root may write anywhere: the program then runs as an ordinary user.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+new_home() {
+  mkdir "$work/$1"
+  [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/$1"
+  echo "$work/$1"
+}
+run_as_user() {
+  local home=$1; shift
+  "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
+    KOVA_INSTALLED_ROOT="$root" "$@"
+}
+
+# The packaged executable starts and prepares the user's folders.
+home=$(new_home start)
+run_as_user "$home" KOVA_REPORT_FIRST_PAINT=1 "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
+pid=$!
+for _ in $(seq 200); do grep -q "start window painted" "$work/start.log" && break; sleep 0.1; done
+grep -q "start window painted" "$work/start.log" || { cat "$work/start.log" >&2; fail "the packaged program did not start"; }
+kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+[ -f "$home/.local/share/kova160/KOVA_CLUBS.txt" ] || fail "the club list was not copied for the user"
+[ -d "$home/Documents/KOVA160" ] || fail "no work-file folder in the user's documents"
+
+# A contest logged from the installed files.
+home=$(new_home contest)
+run_as_user "$home" "$program_test" || fail "the installed program test"
+
+[ "$before" = "$(snapshot)" ] || { diff <(echo "$before") <(snapshot) >&2; fail "files changed under the installed root"; }
+echo "package $(basename "$deb") installs and runs read-only"
