@@ -37,11 +37,13 @@ std::string prepare_user_folders(const FileLocations& files,
   if (!files.installe) return {};
   namespace fs = std::filesystem;
   std::string problems;
-  for (const std::string& folder : {files.Dossier_utilisateur, files.Dossier_files}) {
+  for (const std::string& folder : {files.Dossier_files, files.Dossier_utilisateur}) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) problems += cannot_create_text(folder, ec) + "\n";
   }
+  std::error_code ec;
+  if (!fs::is_directory(files.Dossier_utilisateur, ec)) return problems;  // said above
   for (const std::string& name : copied_once) {
     if (!find_ignoring_case(files.Dossier_utilisateur, name).empty()) continue;
     const std::string shipped = find_ignoring_case(files.Dossier_programme, name);

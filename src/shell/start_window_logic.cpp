@@ -139,7 +139,7 @@ namespace {
 // a file stands in its path ("Not a directory"), or it is simply missing.
 int missing_folder_cause(const std::string& folder) {
   std::error_code ec;
-  std::filesystem::status(folder, ec);
+  (void)std::filesystem::status(folder, ec);
   if (ec && ec.value() != ENOENT) return ec.value();
   const std::string parent = std::filesystem::path(folder).parent_path().string();
   if (std::filesystem::is_directory(parent, ec) && ::access(parent.c_str(), W_OK) != 0)

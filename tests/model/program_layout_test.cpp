@@ -74,10 +74,11 @@ TEST_F(UserFoldersTest, FirstStartMakesTheFoldersAndCopiesTheShippedFilesOnce) {
 
 TEST_F(UserFoldersTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
   write_file(dir.file("home"), "a file where the folder should be");
-  const std::string problems = prepare_user_folders(files, copied);
-  EXPECT_NE(problems.find("cannot create folder " + dir.file("home/data") + " (Not a directory)"),
-            std::string::npos)
-      << problems;
+  EXPECT_EQ(prepare_user_folders(files, copied),
+            "I/O error 20: cannot create folder " + dir.file("home/Documents/KOVA160") +
+                " (Not a directory)\n"
+                "I/O error 20: cannot create folder " + dir.file("home/data/") +
+                " (Not a directory)\n");
 }
 
 TEST_F(UserFoldersTest, ThePortableLayoutTouchesNoUserFolder) {

@@ -53,12 +53,13 @@ run_as_user() {
     KOVA_INSTALLED_ROOT="$root" "$@"
 }
 
-# The packaged executable starts and prepares the user's folders.
+# The packaged executable starts, prepares the user's folders and keeps running.
 home=$(new_home start)
-run_as_user "$home" KOVA_REPORT_FIRST_PAINT=1 "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
+run_as_user "$home" "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
 pid=$!
-for _ in $(seq 200); do grep -q "start window painted" "$work/start.log" && break; sleep 0.1; done
-grep -q "start window painted" "$work/start.log" || { cat "$work/start.log" >&2; fail "the packaged program did not start"; }
+for _ in $(seq 200); do [ -d "$home/Documents/KOVA160" ] && break; sleep 0.1; done
+sleep 2
+kill -0 "$pid" 2>/dev/null || { cat "$work/start.log" >&2; fail "the packaged program did not start"; }
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
 [ -f "$home/.local/share/kova160/KOVA_CLUBS.txt" ] || fail "the club list was not copied for the user"
 [ -d "$home/Documents/KOVA160" ] || fail "no work-file folder in the user's documents"

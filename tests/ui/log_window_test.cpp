@@ -9,6 +9,7 @@
 
 #include "model/session.h"
 #include "model/work_file.h"
+#include "ui/about_box.h"
 #include "ui/qt_view.h"
 #include "ui/log_window.h"
 #include "ui/qso_grid.h"
@@ -28,6 +29,10 @@ TEST_F(LogWindowUiTest, StartsWithTheStartWindowAndTheFoldersInPlace) {
   EXPECT_TRUE(QDir(QString::fromStdString(dir.file("Files"))).exists());
   EXPECT_TRUE(QDir(QString::fromStdString(dir.file("Langues"))).exists());
   EXPECT_EQ(program->startWindow().findChild<QLabel*>("Label_version")->text(), "Version V 3.4.0.0");
+  // A writable program folder keeps everything: the about box says so.
+  EXPECT_EQ(program->aboutBox().findChild<QLabel*>("Label_installation")->text(),
+            QString::fromUtf8("Installation portable : r\u00e9glages et fichiers dans ") +
+                QString::fromStdString(dir.path() + "/"));
   // The header row and the design's entry row.
   QHeaderView* header = program->logWindow().grid()->horizontalHeader();
   QAbstractItemModel* model = program->logWindow().grid()->model();
