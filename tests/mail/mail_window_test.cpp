@@ -94,7 +94,7 @@ struct MailWindowTest : ::testing::Test {
   TempDir dir;
 
   void SetUp() override {
-    s.files.Dossier_programme = dir.path() + "/";
+    set_program_folder(s.files, dir.path());
     Nomme_fichier(s.files, dir.file("F6XXX.160"));
     s.station.indicatif = "F6XXX";
     s.station.email_envoi = "f6xxx@example.org";
