@@ -31,6 +31,12 @@ for f in usr/bin/KOVA_160Z usr/share/kova160/KOVA_160Z usr/share/kova160/CTY.DAT
          usr/share/icons/hicolor/48x48/apps/org.example.kova160.png; do
   [ -e "$root/$f" ] || fail "$f missing from the package"
 done
+# Every install() rule of the project ends in the package (a manual page as well as the
+# program): the package holds what a plain install to /usr gives.
+cmake --install "$build" --prefix "$work/plain/usr" >/dev/null
+listing() { (cd "$1" && find . ! -type d | sort); }
+[ "$(listing "$work/plain")" = "$(listing "$root")" ] ||
+  { diff <(listing "$work/plain") <(listing "$root") >&2; fail "the package differs from the install rules"; }
 desktop-file-validate "$root/usr/share/applications/org.example.kova160.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.kova160.metainfo.xml" >/dev/null ||
   fail "metainfo"
