@@ -131,10 +131,6 @@ void write_settings(Session& s, LogView& view) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Why a folder is not there: a read-only parent could not make it ("Permission denied"),
 // a file stands in its path ("Not a directory"), or it is simply missing.
 int missing_folder_cause(const std::string& folder) {
