@@ -31,12 +31,14 @@ class KovaApplication : public QApplication {
 };
 
 // With KOVA_REPORT_FIRST_PAINT set, prints one line when the start window has first been
-// painted: the benchmarks time the start against it.
+// painted: the benchmarks time the start against it. Its children (the scroll area over the
+// controls) may take every paint, so any widget of that window counts.
 class FirstPaintReporter : public QObject {
  public:
-  using QObject::QObject;
+  FirstPaintReporter(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_) {
+    if (event->type() == QEvent::Paint && !reported_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
       reported_ = true;
       std::printf("start window painted\n");
       std::fflush(stdout);
@@ -45,6 +47,7 @@ class FirstPaintReporter : public QObject {
   }
 
  private:
+  QWidget* window_;
   bool reported_ = false;
 };
 
@@ -59,7 +62,7 @@ int run_application(int argc, char** argv) {
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
   if (std::getenv("KOVA_REPORT_FIRST_PAINT"))
-    program.startWindow().installEventFilter(new FirstPaintReporter(&app));
+    app.installEventFilter(new FirstPaintReporter(&program.startWindow(), &app));
   program.start();
   return app.exec();
 }
