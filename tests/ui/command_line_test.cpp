@@ -1,0 +1,128 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "model/session.h"
+#include "shell/start_window_logic.h"
+#include "ui/start_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+const QString kProgram = QString(KOVA_PROGRAM_DIR) + "/KOVA_160Z";
+
+struct Run {
+  int exit_code;
+  QString out, err;
+};
+
+// Runs the program as a terminal would, with no display at all.
+Run run_program(const QStringList& arguments) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  p.setProcessEnvironment(env);
+  p.start(kProgram, arguments);
+  if (!p.waitForFinished(20000)) {
+    p.kill();
+    p.waitForFinished();
+    return {-1, {}, "did not end"};
+  }
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromLocal8Bit(p.readAllStandardOutput()),
+          QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd) {
+  const struct Case {
+    const char* option;
+    QString first_line;
+  } cases[] = {
+      {"--help", "Usage: " + kProgram + " [options] [work-file]"},
+      {"-h", "Usage: " + kProgram + " [options] [work-file]"},
+      {"--version", QString("KOVA_160Z ") + KOVA_VERSION},
+      {"-v", QString("KOVA_160Z ") + KOVA_VERSION},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    Run r = run_program({c.option});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out.section('\n', 0, 0), c.first_line);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(CommandLine, WrongOptionOrTwoFilesEndWithAnErrorOnStandardError) {
+  for (QStringList arguments : {QStringList{"--frobnicate"}, QStringList{"a.160", "b.160"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    Run r = run_program(arguments);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+  }
+}
+
+// The manual page carries every option and argument --help lists, with the same words.
+TEST(CommandLine, ManualPageSaysWhatHelpSays) {
+  QFile page(KOVA_MAN_PAGE);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  QString roff = QString::fromUtf8(page.readAll());
+  roff.replace("\\-", "-").replace("\\e", "\\");
+  Run help = run_program({"--help"});
+  ASSERT_EQ(help.exit_code, 0);
+  QRegularExpression entry("^  (\\S.*?)  +(\\S.*)$", QRegularExpression::MultilineOption);
+  int entries = 0;
+  for (auto m = entry.globalMatch(help.out); m.hasNext(); ++entries) {
+    auto found = m.next();
+    EXPECT_TRUE(roff.contains(".B " + found.captured(1) + "\n")) << found.captured(1).toStdString();
+    EXPECT_TRUE(roff.contains(found.captured(2))) << found.captured(2).toStdString();
+  }
+  EXPECT_GE(entries, 4);  // help, help-all, version, the work file
+  EXPECT_TRUE(roff.startsWith(".TH KOVA_160Z 1 "));
+  EXPECT_TRUE(roff.contains(".B KOVA_160Z\n[options] [work-file]\n"));
+}
+
+class WorkFileArgument : public ProgramFixture {};
+
+TEST_F(WorkFileArgument, OpensTheStartWindowWithThatFileLoaded) {
+  Session& s = program->session();
+  StartControls& c = s.start;
+  c.call = s.station.indicatif = "F6ABC";
+  c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
+  const std::string file = s.files.Dossier_files + "/argument.160";
+  BitBtn_creerClick(s, program->view(), file);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(file)));
+  TearDown();
+  SetUp();  // a new start of the program, with the file on its command line
+
+  CommandLine line = read_command_line({"KOVA_160Z", QString::fromStdString(file)});
+  EXPECT_EQ(line.work_file, file);
+  program->start(line.work_file);
+  StartWindow& w = program->startWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.findChild<QLineEdit*>("call")->text(), "F6ABC");
+  EXPECT_TRUE(w.findChild<QPushButton*>("BitBtn_OK")->isEnabled());
+  EXPECT_EQ(program->session().files.Nom_fichier, "argument.160");
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+}
+
+TEST(CommandLine, WorkFileArgumentBecomesAnAbsolutePath) {
+  const QString here = QDir::currentPath();
+  const struct Case {
+    QStringList arguments;
+    std::string work_file;
+  } cases[] = {
+      {{"KOVA_160Z"}, ""},
+      {{"KOVA_160Z", "/tmp/log.160"}, "/tmp/log.160"},
+      {{"KOVA_160Z", "log.160"}, (here + "/log.160").toStdString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_command_line(c.arguments).work_file, c.work_file);
+}
+
+}  // namespace
