@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QTimeZone>
 #include <fstream>
 
 #include "app/command_line.h"
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
   QDate date = QDate::currentDate();
   if (qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH"))
     date = QDateTime::fromSecsSinceEpoch(qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(),
-                                         QTimeZone::UTC).date();
+                                         Qt::UTC).date();
   std::ofstream out(argv[1], std::ios::binary);
   out << man_page_from_help(parser.helpText().toStdString(), argv[2], KOVA_VERSION,
                             date.toString("yyyy-MM").toStdString());
