@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
                                          Qt::UTC).date();
   std::ofstream out(argv[1], std::ios::binary);
   out << man_page_from_help(parser.helpText().toStdString(), argv[2], KOVA_VERSION,
-                            date.toString("yyyy-MM").toStdString());
+                            date.toString("yyyy-MM").toStdString())
+      << ".SH FILES\n"
+         ".TP\n.I *.160\nWork files: the station data and the log, one value a line.\n"
+         ".TP\n.I KOVA_160.ini\nThe settings, written when the program ends.\n"
+         ".TP\n.I KOVA160M_EN.html, KOVA160M_FR.html\nThe user guide, opened by F1.\n";
   return out ? 0 : 1;
 }

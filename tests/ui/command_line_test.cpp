@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <filesystem>
 
 #include "app/command_line.h"
 #include "model/session.h"
@@ -17,13 +18,13 @@ namespace {
 
 const QString kProgram = QString(KOVA_PROGRAM_DIR) + "/KOVA_160Z";
 
-struct Run {
+struct ProgramRun {
   int exit_code;
   QString out, err;
 };
 
 // Runs the program as a terminal would, with no display at all.
-Run run_program(const QStringList& arguments) {
+ProgramRun run_program(const QStringList& arguments) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -39,7 +40,7 @@ Run run_program(const QStringList& arguments) {
           QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd) {
+TEST(CommandLineArguments, HelpAndVersionAnswerOnStandardOutputAndEnd) {
   const struct Case {
     const char* option;
     QString first_line;
@@ -51,17 +52,17 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
-    Run r = run_program({c.option});
+    ProgramRun r = run_program({c.option});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out.section('\n', 0, 0), c.first_line);
     EXPECT_EQ(r.err, "");
   }
 }
 
-TEST(CommandLine, WrongOptionOrTwoFilesEndWithAnErrorOnStandardError) {
+TEST(CommandLineArguments, WrongOptionOrTwoFilesEndWithAnErrorOnStandardError) {
   for (QStringList arguments : {QStringList{"--frobnicate"}, QStringList{"a.160", "b.160"}}) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
-    Run r = run_program(arguments);
+    ProgramRun r = run_program(arguments);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err, "");
@@ -69,12 +70,12 @@ TEST(CommandLine, WrongOptionOrTwoFilesEndWithAnErrorOnStandardError) {
 }
 
 // The manual page carries every option and argument --help lists, with the same words.
-TEST(CommandLine, ManualPageSaysWhatHelpSays) {
+TEST(CommandLineArguments, ManualPageSaysWhatHelpSays) {
   QFile page(KOVA_MAN_PAGE);
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   QString roff = QString::fromUtf8(page.readAll());
   roff.replace("\\-", "-").replace("\\e", "\\");
-  Run help = run_program({"--help"});
+  ProgramRun help = run_program({"--help"});
   ASSERT_EQ(help.exit_code, 0);
   QRegularExpression entry("^  (\\S.*?)  +(\\S.*)$", QRegularExpression::MultilineOption);
   int entries = 0;
@@ -94,8 +95,12 @@ TEST_F(WorkFileArgument, OpensTheStartWindowWithThatFileLoaded) {
   Session& s = program->session();
   StartControls& c = s.start;
   c.call = s.station.indicatif = "F6ABC";
+  Station& st = s.station;
   c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
-  const std::string file = s.files.Dossier_files + "/argument.160";
+  st.prenom = st.nom = st.nr_club = st.ville = st.zip = st.pays = "X";
+  // Outside the work-file folder, as a file manager may give any file.
+  std::filesystem::create_directories(dir.file("elsewhere"));
+  const std::string file = dir.file("elsewhere") + "/argument.160";
   BitBtn_creerClick(s, program->view(), file);
   ASSERT_TRUE(QFile::exists(QString::fromStdString(file)));
   TearDown();
@@ -112,7 +117,7 @@ TEST_F(WorkFileArgument, OpensTheStartWindowWithThatFileLoaded) {
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
 }
 
-TEST(CommandLine, WorkFileArgumentBecomesAnAbsolutePath) {
+TEST(CommandLineArguments, WorkFileArgumentBecomesAnAbsolutePath) {
   const QString here = QDir::currentPath();
   const struct Case {
     QStringList arguments;

@@ -155,8 +155,10 @@ TEST_F(UserGuideWindows, EveryKeyOfTheKeyTableActsInTheGrid) {
 
   auto acts = [&](const QKeySequence& key) {
     for (bool real_time : {true, false}) {
-      for (int row : {1, 3}) {
+      for (int row : {2, 3}) {
         for (int col : {QsoTable::Day, QsoTable::Call, QsoTable::Club, QsoTable::ClubNr}) {
+          // In real-time entry the clock fills day and time: the cursor never stays there.
+          if (real_time && col == QsoTable::Day) continue;
           QsoTable& g = s().Grille;
           g.setRowCount(4);
           const char* rows[][10] = {
