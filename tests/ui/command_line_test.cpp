@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/man_page.h"
 #include "model/session.h"
 #include "shell/start_window_logic.h"
 #include "ui/start_window.h"
@@ -87,6 +88,25 @@ TEST(CommandLineArguments, ManualPageSaysWhatHelpSays) {
   EXPECT_GE(entries, 4);  // help, help-all, version, the work file
   EXPECT_TRUE(roff.startsWith(".TH KOVA_160Z 1 "));
   EXPECT_TRUE(roff.contains(".B KOVA_160Z\n[options] [work-file]\n"));
+}
+
+// Wrapped descriptions come back whole, and text that roff would read as a request or an
+// escape is printed as it is.
+TEST(CommandLineArguments, ManualPageKeepsTheTextOfEachEntry) {
+  const struct Case {
+    std::string help, expected;
+  } cases[] = {
+      {"Usage: ./x [options]\nA tool.\n\nOptions:\n  -a, --all  Long text that\n"
+       "             goes on.\n",
+       ".TP\n.B \\-a, \\-\\-all\nLong text that goes on.\n"},
+      {"Usage: ./x [options]\nA tool.\n\nArguments:\n  file  .160 or C:\\dir\n",
+       ".SH ARGUMENTS\n.TP\n.B file\n\\&.160 or C:\\edir\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string page = man_page_from_help(c.help, "x", "1.0", "2026-12");
+    EXPECT_NE(page.find(c.expected), std::string::npos) << page;
+    EXPECT_NE(page.find(".SH NAME\nx \\- A tool\n"), std::string::npos) << page;
+  }
 }
 
 class WorkFileArgument : public ProgramFixture {};
