@@ -53,9 +53,10 @@ class FirstPaintReporter : public QObject {
 
 }  // namespace
 
-int run_application(int argc, char** argv) {
+int run_application(int argc, char** argv, const std::string& work_file) {
   KovaApplication app(argc, argv);
   app.setApplicationName("KOVA_160Z");
+  app.setApplicationVersion(KOVA_VERSION);
   app.setQuitOnLastWindowClosed(false);
   SystemClock clock;
   Program program(program_folders_of(QApplication::applicationDirPath()), clock);
@@ -63,6 +64,6 @@ int run_application(int argc, char** argv) {
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
   if (std::getenv("KOVA_REPORT_FIRST_PAINT"))
     app.installEventFilter(new FirstPaintReporter(&program.startWindow(), &app));
-  program.start();
+  program.start(work_file);
   return app.exec();
 }

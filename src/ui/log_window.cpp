@@ -32,6 +32,7 @@
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
+#include "ui/help_link.h"
 #include "ui/language_apply.h"
 #include "ui/qso_grid.h"
 #include "ui/qso_table_model.h"
@@ -412,10 +413,7 @@ void LogWindow::openFile() {
   });
 }
 
-void LogWindow::helpClicked() {
-  std::string path = help_file_path(s_);
-  if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(pathToQt(path)));
-}
+void LogWindow::helpClicked() { open_help(s_, "entry"); }
 
 void LogWindow::byeClicked() {
   guarded([&] { BitBtn_quit_save(s_, view_); });

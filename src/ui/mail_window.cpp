@@ -19,6 +19,7 @@
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
+#include "ui/help_link.h"
 #include "ui/mail_send_runner.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
@@ -44,6 +45,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
       passwords_(passwords) {
   setObjectName("Form_mail");
   new GeometryTracker(this, s_.geometry.form_mail);
+  add_help_key(this, s_, "mail");
   setWindowTitle("ENVOI CR");
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;

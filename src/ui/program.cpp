@@ -121,11 +121,15 @@ void Program::applyGeometry() {
   place_window(*mail_, session_.geometry.form_mail);
 }
 
-void Program::start() {
+void Program::start(const std::string& work_file) {
   start_->refresh();
   log_->refresh();
   start_->show();
   log_->clock()->start();
+  if (!work_file.empty()) {
+    run_guarded(view_, [&] { SpeedButton_fichier_chargerClick(session_, view_, work_file); });
+    start_->refresh();
+  }
 }
 
 void Program::showLogWindow() {

@@ -40,7 +40,9 @@ class Program : public QObject {
 
   // False when the reference files are missing: the program cannot start.
   bool ready() const { return ready_; }
-  void start();
+  // Shows the start window; with a work file, the window shows it loaded, as its Load
+  // button would.
+  void start(const std::string& work_file = {});
 
   Session& session() { return session_; }
   QtView& view() { return view_; }

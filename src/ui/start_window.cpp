@@ -28,6 +28,7 @@
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
+#include "ui/help_link.h"
 #include "ui/language_apply.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
@@ -65,6 +66,7 @@ StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
     : QWidget(parent), s_(session), view_(view) {
   setObjectName("Form2");
   new GeometryTracker(this, s_.geometry.form2);
+  add_help_key(this, s_, "station");
   setWindowTitle("Concours KOVA-160z");
   choosePath = [this](FileChoice choice) { return askForPath(choice); };
   buildLayout();

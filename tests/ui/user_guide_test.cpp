@@ -1,0 +1,201 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeySequence>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+#include "model/session.h"
+#include "ui/log_window.h"
+#include "ui/mail_window.h"
+#include "ui/qso_grid.h"
+#include "ui/start_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+const QString kData = QString(KOVA_SOURCE_DIR) + "/data/";
+const QStringList kPages = {"KOVA160M_EN.html", "KOVA160M_FR.html"};
+
+QString read_page(const QString& name) {
+  QFile f(kData + name);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+  return QString::fromUtf8(f.readAll());
+}
+
+QStringList captures(const QString& text, const QString& pattern) {
+  QStringList found;
+  QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
+  for (auto m = re.globalMatch(text); m.hasNext();) found << m.next().captured(1);
+  return found;
+}
+
+TEST(UserGuide, PagesAreValidHtml) {
+  for (const QString& page : kPages) {
+    SCOPED_TRACE(page.toStdString());
+    QProcess tidy;
+    tidy.start("tidy", {"-errors", "-q", kData + page});
+    ASSERT_TRUE(tidy.waitForFinished(20000));
+    EXPECT_EQ(tidy.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(tidy.readAllStandardError()), "");
+  }
+}
+
+TEST(UserGuide, EveryImageNamedIsAPictureBesideThePage) {
+  for (const QString& page : kPages) {
+    SCOPED_TRACE(page.toStdString());
+    const QStringList images = captures(read_page(page), "<img [^>]*src=\"([^\"]+)\"");
+    EXPECT_GE(images.size(), 3);  // start, log and mail windows
+    for (const QString& image : images) {
+      EXPECT_FALSE(QImage(kData + image).isNull()) << image.toStdString();
+    }
+  }
+}
+
+// Each window opens the page at a section, in either language: both pages carry the same
+// sections, and every link inside a page leads to one of them.
+TEST(UserGuide, LinksLeadToSectionsBothPagesHave) {
+  QSet<QString> first;
+  for (const QString& page : kPages) {
+    SCOPED_TRACE(page.toStdString());
+    const QString html = read_page(page);
+    const QStringList ids = captures(html, " id=\"([^\"]+)\"");
+    const QSet<QString> sections(ids.begin(), ids.end());
+    for (const QString& link : captures(html, "href=\"#([^\"]+)\""))
+      EXPECT_TRUE(sections.contains(link)) << link.toStdString();
+    for (const char* window_section : {"station", "entry", "mail", "keys"})
+      EXPECT_TRUE(sections.contains(window_section)) << window_section;
+    if (first.isEmpty()) first = sections;
+    else EXPECT_EQ(sections, first);
+  }
+}
+
+// The opened help addresses, caught instead of starting a browser.
+class HelpCatcher : public QObject {
+  Q_OBJECT
+ public:
+  HelpCatcher() { QDesktopServices::setUrlHandler("file", this, "open"); }
+  ~HelpCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
+  QList<QUrl> opened;
+ public Q_SLOTS:
+  void open(const QUrl& url) { opened << url; }
+};
+
+class UserGuideWindows : public ProgramFixture {
+ protected:
+  Session& s() { return program->session(); }
+  void focus(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.isActiveWindow() && QApplication::focusWidget() != nullptr; }, 2000));
+  }
+};
+
+TEST_F(UserGuideWindows, F1OpensTheGuideAtTheWindowsSection) {
+  createLogAndEnter("f6abc");
+  waitForUpdateReport(2);
+  HelpCatcher help;
+  const struct Case {
+    int language;
+    QWidget* window;
+    const char* page;
+    const char* section;
+  } cases[] = {
+      {1, &program->startWindow(), "KOVA160M_FR.html", "station"},
+      {1, &program->logWindow(), "KOVA160M_FR.html", "entry"},
+      {1, &program->mailWindow(), "KOVA160M_FR.html", "mail"},
+      {2, &program->logWindow(), "KOVA160M_EN.html", "entry"},
+      {5, &program->startWindow(), "KOVA160M_EN.html", "station"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    s().station.langue = c.language;
+    focus(*c.window);
+    help.opened.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_EQ(help.opened.size(), 1);
+    EXPECT_EQ(QFileInfo(help.opened[0].toLocalFile()).fileName(), c.page);
+    EXPECT_TRUE(QFileInfo::exists(help.opened[0].toLocalFile()));
+    EXPECT_EQ(help.opened[0].fragment(), c.section);
+    c.window->hide();
+  }
+}
+
+// What the grid shows: every cell, the cursor and the entry mode.
+QString grid_state(Session& s) {
+  QsoTable& g = s.Grille;
+  QString state = QString("%1 %2 %3 %4|").arg(g.rowCount()).arg(g.row()).arg(g.col()).arg(
+      s.log.Temps_reel);
+  for (int r = 0; r < g.rowCount(); ++r)
+    for (int c = 0; c < g.colCount(); ++c) state += QString::fromStdString(g.cell(c, r)) + "|";
+  return state;
+}
+
+// Every key of the guide's key table does something in the grid: pressed in the log window
+// with two contacts and a call being typed, in some column, row and entry mode, it changes
+// what the grid shows. A key the program leaves alone changes nothing anywhere.
+TEST_F(UserGuideWindows, EveryKeyOfTheKeyTableActsInTheGrid) {
+  createLogAndEnter("f6abc");
+  waitForUpdateReport(2);
+  LogWindow& w = program->logWindow();
+  const QString html = read_page("KOVA160M_EN.html");
+  const QString table = captures(html, "<table id=\"grid-keys\">(.*?)</table>").value(0);
+  QStringList keys = captures(table, "<tr><td><kbd>([^<]+)</kbd>");
+  ASSERT_GE(keys.size(), 8);
+  EXPECT_EQ(keys, captures(read_page("KOVA160M_FR.html").section("id=\"grid-keys\"", 1, 1)
+                               .section("</table>", 0, 0),
+                           "<tr><td><kbd>([^<]+)</kbd>"));
+  keys << "F12";  // the control: a key the grid does not handle
+
+  auto acts = [&](const QKeySequence& key) {
+    for (bool real_time : {true, false}) {
+      for (int row : {2, 3}) {
+        for (int col : {QsoTable::Day, QsoTable::Call, QsoTable::Club, QsoTable::ClubNr}) {
+          // In real-time entry the clock fills day and time: the cursor never stays there.
+          if (real_time && col == QsoTable::Day) continue;
+          QsoTable& g = s().Grille;
+          g.setRowCount(4);
+          const char* rows[][10] = {
+              {"1", "21:34", "1", "G3XYZ", "599", "JOHN", "ALPHA-CW", "12", "5", " ALPHA-CW"},
+              {"1", "21:36", "2", "DL1ABC", "599", "HANS", "NM", "", "2", ""},
+              {"", "", "3", "F5XYZ", "", "", "", "", "", ""},
+          };
+          for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 10; ++c) g.setCell(c, r + 1, rows[r][c]);
+          s().log.Nb_qso = 2;
+          s().log.Temps_reel = real_time;
+          g.setCurrent(col, row);
+          program->view().stateChanged();
+          w.activateWindow();
+          if (!QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); },
+                               2000))
+            return false;
+          QApplication::processEvents();
+          const QString before = grid_state(s());
+          QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key[0].key()),
+                          key[0].keyboardModifiers());
+          QTest::qWait(30);
+          if (grid_state(s()) != before) return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (const QString& text : keys) {
+    SCOPED_TRACE(text.toStdString());
+    const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
+    ASSERT_EQ(key.count(), 1);
+    ASSERT_NE(key[0].key(), Qt::Key_unknown);
+    EXPECT_EQ(acts(key), text != "F12");
+  }
+}
+
+}  // namespace
+
+#include "user_guide_test.moc"
