@@ -68,6 +68,7 @@ Program::Program(const std::string& program_folder, const Clock& clock, Services
   about_->setVersionText(toQt("V " + Version_programme()));
   applyGeometry();
   log_->applyGridLayout();
+  log_->applyRadioSettings();
   view_.setParentWindow(start_.get());
   view_.setLanguageTexts(&session_.textes);
   qt_texts_ = new QtTranslations(this);
