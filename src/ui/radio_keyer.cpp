@@ -161,11 +161,15 @@ bool RadioKeyer::eventFilter(QObject* watched, QEvent* event) {
   if (!w || w->window() != window_ || !w->hasFocus()) return false;
   if (key->key() == Qt::Key_Escape) {
     stopSending();  // and the key goes on to do what it did
-  } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+  } else if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !in_enter_) {
+    // The grid handles Enter first; what it did decides what follows.
     const QsoTable& g = s_.Grille;
-    QTimer::singleShot(0, this, [this, c = g.col(), r = g.row(), n = g.rowCount()] {
-      afterEnter(c, r, n);
-    });
+    const int col = g.col(), row = g.row(), rows = g.rowCount();
+    in_enter_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    in_enter_ = false;
+    afterEnter(col, row, rows);
+    return true;
   }
   return false;
 }

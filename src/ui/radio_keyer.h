@@ -53,6 +53,7 @@ class RadioKeyer : public QObject {
   std::string last_error_;
   QStringList keyed_;
   bool filtering_ = false;
+  bool in_enter_ = false;
 };
 
 // Shows the status line, its radio part in red when the frequency is out of the band or

@@ -197,7 +197,7 @@ TEST_F(AdifTest, KnownFrequencyGivesFreqInMegahertz) {
   const std::size_t freq = after.find("<MODE:2>CW <FREQ:8>1.832500 <BAND:4>160m ");
   ASSERT_NE(freq, std::string::npos) << after;
   EXPECT_GT(freq, record);
-  EXPECT_EQ(after.find("<FREQ:", freq + 1), std::string::npos);
+  EXPECT_EQ(after.find("<FREQ:", freq + 12), std::string::npos);  // one record only
   std::string without = after;
   without.erase(freq + 11, 17);
   EXPECT_EQ(without, before);
