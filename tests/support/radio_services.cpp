@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
+#include <mutex>
 #include <thread>
 
 #include "support/loopback.h"
@@ -153,4 +154,66 @@ std::vector<std::string> UdpListener::pending() {
   std::vector<std::string> got;
   for (std::string d = receive(fd_, 0); !d.empty(); d = receive(fd_, 0)) got.push_back(d);
   return got;
+}
+
+struct RecordingRigctld::State {
+  int listen_fd = -1;
+  int stop_pipe[2] = {-1, -1};
+  mutable std::mutex mutex;
+  std::vector<std::string> requests;
+  std::thread thread;
+
+  void serve() {
+    pollfd p[2] = {{listen_fd, POLLIN, 0}, {stop_pipe[0], POLLIN, 0}};
+    if (::poll(p, 2, 15000) <= 0 || p[1].revents) return;
+    int fd = ::accept(listen_fd, nullptr, nullptr);
+    if (fd < 0) return;
+    std::string buffer;
+    for (;;) {
+      pollfd q[2] = {{fd, POLLIN, 0}, {stop_pipe[0], POLLIN, 0}};
+      if (::poll(q, 2, 15000) <= 0 || q[1].revents) break;
+      char chunk[256];
+      ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) break;
+      buffer.append(chunk, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
+        const std::string line = buffer.substr(0, end);
+        buffer.erase(0, end + 1);
+        std::string reply = "RPRT 0\n";
+        if (line == "f")
+          reply = "1832500\n";
+        else if (line == "m")
+          reply = "CW\n500\n";
+        else {
+          std::lock_guard lock(mutex);
+          requests.push_back(line);
+        }
+        ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+      }
+    }
+    ::close(fd);
+  }
+};
+
+RecordingRigctld::RecordingRigctld() : state_(new State) {
+  state_->listen_fd = bound_loopback_socket(0);
+  ::listen(state_->listen_fd, 1);
+  port_ = port_of(state_->listen_fd);
+  if (::pipe(state_->stop_pipe) != 0) throw std::runtime_error("pipe failed");
+  state_->thread = std::thread([s = state_] { s->serve(); });
+}
+
+RecordingRigctld::~RecordingRigctld() {
+  const char stop = 1;
+  [[maybe_unused]] ssize_t n = ::write(state_->stop_pipe[1], &stop, 1);
+  state_->thread.join();
+  ::close(state_->listen_fd);
+  ::close(state_->stop_pipe[0]);
+  ::close(state_->stop_pipe[1]);
+  delete state_;
+}
+
+std::vector<std::string> RecordingRigctld::requests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->requests;
 }

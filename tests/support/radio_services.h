@@ -55,3 +55,21 @@ class UdpListener {
 
 // A free UDP port of 127.0.0.1 at the moment of the call.
 int free_udp_port();
+
+// A radio on rigctld's line protocol played by a thread of the test on 127.0.0.1: it answers
+// "f" and "m" with 1832500 Hz and CW, anything else with "RPRT 0", and records every request
+// other than the polls ("b CQ TEST", "\stop_morse").
+class RecordingRigctld {
+ public:
+  RecordingRigctld();
+  ~RecordingRigctld();
+  RecordingRigctld(const RecordingRigctld&) = delete;
+  RecordingRigctld& operator=(const RecordingRigctld&) = delete;
+  int port() const { return port_; }
+  std::vector<std::string> requests() const;
+
+ private:
+  struct State;
+  State* state_;
+  int port_ = 0;
+};

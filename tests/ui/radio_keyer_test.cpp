@@ -127,6 +127,26 @@ TEST_F(RadioKeyerTest, CwdaemonKeysTheMessage) {
       << keyer->keyed().join(',').toStdString();
 }
 
+TEST_F(RadioKeyerTest, OnlyTheRadioConfiguredKeysThroughRigctld) {
+  RecordingRigctld radio;
+  rig_port = radio.port();
+  enterLog();
+  configure([](RadioSettings& r) {
+    r.rig_on = true;
+    r.rig_port = rig_port;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return statusLine().contains("QRG : 1832.5 CW"); }, 10000));
+  type("g3yyy");
+  press(Qt::Key_F2);
+  // Escape before the poller took the message would drop it unsent: it is waited for here.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !radio.requests().empty(); }, 10000));
+  press(Qt::Key_Escape);
+  const std::vector<std::string> expected{"b G3YYY 599 JEAN ABCD 123", "\\stop_morse"};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return radio.requests().size() >= 2; }, 10000));
+  EXPECT_EQ(radio.requests(), expected);
+  EXPECT_TRUE(statusLine().endsWith("QRG : 1832.5 CW , CW 24 wpm")) << statusLine().toStdString();
+}
+
 TEST_F(RadioKeyerTest, EnterSendsTheExchangeThenTu) {
   UdpListener keyer;
   keyer_port = keyer.port();
