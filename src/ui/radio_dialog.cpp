@@ -31,6 +31,7 @@ int number(const QLineEdit* e) {
 RadioDialog::RadioDialog(const RadioSettings& current, QWidget* parent) : QDialog(parent) {
   setObjectName("RadioDialog");
   setWindowTitle("Radio et CW");
+  setMinimumWidth(460);
   auto* column = new QVBoxLayout(this);
 
   auto* radio = new QGroupBox("Radio (rigctld)", this);
@@ -71,8 +72,13 @@ RadioDialog::RadioDialog(const RadioSettings& current, QWidget* parent) : QDialo
     messages_[n]->setObjectName("Message" + name);
     mf->addRow(name, messages_[n]);
   }
-  mf->addRow(new QLabel("$MYCALL $CALL $NAME $CLUB $NR $QSONR", msgs));
+  auto* legend = new QLabel(
+      "$MYCALL indicatif \u00b7 $CALL indicatif saisi \u00b7 $NAME pr\u00e9nom \u00b7 "
+      "$CLUB club \u00b7 $NR n\u00b0 de club \u00b7 $QSONR n\u00b0 du QSO",
+      this);
+  legend->setWordWrap(true);
   column->addWidget(msgs);
+  column->addWidget(legend);
 
   error_ = new QLabel(this);
   error_->setObjectName("RadioError");
