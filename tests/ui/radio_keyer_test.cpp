@@ -254,12 +254,12 @@ TEST_F(RadioKeyerTest, DialogRefusesAbsurdSettingsAndKeepsTheGoodOnes) {
       e->selectAll();
       QTest::keyClicks(e, text);
     };
+    // Enter in a field presses OK, the default button.
     auto ok = [&] {
-      for (auto* b : d->findChildren<QPushButton*>())
-        if (b->text().contains("OK", Qt::CaseInsensitive)) QTest::mouseClick(b, Qt::LeftButton);
+      QTest::keyClick(d->findChild<QLineEdit*>("CwSpeed"), Qt::Key_Return);
       errors += d->findChild<QLabel*>("RadioError")->text() + "|";
     };
-    QTest::mouseClick(d->findChild<QCheckBox*>("CwOn"), Qt::LeftButton);
+    QTest::keyClick(d->findChild<QCheckBox*>("CwOn"), Qt::Key_Space);
     set("CwPort", "0");
     ok();
     set("CwPort", QString::number(keyer.port()));
