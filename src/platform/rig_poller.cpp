@@ -20,7 +20,7 @@ constexpr std::size_t kLongestLine = 256;  // rigctld's lines are short: more is
 
 RigPoller::RigPoller(std::string host, int port, std::chrono::milliseconds period)
     : host_(std::move(host)), port_(port), period_(period) {
-  reading_.error = "connexion en cours";
+  reading_.error = kRigConnecting;
   if (::pipe2(cancel_, O_CLOEXEC) != 0) cancel_[0] = cancel_[1] = -1;
   thread_ = std::thread([this] { run(); });
 }

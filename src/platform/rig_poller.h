@@ -6,6 +6,9 @@
 #include <string>
 #include <thread>
 
+// Until the first try has ended, a reading says so in its error.
+inline constexpr const char* kRigConnecting = "connexion en cours";
+
 // What the last poll of the radio found.
 struct RigReading {
   bool connected = false;

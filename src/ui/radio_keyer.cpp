@@ -77,7 +77,7 @@ void RadioKeyer::poll() {
     st.mode = r.mode;
     if (r.connected) {
       if (last_error_.rfind("Radio", 0) == 0) last_error_.clear();
-    } else if (r.error != "Radio : connexion en cours") {
+    } else if (r.error != kRigConnecting) {
       report(r.error);
     }
   }

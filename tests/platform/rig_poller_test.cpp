@@ -61,7 +61,7 @@ TEST(RigPoller, DeadServicesLeaveItNotConnectedWithTheReason) {
   for (const Case& c : cases) {
     RigPoller poller("127.0.0.1", c.port, 100ms);
     RigReading r = wait_reading(poller, [](const RigReading& r) {
-      return !r.error.empty() && r.error != "connexion en cours";
+      return !r.error.empty() && r.error != kRigConnecting;
     });
     EXPECT_FALSE(r.connected);
     EXPECT_EQ(r.error.substr(0, std::string(c.error).size()), c.error) << r.error;
