@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "config/settings.h"
 #include "export/export_commands.h"
 #include "logging/entry_rules.h"
 #include "logging/row_editing.h"
@@ -27,7 +28,6 @@
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "radio/cw_protocol.h"
-#include "config/settings.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
