@@ -19,6 +19,7 @@
 #include "ui/about_box.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
+#include "ui/radio_dialog.h"
 #include "ui/program.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
@@ -96,12 +97,15 @@ int main(int argc, char** argv) {
   program.logWindow().show();
   program.aboutBox().show();
   program.mailWindow().show();
+  RadioDialog radio(program.session().radio.settings);
+  radio.show();
   program.view().stateChanged();
   QTimer::singleShot(1500, [&] {
     save(program.startWindow(), out, "start_window" + tag);
     save(program.logWindow(), out, "log_window" + tag);
     save(program.mailWindow(), out, "mail_window" + tag);
     save(program.aboutBox(), out, "about_box" + tag);
+    save(radio, out, "radio_dialog" + tag);
     app.quit();
   });
   return app.exec();

@@ -10,6 +10,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "radio/radio_settings.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void Lit_config(Session& s, LogView& view) {
   ini_file::Ini ini;
   ini_file::load(ini, settings_path(s));  // an unreadable file reads as empty
   read_mail_server(ini, s);
+  read_radio_settings(ini, s.radio.settings);
 
   s.station.langue = ini_file::integer(ini, "Langage", "Lg", kDefaultLanguage);
   if (!Charge_langue(s, view)) return;
@@ -131,6 +133,7 @@ void Ecrit_config(Session& s) {
   put("SMTP", "Port", c.smtp_typed ? c.Edit_port : "");
   put("SMTP", "Securite", c.Smtp_securite);
   put("SMTP", "Utilisateur", c.Smtp_utilisateur);
+  write_radio_settings(ini, s.radio.settings);
 
   try {
     text_file::write_or_throw(path, ini_file::compose(ini));

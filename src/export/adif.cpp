@@ -12,6 +12,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "radio/rig_protocol.h"
 #include "shell/log_window_logic.h"
 
 namespace {
@@ -56,6 +57,12 @@ std::string station_fields(const Session& s) {
   return f;
 }
 
+// "1.832500": MHz with the six decimals that keep every Hz of the radio's step.
+std::string mhz_text(long long hz) {
+  std::string frac = std::to_string(hz % 1'000'000);
+  return std::to_string(hz / 1'000'000) + "." + std::string(6 - frac.size(), '0') + frac;
+}
+
 bool is_integer(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -78,6 +85,8 @@ bool write_record(const Session& s, const std::string& station, int row, std::st
   field(r, "QSO_DATE", date);
   field(r, "TIME_ON", text::pad2(minutes / 60) + text::pad2(minutes % 60));
   r += "<MODE:2>CW ";
+  // The radio's frequency when the contact was logged, in MHz, when it was known.
+  if (const long long hz = contact_frequency(s, row); hz > 0) field(r, "FREQ", mhz_text(hz));
   // "160m" is the band's value in the ADIF enumeration, so logbook programs accept it.
   r += "<BAND:4>160m ";
   // Every station is sent 599; the grid's report column is what was received.

@@ -5,6 +5,7 @@
 
 #include "model/file_locations.h"
 #include "model/qso_table.h"
+#include "model/radio_state.h"
 #include "model/short_date.h"
 #include "model/station.h"
 #include "model/table_multis.h"
@@ -135,4 +136,5 @@ struct Session {
   QsoTable Grille;
   LogFields log;
   LogDisplay display;
+  RadioState radio;
 };

@@ -11,6 +11,8 @@
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "platform/clock.h"
+#include "radio/cw_protocol.h"
+#include "radio/rig_protocol.h"
 #include "refdata/reference_files.h"
 #include "shell/work_file_commands.h"
 
@@ -47,9 +49,11 @@ bool log_window_create(Session& s, LogView& view) {
 
 std::string clock_status_line(const Session& s) {
   const Station& st = s.station;
+  const std::string keyer = cw_protocol::speed_status_text(s.radio.settings);
+  const std::string speed = keyer.empty() ? "" : " , " + keyer;
   return st.indicatif + ", KOVA : " + st.club + ", n\xB0 " + st.nr_club + ",  Date : " +
          format_short_date(s.start.DateTimePicker1) + ", Time : " +
-         Heure_UTC(*s.clock, st.decalage_utc_minutes) + " , QRG : 160z";
+         Heure_UTC(*s.clock, st.decalage_utc_minutes) + " , " + qrg_status_text(s) + speed;
 }
 
 void Timer1Timer(Session& s, LogView& view) {

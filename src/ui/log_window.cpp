@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "config/settings.h"
 #include "export/export_commands.h"
 #include "logging/entry_rules.h"
 #include "logging/row_editing.h"
@@ -26,6 +27,7 @@
 #include "model/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
+#include "radio/cw_protocol.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
@@ -36,6 +38,8 @@
 #include "ui/language_apply.h"
 #include "ui/qso_grid.h"
 #include "ui/qso_table_model.h"
+#include "ui/radio_dialog.h"
+#include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
 
@@ -142,6 +146,10 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   timer1_->setInterval(1000);
   connect(timer1_, &QTimer::timeout, this, [this] { guarded([&] { Timer1Timer(s_, view_); }); });
   connect(&view_, &QtView::changed, this, &LogWindow::refresh);
+
+  radio_ = new RadioKeyer(s_, view_, this);
+  connect(radio_, &RadioKeyer::changed, this, &LogWindow::refresh);
+  placeHelpKey();
 }
 
 QToolButton* LogWindow::addButton(const char* name, const QString& hint, const QIcon& icon,
@@ -276,6 +284,12 @@ void LogWindow::buildMenus() {
   exp->addSeparator();
   item(exp, "ImportCSV1", "Import CSV")->setVisible(false);
 
+  QMenu* radio = menuBar()->addMenu("&Radio");
+  radio->setObjectName("MenuRadio");
+  QAction* radio_settings = item(radio, "RadioCW", "Radio et CW...");
+  radio_settings->setShortcut(Qt::CTRL | Qt::Key_K);
+  connect(radio_settings, &QAction::triggered, this, &LogWindow::radioSettings);
+
   QMenu* aide = menuBar()->addMenu("&Aide");
   aide->setObjectName("Info1");
   QAction* help = item(aide, "Utilisation1", "Le logiciel");
@@ -364,7 +378,7 @@ void LogWindow::applyGridLayout() {
 
 void LogWindow::refresh() {
   setWindowTitle(toQt(s_.display.caption));
-  label2_->setText(toQt(s_.display.Label2));
+  show_status_line(label2_, s_);
   label3_->setText(interfaceText(s_.textes, s_.display.Label3));
   QString banner = QString("color: white; font-weight: bold; background: %1;")
                        .arg(rgb(s_.display.Label3_color));
@@ -414,6 +428,28 @@ void LogWindow::openFile() {
 }
 
 void LogWindow::helpClicked() { open_help(s_, "entry"); }
+
+void LogWindow::radioSettings() {
+  RadioDialog dialog(s_.radio.settings, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  s_.radio.settings = dialog.settings();
+  applyRadioSettings();
+  guarded([&] { Ecrit_config(s_); });
+}
+
+void LogWindow::applyRadioSettings() {
+  radio_->apply();
+  placeHelpKey();
+}
+
+void LogWindow::placeHelpKey() {
+  QAction* help = findChild<QAction*>("Utilisation1");
+  if (keying_configured(s_.radio.settings))
+    help->setShortcut(Qt::SHIFT | Qt::Key_F1);
+  else
+    help->setShortcut(QKeySequence::HelpContents);
+  showKeys();
+}
 
 void LogWindow::byeClicked() {
   guarded([&] { BitBtn_quit_save(s_, view_); });

@@ -16,6 +16,7 @@ class QTimer;
 class QToolButton;
 class ClubsPanel;
 class QsoTableModel;
+class RadioKeyer;
 class QtView;
 struct Session;
 
@@ -32,10 +33,13 @@ class LogWindow : public QMainWindow {
   // Shows core state: caption, status texts, banner, clubs, mode buttons, grid layout.
   void refresh();
   void applyGridLayout();
+  // Starts the links to the radio and the keyer that the settings name.
+  void applyRadioSettings();
   // The keys in the tool tips, named in the language of the toolkit's translations.
   void showKeys();
   // The close sequence ran and the window closed (the program then ends).
   bool closedForGood() const { return closed_; }
+  RadioKeyer* radioKeyer() const { return radio_; }
 
  Q_SIGNALS:
   void backToStart();
@@ -59,6 +63,9 @@ class LogWindow : public QMainWindow {
   void quitProgram();
   void byeClicked();
   void helpClicked();
+  void radioSettings();
+  // F1 is help, or the first CW message while a keyer is configured (help is then Shift+F1).
+  void placeHelpKey();
   template <typename F>
   void guarded(F&& action);
 
@@ -76,6 +83,7 @@ class LogWindow : public QMainWindow {
   QToolButton* mode_direct_ = nullptr;
   QToolButton* mode_differe_ = nullptr;
   QTimer* timer1_ = nullptr;
+  RadioKeyer* radio_ = nullptr;
   bool closed_ = false;
   std::map<std::string, std::string> applied_texts_;
   std::vector<std::pair<QToolButton*, QAction*>> keyed_;

@@ -69,6 +69,7 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   about_->setLayoutText(toQt(layout_description(session_.files)));
   applyGeometry();
   log_->applyGridLayout();
+  log_->applyRadioSettings();
   view_.setParentWindow(start_.get());
   view_.setLanguageTexts(&session_.textes);
   qt_texts_ = new QtTranslations(this);

@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include "export/cabrillo.h"
+#include "export/text_report.h"
 #include "export_sample.h"
+#include "radio/rig_protocol.h"
 #include "model/io_error.h"
 #include "model/text_file.h"
 
@@ -172,6 +175,38 @@ TEST_F(AdifTest, ExportWritesBesideTheWorkFile) {
   EXPECT_EQ(read_file(dir.file("f6xxx.ADI")), written());
   Nomme_fichier(s.files, dir.file("missing/f6xxx.160"));
   EXPECT_THROW(Export_ADIF(s), IoError);
+}
+
+}  // namespace
+
+namespace {
+
+// The radio's frequency of a contact, when it was known, follows its mode in MHz; the other
+// records, and the Cabrillo and text files, stay as they were.
+TEST_F(AdifTest, KnownFrequencyGivesFreqInMegahertz) {
+  fill_sample_log(s);
+  std::ostringstream cabrillo_before, report_before;
+  write_cabrillo(s, cabrillo_before);
+  write_text_report(s, report_before);
+  const std::string before = written();
+
+  s.radio.contact_hz[contact_key(s, 2)] = 1832500;
+  const std::string after = written();
+  const std::string call = s.Grille.cell(QsoTable::Call, 2);
+  const std::size_t record = after.find("<CALL:" + std::to_string(call.size()) + ">" + call);
+  const std::size_t freq = after.find("<MODE:2>CW <FREQ:8>1.832500 <BAND:4>160m ");
+  ASSERT_NE(freq, std::string::npos) << after;
+  EXPECT_GT(freq, record);
+  EXPECT_EQ(after.find("<FREQ:", freq + 12), std::string::npos);  // one record only
+  std::string without = after;
+  without.erase(freq + 11, 17);
+  EXPECT_EQ(without, before);
+
+  std::ostringstream cabrillo_after, report_after;
+  write_cabrillo(s, cabrillo_after);
+  write_text_report(s, report_after);
+  EXPECT_EQ(cabrillo_after.str(), cabrillo_before.str());
+  EXPECT_EQ(report_after.str(), report_before.str());
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "platform/cwdaemon_link.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "radio/cw_protocol.h"
+#include "support/radio_services.h"
+
+namespace {
+
+TEST(CwdaemonLink, SendsExactBytes) {
+  UdpListener keyer;
+  CwdaemonLink link("127.0.0.1", keyer.port());
+  const std::string requests[] = {cw_protocol::speed_request(30), "CQ TEST F6XXX",
+                                  cw_protocol::stop_request()};
+  for (const std::string& bytes : requests) {
+    ASSERT_TRUE(link.send(bytes));
+    EXPECT_EQ(keyer.next(), bytes);
+  }
+  EXPECT_EQ(link.error(), "");
+}
+
+TEST(CwdaemonLink, CwdaemonEchoesOnceTheMessageIsKeyed) {
+  LocalCwdaemon cwdaemon;
+  CwdaemonLink link("127.0.0.1", cwdaemon.port());
+  ASSERT_TRUE(link.send(cw_protocol::speed_request(40)));
+  ASSERT_TRUE(link.send(cw_protocol::echo_request("F1")));
+  ASSERT_TRUE(link.send("TEST"));
+  std::vector<std::string> replies;
+  for (int i = 0; i < 200 && replies.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    replies = link.replies();
+  }
+  EXPECT_EQ(replies, std::vector<std::string>{"hF1"});
+}
+
+TEST(CwdaemonLink, RefusedPortIsReported) {
+  CwdaemonLink link("127.0.0.1", free_udp_port());
+  link.send("TEST");  // the refusal comes back after this datagram
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  link.replies();
+  EXPECT_EQ(link.error(), "CW : cwdaemon ne r\xE9pond pas (port ferm\xE9)");
+}
+
+TEST(CwdaemonLink, HostThatIsNoAddressIsReported) {
+  CwdaemonLink link("keyer.example", 6789);
+  EXPECT_FALSE(link.send("TEST"));
+  EXPECT_EQ(link.error().rfind("CW : adresse inconnue", 0), 0u) << link.error();
+}
+
+}  // namespace

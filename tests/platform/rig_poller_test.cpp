@@ -1,0 +1,72 @@
+#include "platform/rig_poller.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/local_smtp_server.h"
+#include "support/loopback.h"
+#include "support/radio_services.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits, for at most 10 s, until the poller's reading satisfies done.
+template <typename Done>
+RigReading wait_reading(const RigPoller& poller, Done done) {
+  RigReading r = poller.reading();
+  for (int i = 0; i < 200 && !done(r); ++i) {
+    std::this_thread::sleep_for(50ms);
+    r = poller.reading();
+  }
+  return r;
+}
+
+TEST(RigPoller, ReadsFrequencyAndModeSetThroughRigctld) {
+  LocalRigctld rigctld;
+  ASSERT_EQ(rigctld.command("F 1832500"), "RPRT 0");
+  ASSERT_EQ(rigctld.command("M CW 500"), "RPRT 0");
+  RigPoller poller("127.0.0.1", rigctld.port(), 100ms);
+  RigReading r = wait_reading(poller, [](const RigReading& r) { return r.connected; });
+  EXPECT_TRUE(r.connected);
+  EXPECT_EQ(r.hz, 1832500);
+  EXPECT_EQ(r.mode, "CW");
+  EXPECT_EQ(r.error, "");
+
+  // A change on the radio is seen at a later poll.
+  ASSERT_EQ(rigctld.command("F 1845300"), "RPRT 0");
+  r = wait_reading(poller, [](const RigReading& r) { return r.hz == 1845300; });
+  EXPECT_EQ(r.hz, 1845300);
+}
+
+TEST(RigPoller, KeysMorseThroughRigctld) {
+  LocalRigctld rigctld;
+  RigPoller poller("127.0.0.1", rigctld.port(), 100ms);
+  poller.sendMorse("CQ TEST");
+  // The request and the polls after it are answered: the connection stays good.
+  std::this_thread::sleep_for(400ms);
+  RigReading r = wait_reading(poller, [](const RigReading& r) { return r.connected; });
+  EXPECT_TRUE(r.connected);
+}
+
+TEST(RigPoller, DeadServicesLeaveItNotConnectedWithTheReason) {
+  SilentListener silent;  // accepts, never answers
+  struct Case {
+    int port;
+    const char* error;
+  } cases[] = {{free_local_port(), "Radio : connexion refus\xE9" "e"},
+               {silent.port(), "Radio : pas de r\xE9ponse de rigctld"}};
+  for (const Case& c : cases) {
+    RigPoller poller("127.0.0.1", c.port, 100ms);
+    RigReading r = wait_reading(poller, [](const RigReading& r) {
+      return !r.error.empty() && r.error != kRigConnecting;
+    });
+    EXPECT_FALSE(r.connected);
+    EXPECT_EQ(r.error.substr(0, std::string(c.error).size()), c.error) << r.error;
+    poller.sendMorse("TEST");  // dropped, never blocks the caller
+  }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "support/radio_services.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <mutex>
+#include <thread>
+
+#include "support/loopback.h"
+
+extern char** environ;
+
+namespace {
+
+sockaddr_in loopback(int port) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return a;
+}
+
+pid_t spawn(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
+  return pid;
+}
+
+void stop(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  pid = -1;
+}
+
+// Waits until ready() or the process ended or 15 s passed; throws in the two last cases.
+template <typename Ready>
+void wait_ready(pid_t& pid, const char* name, Ready ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!ready()) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      pid = -1;
+      throw std::runtime_error(std::string(name) + " ended at start");
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      stop(pid);
+      throw std::runtime_error(std::string(name) + " did not start");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+int udp_socket(int port) {
+  int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a = loopback(port);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+    throw std::runtime_error("cannot bind a UDP socket");
+  return fd;
+}
+
+std::string receive(int fd, int timeout_ms) {
+  pollfd p{fd, POLLIN, 0};
+  if (::poll(&p, 1, timeout_ms) <= 0) return {};
+  char buf[1024];
+  ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+int free_udp_port() {
+  int fd = udp_socket(0);
+  int port = port_of(fd);
+  ::close(fd);
+  return port;
+}
+
+LocalRigctld::LocalRigctld() : port_(free_local_port()) {
+  pid_ = spawn({"/usr/bin/rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)});
+  wait_ready(pid_, "rigctld", [this] { return local_port_accepts(port_); });
+}
+
+LocalRigctld::~LocalRigctld() { stop(pid_); }
+
+std::string LocalRigctld::command(const std::string& line) const {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a = loopback(port_);
+  std::string reply;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+    const std::string request = line + "\n";
+    if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0) {
+      while (reply.find('\n') == std::string::npos) {
+        std::string part = receive(fd, 2000);
+        if (part.empty()) break;
+        reply += part;
+      }
+    }
+  }
+  ::close(fd);
+  return reply.substr(0, reply.find('\n'));
+}
+
+LocalCwdaemon::LocalCwdaemon() : port_(free_udp_port()) {
+  pid_ = spawn({"/usr/sbin/cwdaemon", "-n", "-d", "null", "-x", "n", "-p", std::to_string(port_)});
+  int probe = udp_socket(0);
+  const sockaddr_in to = loopback(port_);
+  auto send = [&](const std::string& bytes) {
+    ::sendto(probe, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+             sizeof to);
+  };
+  try {
+    wait_ready(pid_, "cwdaemon", [&] {
+      send("\x1bhready");
+      send("E");
+      return receive(probe, 300).rfind("hready", 0) == 0;
+    });
+  } catch (...) {
+    ::close(probe);
+    throw;
+  }
+  ::close(probe);
+}
+
+LocalCwdaemon::~LocalCwdaemon() { stop(pid_); }
+
+UdpListener::UdpListener() : fd_(udp_socket(0)), port_(port_of(fd_)) {}
+
+UdpListener::~UdpListener() { ::close(fd_); }
+
+std::string UdpListener::next(int timeout_ms) { return receive(fd_, timeout_ms); }
+
+std::vector<std::string> UdpListener::pending() {
+  std::vector<std::string> got;
+  for (std::string d = receive(fd_, 0); !d.empty(); d = receive(fd_, 0)) got.push_back(d);
+  return got;
+}
+
+struct RecordingRigctld::State {
+  int listen_fd = -1;
+  int stop_pipe[2] = {-1, -1};
+  mutable std::mutex mutex;
+  std::vector<std::string> requests;
+  std::thread thread;
+
+  void serve() {
+    pollfd p[2] = {{listen_fd, POLLIN, 0}, {stop_pipe[0], POLLIN, 0}};
+    if (::poll(p, 2, 15000) <= 0 || p[1].revents) return;
+    int fd = ::accept(listen_fd, nullptr, nullptr);
+    if (fd < 0) return;
+    std::string buffer;
+    for (;;) {
+      pollfd q[2] = {{fd, POLLIN, 0}, {stop_pipe[0], POLLIN, 0}};
+      if (::poll(q, 2, 15000) <= 0 || q[1].revents) break;
+      char chunk[256];
+      ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) break;
+      buffer.append(chunk, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = buffer.find('\n')) != std::string::npos;) {
+        const std::string line = buffer.substr(0, end);
+        buffer.erase(0, end + 1);
+        std::string reply = "RPRT 0\n";
+        if (line == "f")
+          reply = "1832500\n";
+        else if (line == "m")
+          reply = "CW\n500\n";
+        else {
+          std::lock_guard lock(mutex);
+          requests.push_back(line);
+        }
+        ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+      }
+    }
+    ::close(fd);
+  }
+};
+
+RecordingRigctld::RecordingRigctld() : state_(new State) {
+  state_->listen_fd = bound_loopback_socket(0);
+  ::listen(state_->listen_fd, 1);
+  port_ = port_of(state_->listen_fd);
+  if (::pipe(state_->stop_pipe) != 0) throw std::runtime_error("pipe failed");
+  state_->thread = std::thread([s = state_] { s->serve(); });
+}
+
+RecordingRigctld::~RecordingRigctld() {
+  const char stop = 1;
+  [[maybe_unused]] ssize_t n = ::write(state_->stop_pipe[1], &stop, 1);
+  state_->thread.join();
+  ::close(state_->listen_fd);
+  ::close(state_->stop_pipe[0]);
+  ::close(state_->stop_pipe[1]);
+  delete state_;
+}
+
+std::vector<std::string> RecordingRigctld::requests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->requests;
+}
