@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The calls that contain a typed text, found without reading every call: each call is
+// filed under every pair and triple of characters it holds, and a search reads only the
+// shortest of the lists its text points to. Calls are counted, so that the same call may
+// be added and removed many times (a log holds a call once per contact).
+class CallIndex {
+ public:
+  void add(const std::string& call);
+  // One count less; a call counted zero times is no longer found.
+  void remove(const std::string& call);
+  int count(const std::string& call) const;
+  // Calls counted at least once.
+  std::size_t size() const { return live_; }
+  void clear();
+
+  // Up to limit calls holding part (two characters at least), in byte order, each
+  // counted at least once and accepted by keep when it is given.
+  std::vector<std::string> matching(std::string_view part, std::size_t limit,
+                                    const std::function<bool(const std::string&)>& keep = {}) const;
+
+ private:
+  const std::vector<std::uint32_t>* shortest_list(std::string_view part) const;
+
+  std::vector<std::string> calls_;  // by id
+  std::vector<int> counts_;         // by id
+  std::unordered_map<std::string, std::uint32_t> ids_;
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> grams_;
+  std::size_t live_ = 0;
+  // Ids follow byte order while calls arrive sorted (a master list): a search then
+  // stops at its limit instead of sorting everything it found.
+  bool ids_sorted_ = true;
+};

@@ -1,0 +1,44 @@
+#include "refdata/log_calls.h"
+
+#include <algorithm>
+
+#include "model/qso_table.h"
+
+void LogCalls::set_row(int row, const std::string& call) {
+  std::string& held = row_calls_[static_cast<std::size_t>(row)];
+  if (held == call) return;
+  if (!held.empty()) {
+    index_.remove(held);
+    auto it = rows_.find(held);
+    std::erase(it->second, row);
+    if (it->second.empty()) rows_.erase(it);
+  }
+  if (!call.empty()) {
+    index_.add(call);
+    rows_[call].push_back(row);
+  }
+  held = call;
+}
+
+void LogCalls::follow(const QsoTable& g) {
+  const std::uint64_t version = g.callsVersion();
+  if (followed_ && version == seen_) return;
+  const int entry_row = g.lastRow();
+  const std::size_t rows = static_cast<std::size_t>(entry_row);  // rows 1 .. entry_row - 1
+  if (followed_ && g.previousCallsVersion() == seen_ && g.lastCallRow() >= 0 &&
+      row_calls_.size() == rows) {
+    const int r = g.lastCallRow();
+    if (r >= 1 && r < entry_row) set_row(r, g.cell(QsoTable::Call, r));
+  } else {
+    for (std::size_t r = rows; r < row_calls_.size(); ++r) set_row(static_cast<int>(r), {});
+    row_calls_.resize(std::max<std::size_t>(rows, 1));
+    for (int r = 1; r < entry_row; ++r) set_row(r, g.cell(QsoTable::Call, r));
+  }
+  seen_ = version;
+  followed_ = true;
+}
+
+const std::vector<int>* LogCalls::rows_of(const std::string& call) const {
+  auto it = rows_.find(call);
+  return it == rows_.end() ? nullptr : &it->second;
+}
