@@ -16,9 +16,9 @@ struct PartialCalls : EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
     for (const char* call : {"F5AB", "F5ABC", "F5AXX", "G4F5A"}) s.refs.aides.master.add(call);
-    log({{kToday, "F5ABC", "PIERRE", "ABC", "12"},
-         {"05/12/2026", "F6F5A", "JEAN", "ABC", "3"},
-         {kToday, "F5ABD", "LUC", "NM", ""}});
+    log({{kToday, "F5ABC", "PIERRE", "ABC", "12", "", ""},
+         {"05/12/2026", "F6F5A", "JEAN", "ABC", "3", "", ""},
+         {kToday, "F5ABD", "LUC", "NM", "", "", ""}});
     set(C::Day, entry_row(), kToday);
   }
   std::vector<std::pair<std::string, S>> strip() const {
@@ -93,7 +93,7 @@ struct HistoryFill : EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
     s.refs.aides.history = {{"F5ABC", {"PIERRE", "ABC", "12"}}, {"G3XYZ", {"JOHN", "ZZCLUB", "7"}}};
-    log({{kToday, "F6AAA", "PAUL", "ABC", "1"}});
+    log({{kToday, "F6AAA", "PAUL", "ABC", "1", "", ""}});
   }
 };
 
@@ -122,8 +122,10 @@ TEST_F(HistoryFill, TypedValuesStayAndAnUnknownClubIsMarked) {
 
 TEST_F(HistoryFill, TheLogsOwnContactComesFirst) {
   s.refs.aides.history["F6AAA"] = {"OLDNAME", "DUPEX", "99"};
+  const int r = entry_row();
   type("F6AAA\r");
-  EXPECT_EQ(cell(C::Name, entry_row()), "PAUL");  // copied from the earlier contact
+  EXPECT_EQ(cell(C::Name, r), "PAUL");  // copied from the earlier contact
+  EXPECT_EQ(cell(C::ClubNr, r), "1");
   EXPECT_EQ(s.display.Statictext1.find("historique"), std::string::npos);
 }
 

@@ -32,7 +32,7 @@ TEST(CallIndex, FindsTheCallsHoldingTheTextInByteOrder) {
       {"F", 16, {}},  // one character is no search
       {"F5ABCD", 16, {}},
   };
-  for (const Calls* order : {&sorted, &shuffled}) {
+  for (const Calls* order : {&sorted, static_cast<const Calls*>(&shuffled)}) {
     CallIndex index;
     for (const std::string& call : *order) index.add(call);
     for (const Case& c : cases)
