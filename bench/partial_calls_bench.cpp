@@ -103,16 +103,20 @@ void BM_PartialCalls_Ratio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Clock::duration indexed{}, scanned{};
   for (auto _ : state) {
+    // Each way over all the texts in turn, so that neither runs in the other's cache.
+    auto t0 = Clock::now();
     for (const std::string& text : kTyped) {
-      auto t0 = Clock::now();
       l.type(text);
-      auto t1 = Clock::now();
-      auto found = l.plain_scan(text);
-      auto t2 = Clock::now();
-      benchmark::DoNotOptimize(found.data());
-      indexed += t1 - t0;
-      scanned += t2 - t1;
+      benchmark::DoNotOptimize(l.s.display.Calls_Partiels.data());
     }
+    auto t1 = Clock::now();
+    for (const std::string& text : kTyped) {
+      auto found = l.plain_scan(text);
+      benchmark::DoNotOptimize(found.data());
+    }
+    auto t2 = Clock::now();
+    indexed += t1 - t0;
+    scanned += t2 - t1;
   }
   state.counters["scan_over_index"] =
       static_cast<double>(scanned.count()) / static_cast<double>(std::max<Clock::rep>(indexed.count(), 1));

@@ -19,7 +19,6 @@ void CallIndex::add(const std::string& call) {
   auto [it, fresh] = ids_.try_emplace(call, static_cast<std::uint32_t>(calls_.size()));
   const std::uint32_t id = it->second;
   if (fresh) {
-    if (!calls_.empty() && call < calls_.back()) ids_sorted_ = false;
     calls_.push_back(call);
     counts_.push_back(0);
     std::vector<std::uint32_t> keys;
@@ -27,9 +26,36 @@ void CallIndex::add(const std::string& call) {
       for (std::size_t i = 0; i + n <= call.size(); ++i) keys.push_back(gram_key(call, i, n));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (std::uint32_t key : keys) grams_[key].push_back(id);
+    for (std::uint32_t key : keys) file_under(key, id);
   }
   if (counts_[id]++ == 0) ++live_;
+}
+
+void CallIndex::file_under(std::uint32_t key, std::uint32_t id) {
+  Posting& p = grams_[key];
+  const std::string& call = calls_[id];
+  if (p.ids.empty() || calls_[p.ids.back()] < call) {  // calls arriving sorted
+    p.ids.push_back(id);
+  } else if (bulk_) {
+    p.ids.push_back(id);
+    if (p.sorted) unsorted_.push_back(key);
+    p.sorted = false;
+  } else {
+    auto at = std::upper_bound(p.ids.begin(), p.ids.end(), call,
+                               [&](const std::string& c, std::uint32_t other) { return c < calls_[other]; });
+    p.ids.insert(at, id);
+  }
+}
+
+void CallIndex::end_bulk() {
+  bulk_ = false;
+  for (std::uint32_t key : unsorted_) {
+    Posting& p = grams_[key];
+    std::sort(p.ids.begin(), p.ids.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return calls_[a] < calls_[b]; });
+    p.sorted = true;
+  }
+  unsorted_.clear();
 }
 
 void CallIndex::remove(const std::string& call) {
@@ -51,7 +77,7 @@ const std::vector<std::uint32_t>* CallIndex::shortest_list(std::string_view part
   for (std::size_t i = 0; i + n <= part.size(); ++i) {
     auto it = grams_.find(gram_key(part, i, n));
     if (it == grams_.end()) return nullptr;  // no call holds this piece
-    if (!best || it->second.size() < best->size()) best = &it->second;
+    if (!best || it->second.ids.size() < best->size()) best = &it->second.ids;
   }
   return best;
 }
@@ -69,11 +95,7 @@ std::vector<std::string> CallIndex::matching(
     if (part.size() > 3 && call.find(part) == std::string::npos) continue;
     if (keep && !keep(call)) continue;
     found.push_back(call);
-    if (ids_sorted_ && found.size() == limit) return found;
-  }
-  if (!ids_sorted_) {
-    std::sort(found.begin(), found.end());
-    if (found.size() > limit) found.resize(limit);
+    if (found.size() == limit) break;
   }
   return found;
 }

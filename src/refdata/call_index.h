@@ -20,20 +20,31 @@ class CallIndex {
   std::size_t size() const { return live_; }
   void clear();
 
+  // Many calls added at once (a whole log): each list is sorted once at the end instead
+  // of taking every call at its place. No search in between.
+  void begin_bulk() { bulk_ = true; }
+  void end_bulk();
+
   // Up to limit calls holding part (two characters at least), in byte order, each
   // counted at least once and accepted by keep when it is given.
   std::vector<std::string> matching(std::string_view part, std::size_t limit,
                                     const std::function<bool(const std::string&)>& keep = {}) const;
 
  private:
+  // The ids of the calls holding one pair or triple, kept in the calls' byte order so
+  // that a search stops at its limit.
+  struct Posting {
+    std::vector<std::uint32_t> ids;
+    bool sorted = true;
+  };
   const std::vector<std::uint32_t>* shortest_list(std::string_view part) const;
+  void file_under(std::uint32_t key, std::uint32_t id);
 
   std::vector<std::string> calls_;  // by id
   std::vector<int> counts_;         // by id
   std::unordered_map<std::string, std::uint32_t> ids_;
-  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> grams_;
+  std::unordered_map<std::uint32_t, Posting> grams_;
+  std::vector<std::uint32_t> unsorted_;  // keys of the lists a bulk addition disordered
   std::size_t live_ = 0;
-  // Ids follow byte order while calls arrive sorted (a master list): a search then
-  // stops at its limit instead of sorting everything it found.
-  bool ids_sorted_ = true;
+  bool bulk_ = false;
 };

@@ -30,9 +30,20 @@ void LogCalls::follow(const QsoTable& g) {
     const int r = g.lastCallRow();
     if (r >= 1 && r < entry_row) set_row(r, g.cell(QsoTable::Call, r));
   } else {
-    for (std::size_t r = rows; r < row_calls_.size(); ++r) set_row(static_cast<int>(r), {});
+    // A new contact changes a row or two; a log just loaded changes them all, and is
+    // then indexed in bulk.
+    std::vector<int> changed;
+    for (std::size_t r = rows; r < row_calls_.size(); ++r) changed.push_back(static_cast<int>(r));
+    for (int r = 1; r < entry_row; ++r)
+      if (static_cast<std::size_t>(r) >= row_calls_.size() ||
+          row_calls_[static_cast<std::size_t>(r)] != g.cell(QsoTable::Call, r))
+        changed.push_back(r);
+    const bool bulk = changed.size() > 64;
+    if (bulk) index_.begin_bulk();
+    row_calls_.resize(std::max({rows, row_calls_.size(), std::size_t{1}}));
+    for (int r : changed) set_row(r, r < entry_row ? g.cell(QsoTable::Call, r) : std::string());
     row_calls_.resize(std::max<std::size_t>(rows, 1));
-    for (int r = 1; r < entry_row; ++r) set_row(r, g.cell(QsoTable::Call, r));
+    if (bulk) index_.end_bulk();
   }
   seen_ = version;
   followed_ = true;
