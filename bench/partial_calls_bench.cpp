@@ -12,6 +12,7 @@
 
 #include "contest_log.h"
 #include "logging/partial_calls.h"
+#include "refdata/master_list.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "shell/call_aid_files.h"
@@ -122,5 +123,26 @@ void BM_PartialCalls_Ratio(benchmark::State& state) {
       static_cast<double>(scanned.count()) / static_cast<double>(std::max<Clock::rep>(indexed.count(), 1));
 }
 BENCHMARK(BM_PartialCalls_Ratio)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+namespace {
+
+// Reading MASTER.SCP into its index at start, against the bare reading of its bytes.
+void BM_MasterList_LoadAndIndex(benchmark::State& state) {
+  StripLog& l = strip_log();
+  for (auto _ : state) {
+    CallIndex index;
+    Charge_master(index, text_file::read_all(Chemin_master(l.s.files)));
+    benchmark::DoNotOptimize(index.size());
+  }
+}
+BENCHMARK(BM_MasterList_LoadAndIndex)->Unit(benchmark::kMillisecond);
+
+void BM_MasterList_BareRead(benchmark::State& state) {
+  StripLog& l = strip_log();
+  for (auto _ : state) benchmark::DoNotOptimize(text_file::read_all(Chemin_master(l.s.files)).size());
+}
+BENCHMARK(BM_MasterList_BareRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,18 +4,28 @@
 
 namespace {
 
-// Key of the pair or triple of bytes starting at part[i]; the length is part of the key.
+constexpr std::uint32_t kSymbols = 38;  // A-Z, 0-9, "/", any other byte
+constexpr std::uint32_t kOther = kSymbols - 1;
+constexpr std::uint32_t kPairs = kSymbols * kSymbols;
+constexpr std::size_t kLists = kPairs + kPairs * kSymbols;
+
+std::uint32_t symbol(char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<std::uint32_t>(c - 'A');
+  if (c >= '0' && c <= '9') return 26 + static_cast<std::uint32_t>(c - '0');
+  return c == '/' ? 36 : kOther;
+}
+
+// Place of the list of the pair or triple of bytes starting at s[i].
 std::uint32_t gram_key(std::string_view s, std::size_t i, std::size_t n) {
-  std::uint32_t key = static_cast<std::uint32_t>(n) << 24;
-  for (std::size_t k = 0; k < n; ++k)
-    key |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k])) << (8 * (2 - k));
-  return key;
+  const std::uint32_t pair = symbol(s[i]) * kSymbols + symbol(s[i + 1]);
+  return n == 2 ? pair : kPairs + pair * kSymbols + symbol(s[i + 2]);
 }
 
 }  // namespace
 
 void CallIndex::add(const std::string& call) {
   if (call.empty()) return;
+  if (grams_.empty()) grams_.resize(kLists);
   auto [it, fresh] = ids_.try_emplace(call, static_cast<std::uint32_t>(calls_.size()));
   const std::uint32_t id = it->second;
   if (fresh) {
@@ -75,9 +85,9 @@ const std::vector<std::uint32_t>* CallIndex::shortest_list(std::string_view part
   const std::size_t n = part.size() == 2 ? 2 : 3;
   const std::vector<std::uint32_t>* best = nullptr;
   for (std::size_t i = 0; i + n <= part.size(); ++i) {
-    auto it = grams_.find(gram_key(part, i, n));
-    if (it == grams_.end()) return nullptr;  // no call holds this piece
-    if (!best || it->second.ids.size() < best->size()) best = &it->second.ids;
+    const std::vector<std::uint32_t>& ids = grams_[gram_key(part, i, n)].ids;
+    if (ids.empty()) return nullptr;  // no call holds this piece
+    if (!best || ids.size() < best->size()) best = &ids;
   }
   return best;
 }
@@ -86,13 +96,17 @@ std::vector<std::string> CallIndex::matching(
     std::string_view part, std::size_t limit,
     const std::function<bool(const std::string&)>& keep) const {
   std::vector<std::string> found;
-  if (part.size() < 2 || limit == 0) return found;
+  if (part.size() < 2 || limit == 0 || grams_.empty()) return found;
   const std::vector<std::uint32_t>* list = shortest_list(part);
   if (!list) return found;
+  // A list holds exactly the calls with that pair or triple unless a byte of another kind
+  // shares its symbol; longer texts are checked whole.
+  const bool check = part.size() > 3 || std::any_of(part.begin(), part.end(),
+                                                    [](char c) { return symbol(c) == kOther; });
   for (std::uint32_t id : *list) {
     if (counts_[id] == 0) continue;
     const std::string& call = calls_[id];
-    if (part.size() > 3 && call.find(part) == std::string::npos) continue;
+    if (check && call.find(part) == std::string::npos) continue;
     if (keep && !keep(call)) continue;
     found.push_back(call);
     if (found.size() == limit) break;

@@ -43,7 +43,9 @@ class CallIndex {
   std::vector<std::string> calls_;  // by id
   std::vector<int> counts_;         // by id
   std::unordered_map<std::string, std::uint32_t> ids_;
-  std::unordered_map<std::uint32_t, Posting> grams_;
+  // Every pair and triple of the symbols calls are made of (letters, digits, "/", and one
+  // symbol for any other byte) has its list at a fixed place: no hashing on the way.
+  std::vector<Posting> grams_;
   std::vector<std::uint32_t> unsorted_;  // keys of the lists a bulk addition disordered
   std::size_t live_ = 0;
   bool bulk_ = false;

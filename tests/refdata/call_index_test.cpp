@@ -14,7 +14,8 @@ namespace {
 using Calls = std::vector<std::string>;
 
 TEST(CallIndex, FindsTheCallsHoldingTheTextInByteOrder) {
-  const Calls sorted = {"DL1ABC", "F5AB", "F5ABC", "F6F5A", "G4F5A", "OK1F5", "W1AW"};
+  // Bytes that are not letters, digits or "/" share one symbol in the index.
+  const Calls sorted = {"DL1ABC", "F5-AB", "F5.AB", "F5AB", "F5ABC", "F6F5A", "G4F5A", "OK1F5", "W1AW"};
   Calls shuffled = sorted;
   std::reverse(shuffled.begin(), shuffled.end());
   const struct Case {
@@ -23,8 +24,10 @@ TEST(CallIndex, FindsTheCallsHoldingTheTextInByteOrder) {
     Calls want;
   } cases[] = {
       {"F5A", 16, {"F5AB", "F5ABC", "F6F5A", "G4F5A"}},
-      {"F5", 16, {"F5AB", "F5ABC", "F6F5A", "G4F5A", "OK1F5"}},
-      {"F5", 2, {"F5AB", "F5ABC"}},  // the first ones, not any
+      {"F5", 16, {"F5-AB", "F5.AB", "F5AB", "F5ABC", "F6F5A", "G4F5A", "OK1F5"}},
+      {"F5", 2, {"F5-AB", "F5.AB"}},  // the first ones, not any
+      {"5-A", 16, {"F5-AB"}},
+      {".A", 16, {"F5.AB"}},
       {"ABC", 16, {"DL1ABC", "F5ABC"}},
       {"1ABC", 16, {"DL1ABC"}},
       {"W1AW", 16, {"W1AW"}},
