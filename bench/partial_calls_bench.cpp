@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,7 +47,7 @@ struct StripLog {
       if (!line.empty() && line[0] != '#') master_calls.push_back(line);
       start = end + 1;
     }
-    type("");
+    s.refs.aides.log_calls.follow(s.Grille);  // the log indexed once, as at its loading
   }
   // The typed text in the entry row's call cell, then the strip as a key updates it.
   void type(const std::string& text) {
@@ -101,26 +103,35 @@ BENCHMARK(BM_PartialCalls_PlainScan)->Unit(benchmark::kMicrosecond);
 // index is.
 void BM_PartialCalls_Ratio(benchmark::State& state) {
   StripLog& l = strip_log();
-  using Clock = std::chrono::steady_clock;
-  Clock::duration indexed{}, scanned{};
+  // The thread's own processor time: another program taking the processor meanwhile (a
+  // shared machine) does not count.
+  auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  std::chrono::nanoseconds indexed{}, scanned{};
   for (auto _ : state) {
     // Each way over all the texts in turn, so that neither runs in the other's cache.
-    auto t0 = Clock::now();
+    auto t0 = now();
     for (const std::string& text : kTyped) {
       l.type(text);
       benchmark::DoNotOptimize(l.s.display.Calls_Partiels.data());
     }
-    auto t1 = Clock::now();
+    auto t1 = now();
     for (const std::string& text : kTyped) {
       auto found = l.plain_scan(text);
       benchmark::DoNotOptimize(found.data());
     }
-    auto t2 = Clock::now();
+    auto t2 = now();
     indexed += t1 - t0;
     scanned += t2 - t1;
   }
+  const double texts = static_cast<double>(state.iterations() * kTyped.size());
+  state.counters["index_us"] = static_cast<double>(indexed.count()) / 1000.0 / texts;
+  state.counters["scan_us"] = static_cast<double>(scanned.count()) / 1000.0 / texts;
   state.counters["scan_over_index"] =
-      static_cast<double>(scanned.count()) / static_cast<double>(std::max<Clock::rep>(indexed.count(), 1));
+      static_cast<double>(scanned.count()) / static_cast<double>(std::max<std::int64_t>(indexed.count(), 1));
 }
 BENCHMARK(BM_PartialCalls_Ratio)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -138,6 +149,17 @@ void BM_MasterList_LoadAndIndex(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MasterList_LoadAndIndex)->Unit(benchmark::kMillisecond);
+
+// Indexing the calls of a whole 50,000-contact log, as when it is loaded.
+void BM_LogCalls_WholeLog(benchmark::State& state) {
+  StripLog& l = strip_log();
+  for (auto _ : state) {
+    LogCalls calls;
+    calls.follow(l.s.Grille);
+    benchmark::DoNotOptimize(calls.index().size());
+  }
+}
+BENCHMARK(BM_LogCalls_WholeLog)->Unit(benchmark::kMillisecond);
 
 void BM_MasterList_BareRead(benchmark::State& state) {
   StripLog& l = strip_log();
