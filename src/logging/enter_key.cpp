@@ -2,6 +2,7 @@
 #include "logging/duplicate_check.h"
 #include "logging/entry_keys.h"
 #include "logging/entry_rules.h"
+#include "logging/history_fill.h"
 #include "logging/score.h"
 #include "model/log_model.h"
 #include "model/session.h"
@@ -80,6 +81,11 @@ void enter_key(Session& s, LogView& view) {
     }
     if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r)))
       Calcule_points(s, g.cell(C::Call, r));
+    if (Remplit_historique(s, r)) {  // the operator checks what the history gave
+      if (g.cell(C::Rst, r).empty()) g.setCell(C::Rst, r, "599");
+      g.setCol(C::Name);
+      return;
+    }
   }
   if (g.col() == C::Club) validite_club(s, g.cell(C::Club, r), r);
   if (g.cell(C::Rst, r).empty()) g.setCell(C::Rst, r, "599");

@@ -1,6 +1,7 @@
 #include "logging/entry_rules.h"
 
 #include "logging/entry_keys.h"
+#include "logging/partial_calls.h"
 #include "model/session.h"
 #include "model/text_util.h"
 
@@ -38,6 +39,8 @@ bool GrilleKeyDown(Session& s, LogView&, GridKey key) {
     case GridKey::AltW:
       Efface_saisie(s);
       return true;
+    case GridKey::PickMatch:
+      return Prend_partiel(s);
     default:
       return false;
   }
@@ -78,6 +81,7 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
     s.log.typed_day_row = blank ? 0 : row;
     s.log.typed_day = blank ? std::string() : text;
   }
+  if (col == C::Call && g.col() == C::Call && row == g.row()) Cherche_partiels(s, row, text);
   if (g.col() == C::Day && !text.empty()) {
     check_typed_day(s, view, row);
   } else if (g.col() == C::Time && text.size() == 5 && text.find(' ') == std::string::npos) {

@@ -5,7 +5,8 @@ class LogView;
 struct Session;
 
 // Keys of the grid that its key-down handler looks at.
-enum class GridKey { Other, Tab, Down, F11, AltW };
+// PickMatch (F12) takes the first partial-call match into the call cell.
+enum class GridKey { Other, Tab, Down, F11, AltW, PickMatch };
 
 // Key down in the grid, before the grid's own navigation. True when the key is used up.
 bool GrilleKeyDown(Session& s, LogView& view, GridKey key);

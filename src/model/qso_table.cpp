@@ -1,13 +1,23 @@
 #include "model/qso_table.h"
 
 #include <algorithm>
+#include <atomic>
 
 const std::array<const char*, QsoTable::kColumns> QsoTable::kHeaders = {
     "Day nr", "Time ", "QSO Nr", "CALL   ", "RST-r ", " Name", "CLUB ", "Club Nr", "Pts", "Mul"};
 
 QsoTable::QsoTable(int cols, int rows)
     : cols_(std::max(cols, 1)), rows_(std::max(rows, 2)),
-      cells_(static_cast<std::size_t>(cols_) * rows_) {}
+      cells_(static_cast<std::size_t>(cols_) * rows_) {
+  stamp_calls(-1);
+}
+
+void QsoTable::stamp_calls(int row) {
+  static std::atomic<std::uint64_t> last_stamp{0};
+  previous_calls_version_ = calls_version_;
+  calls_version_ = ++last_stamp;
+  last_call_row_ = row;
+}
 
 const std::string QsoTable::empty_cell_;
 
@@ -16,6 +26,7 @@ void QsoTable::setCell(int col, int row, std::string text) {
   std::string& target = cells_[static_cast<std::size_t>(row) * cols_ + col];
   if (target == text) return;
   target = std::move(text);
+  if (col == Call) stamp_calls(row);
   if (observer_) observer_->cellChanged(col, row);
 }
 
@@ -36,6 +47,7 @@ void QsoTable::reshape(int cols, int rows) {
   }
   cols_ = cols;
   rows_ = rows;
+  stamp_calls(-1);
   col_ = std::min(col_, cols_ - 1);
   row_ = std::clamp(row_, 1, rows_ - 1);
   if (observer_) observer_->shapeChanged();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ class QsoTable {
 
   void setObserver(QsoTableObserver* observer) { observer_ = observer; }
 
+  // A stamp, unique among all tables, taken anew at every change of a call cell and of
+  // the table's shape, so that an index of the calls knows when to look again (a copy of
+  // the table keeps the stamp of the state it copied). The stamp before the last change
+  // and the row of that change (-1 for a reshape) let it follow a single typed key.
+  std::uint64_t callsVersion() const { return calls_version_; }
+  std::uint64_t previousCallsVersion() const { return previous_calls_version_; }
+  int lastCallRow() const { return last_call_row_; }
+
  private:
   void reshape(int cols, int rows);
   bool inside(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
@@ -63,4 +72,8 @@ class QsoTable {
   std::vector<std::string> cells_;  // row-major
   static const std::string empty_cell_;
   QsoTableObserver* observer_ = nullptr;
+  void stamp_calls(int row);
+  std::uint64_t calls_version_ = 0;
+  std::uint64_t previous_calls_version_ = 0;
+  int last_call_row_ = -1;
 };

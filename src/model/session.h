@@ -63,6 +63,10 @@ struct LogFields {
   std::string Erreur_secours;
 };
 
+// A partial-call match: a call of this log, one of this log already worked on the
+// entry's day (shown in the dupe colour), or one of the master list only.
+enum class PartialSource { Log, WorkedToday, Master };
+
 // What the log window shows besides the grid.
 struct LogDisplay {
   std::string caption;
@@ -72,7 +76,11 @@ struct LogDisplay {
   std::string Statictext1;  // messages of the checks and of scoring
   std::string StaticText2;  // score line
   std::vector<std::string> clubs_panel;
-  std::vector<std::string> Calls_Partiels;  // partial-call matches (kept empty)
+  std::vector<std::string> Calls_Partiels;  // partial-call matches
+  // Beside each match, where it comes from; the first match is the typed call itself
+  // when Calls_Partiels_exact.
+  std::vector<PartialSource> Calls_Partiels_source;
+  bool Calls_Partiels_exact = false;
 };
 
 // The texts of the start window's controls that the rest of the program reads or sets.

@@ -28,6 +28,7 @@
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "radio/cw_protocol.h"
+#include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
@@ -100,7 +101,6 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   calls_partiels_ = new QListWidget(central);
   calls_partiels_->setObjectName("Calls_Partiels");
   calls_partiels_->setFixedHeight(40);
-  calls_partiels_->setSortingEnabled(true);
   calls_partiels_->setFocusPolicy(Qt::NoFocus);
   calls_partiels_->setFlow(QListView::LeftToRight);
   calls_partiels_->setStyleSheet(
@@ -248,6 +248,8 @@ void LogWindow::buildMenus() {
           [this] { guarded([&] { Enregistrer1Click(s_, view_); }); });
   connect(item(fichier, "Enregistrersous1", "Enregistrer &sous..."), &QAction::triggered, this,
           &LogWindow::saveAs);
+  connect(item(fichier, "ImporterHistorique1", "&Importer un historique..."), &QAction::triggered,
+          this, &LogWindow::importHistory);
   fichier->addSeparator();
   connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
           &LogWindow::quitProgram);
@@ -394,17 +396,43 @@ void LogWindow::refresh() {
     showKeys();
   }
   for (const auto& [button, action] : keyed_) action->setEnabled(button->isEnabled());
+  showPartialCalls();
+  grille_->followCore();
+}
+
+void LogWindow::showPartialCalls() {
   // Rebuilt only when its content changed: refresh runs after every typed key.
+  const LogDisplay& d = s_.display;
   QStringList calls;
-  for (const std::string& call : s_.display.Calls_Partiels) calls << toQt(call);
+  for (const std::string& call : d.Calls_Partiels) calls << toQt(call);
   QStringList shown;
   for (int i = 0; i < calls_partiels_->count(); ++i) shown << calls_partiels_->item(i)->text();
-  calls.sort();
-  if (calls != shown) {
-    calls_partiels_->clear();
-    calls_partiels_->addItems(calls);
+  if (calls == shown && shown_exact_ == d.Calls_Partiels_exact) return;
+  shown_exact_ = d.Calls_Partiels_exact;
+  calls_partiels_->clear();
+  calls_partiels_->addItems(calls);
+  for (int i = 0; i < calls_partiels_->count(); ++i) {
+    QListWidgetItem* item = calls_partiels_->item(i);
+    const bool worked = i < static_cast<int>(d.Calls_Partiels_source.size()) &&
+                        d.Calls_Partiels_source[i] == PartialSource::WorkedToday;
+    if (worked) {  // the grid's dupe colours
+      item->setBackground(QApplication::palette().color(QPalette::Highlight));
+      item->setForeground(Qt::white);
+    }
+    if (i == 0 && d.Calls_Partiels_exact) {  // the typed call itself
+      item->setBackground(worked ? QColor(Qt::red) : QColor(Qt::white));
+      item->setForeground(worked ? QColor(Qt::white) : QColor(Qt::blue));
+    }
   }
-  grille_->followCore();
+}
+
+void LogWindow::importHistory() {
+  QStringList paths = QFileDialog::getOpenFileNames(
+      this, "Importer un historique", pathToQt(s_.files.Dossier_files), "Contest KOVA 160z (*.160)");
+  if (paths.isEmpty()) return;
+  std::vector<std::string> chosen;
+  for (const QString& path : paths) chosen.push_back(pathFromQt(path));
+  guarded([&] { Importer_historique(s_, view_, chosen); });
 }
 
 void LogWindow::saveAs() {

@@ -60,6 +60,9 @@ class LogWindow : public QMainWindow {
   void buildGrid();
   void saveAs();
   void openFile();
+  void importHistory();
+  // The partial-call strip: matches in the core's order, the typed call highlighted.
+  void showPartialCalls();
   void quitProgram();
   void byeClicked();
   void helpClicked();
@@ -75,6 +78,7 @@ class LogWindow : public QMainWindow {
   QsoGrid* grille_ = nullptr;
   ClubsPanel* clubs_ = nullptr;
   QListWidget* calls_partiels_ = nullptr;
+  bool shown_exact_ = false;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;

@@ -20,6 +20,7 @@ GridKey grid_key(const QKeyEvent* e) {
     case Qt::Key_Tab: return GridKey::Tab;
     case Qt::Key_Down: return GridKey::Down;
     case Qt::Key_F11: return GridKey::F11;
+    case Qt::Key_F12: return GridKey::PickMatch;
     case Qt::Key_W:
       return (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) ==
                      Qt::AltModifier
@@ -77,6 +78,7 @@ bool QsoGrid::handleKey(QWidget* editor, QKeyEvent* event) {
   if (replaying_) return false;
   runRule([&] {
     used = GrilleKeyDown(s_, view_, key);
+    if (used && key == GridKey::PickMatch) showPickedCall(editor);
     if (used || c == 0) return;
     KeyPressResult r = GrilleKeyPress(s_, view_, c);
     used = r.consumed;
@@ -89,6 +91,12 @@ bool QsoGrid::handleKey(QWidget* editor, QKeyEvent* event) {
     }
   });
   return used;
+}
+
+void QsoGrid::showPickedCall(QWidget* editor) {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  const std::string& call = s_.Grille.cell(s_.Grille.col(), s_.Grille.row());
+  if (line && line->text() != toQt(call)) line->setText(toQt(call));
 }
 
 void QsoGrid::keyPressEvent(QKeyEvent* event) {

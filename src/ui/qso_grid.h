@@ -33,6 +33,8 @@ class QsoGrid : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  // The open editor shows the call the core put into its cell.
+  void showPickedCall(QWidget* editor);
   void editCurrent();
   QWidget* currentEditor() const;
   template <typename F>

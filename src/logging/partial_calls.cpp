@@ -1,0 +1,77 @@
+#include "logging/partial_calls.h"
+
+#include <algorithm>
+
+#include "model/session.h"
+#include "model/text_util.h"
+
+namespace {
+
+using C = QsoTable::Column;
+
+// Rows of call in this log other than row itself.
+bool logged_elsewhere(const std::vector<int>* rows, int row) {
+  return rows && std::any_of(rows->begin(), rows->end(), [&](int r) { return r != row; });
+}
+
+bool worked_on(const Session& s, const std::vector<int>* rows, int row, const std::string& day) {
+  if (!rows || day.empty()) return false;
+  return std::any_of(rows->begin(), rows->end(),
+                     [&](int r) { return r != row && s.Grille.cell(C::Day, r) == day; });
+}
+
+}  // namespace
+
+void Cherche_partiels(Session& s, int row, const std::string& typed) {
+  LogDisplay& d = s.display;
+  d.Calls_Partiels.clear();
+  d.Calls_Partiels_source.clear();
+  d.Calls_Partiels_exact = false;
+  const std::string part = text::upper_ascii(text::trim(typed));
+  if (part.size() < 2) return;
+
+  LogCalls& log = s.refs.aides.log_calls;
+  log.follow(s.Grille);
+  const QsoTable& g = s.Grille;
+  std::string day = g.cell(C::Day, row);
+  if (day.empty()) day = g.cell(C::Day, row - 1);  // deferred entry takes the day above
+
+  auto push = [&](const std::string& call, bool from_log) {
+    const std::vector<int>* rows = from_log ? log.rows_of(call) : nullptr;
+    d.Calls_Partiels.push_back(call);
+    d.Calls_Partiels_source.push_back(!from_log                       ? PartialSource::Master
+                                      : worked_on(s, rows, row, day) ? PartialSource::WorkedToday
+                                                                     : PartialSource::Log);
+  };
+
+  const bool exact_in_log = logged_elsewhere(log.rows_of(part), row);
+  if (exact_in_log || s.refs.aides.master.count(part) > 0) {
+    push(part, exact_in_log);
+    d.Calls_Partiels_exact = true;
+  }
+  auto in_log = [&](const std::string& call) {
+    return call != part && logged_elsewhere(log.rows_of(call), row);
+  };
+  for (const std::string& call : log.index().matching(part, kMaxPartiels, in_log)) {
+    if (d.Calls_Partiels.size() == kMaxPartiels) return;
+    push(call, true);
+  }
+  const std::size_t room = kMaxPartiels - d.Calls_Partiels.size();
+  auto not_shown = [&](const std::string& call) {
+    return call != part && !logged_elsewhere(log.rows_of(call), row);
+  };
+  for (const std::string& call : s.refs.aides.master.matching(part, room, not_shown)) push(call, false);
+}
+
+bool Prend_partiel(Session& s) {
+  QsoTable& g = s.Grille;
+  if (g.col() != C::Call || s.display.Calls_Partiels.empty()) return false;
+  const int r = g.row();
+  const std::string call = s.display.Calls_Partiels.front();
+  g.setCell(C::Call, r, call);
+  g.setCell(C::Pts, r, "");  // as typing a call does
+  g.setCell(C::Mul, r, "");
+  s.log.Modifie = true;
+  Cherche_partiels(s, r, call);
+  return true;
+}

@@ -1,0 +1,166 @@
+#include "shell/call_aid_files.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/file_locations.h"
+#include "model/log_view.h"
+#include "model/program_layout.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/text_util.h"
+#include "refdata/master_list.h"
+
+namespace {
+
+// About 85,000 calls take 540 KB; a list ten times as large is not a master list.
+constexpr std::size_t kMaxMasterBytes = 8u << 20;
+constexpr std::size_t kMaxHistoryBytes = 8u << 20;
+
+// The file's bytes; nothing when absent (silence) or refused (reported).
+std::optional<std::string> read_aid_file(LogView& view, const std::string& path,
+                                         const std::string& name, std::size_t max_bytes) {
+  if (!text_file::exists(path)) return std::nullopt;
+  try {
+    std::string bytes = text_file::read_all(path, max_bytes);
+    if (text::trim(bytes).empty()) {
+      view.showError("Le fichier " + name + " est vide : il n'est pas utilis\xE9.");
+      return std::nullopt;
+    }
+    return bytes;
+  } catch (const text_file::FileTooLarge&) {
+    view.showError("Le fichier " + name + " est trop grand : il n'est pas utilis\xE9.");
+  } catch (const IoError& e) {
+    view.showError(e.what());
+  }
+  return std::nullopt;
+}
+
+void garbage(LogView& view, const std::string& name) {
+  view.showError("Le fichier " + name + " ne contient aucun indicatif lisible : il n'est pas utilis\xE9.");
+}
+
+// The contest date of a work file as yyyymmdd (0 when unreadable), and its stations.
+struct WorkFileStations {
+  long date = 0;
+  std::vector<std::pair<std::string, HistoryEntry>> stations;  // in log order
+};
+
+std::vector<std::string> split_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+long short_date_key(const std::string& text) {  // "dd/MM/yyyy"
+  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return 0;
+  auto d = text::parse_int(text.substr(0, 2)), m = text::parse_int(text.substr(3, 2)),
+       y = text::parse_int(text.substr(6, 4));
+  return d && m && y ? static_cast<long>(*y * 10000 + *m * 100 + *d) : 0;
+}
+
+// The stations of a work file: its header of 68 lines (contest date on line 13, table
+// size on lines 67 and 68), the column widths, then the cells row by row.
+std::optional<WorkFileStations> read_stations(const std::string& bytes) {
+  constexpr std::size_t kFixedLines = 68;
+  std::vector<std::string> lines = split_lines(bytes);
+  if (lines.size() < kFixedLines || lines[1].rfind("V: ", 0) != 0) return std::nullopt;
+  auto cols = text::parse_int(lines[kFixedLines - 2]);
+  auto rows = text::parse_int(lines[kFixedLines - 1]);
+  if (!cols || !rows || *cols <= QsoTable::ClubNr || *cols > 1000 || *rows < 1) return std::nullopt;
+  WorkFileStations read;
+  read.date = short_date_key(lines[12]);
+  const std::size_t first = kFixedLines + static_cast<std::size_t>(*cols);
+  const std::size_t c = static_cast<std::size_t>(*cols);
+  const std::size_t present = lines.size() < first ? 0 : (lines.size() - first) / c;
+  for (std::size_t r = 1; r < std::min<std::size_t>(present, *rows); ++r) {
+    auto cell = [&](int col) { return text::trim(text::one_line(lines[first + r * c + col])); };
+    std::string call = text::upper_ascii(cell(QsoTable::Call));
+    if (!looks_like_call(call)) continue;
+    std::string club = cell(QsoTable::Club);
+    while (!club.empty() && club.back() == '*') club.pop_back();  // mark of an unknown club
+    HistoryEntry e{cell(QsoTable::Name), text::trim(club), cell(QsoTable::ClubNr)};
+    if (e.name.empty() && e.club.empty() && e.number.empty()) continue;
+    read.stations.emplace_back(std::move(call), std::move(e));
+  }
+  return read;
+}
+
+}  // namespace
+
+std::string Chemin_master(const FileLocations& files) {
+  // The operator's own list, in the user's folder of an installed program, wins.
+  std::string path = user_or_shipped_file(files, "MASTER.SCP");
+  return path.empty() ? files.Dossier_programme + "MASTER.SCP" : path;
+}
+
+std::string Chemin_historique(const FileLocations& files) {
+  // The program writes it: the user's folder (the program folder when portable).
+  return files.Dossier_utilisateur + "KOVA_HISTORIQUE.TXT";
+}
+
+void Charge_aides_saisie(Session& s, LogView& view) {
+  CallAids& aides = s.refs.aides;
+  aides.master.clear();
+  aides.history.clear();
+  if (auto bytes = read_aid_file(view, Chemin_master(s.files), "MASTER.SCP", kMaxMasterBytes)) {
+    MasterRead read = Charge_master(aides.master, *bytes);
+    if (read.calls == 0 || read.refused > read.calls) {  // not a list of calls
+      aides.master.clear();
+      garbage(view, "MASTER.SCP");
+    }
+  }
+  if (auto bytes = read_aid_file(view, Chemin_historique(s.files), "KOVA_HISTORIQUE.TXT",
+                                 kMaxHistoryBytes)) {
+    HistoryRead read = read_history(*bytes);
+    if (!read.has_header || read.stations.empty() || read.refused > read.stations.size())
+      garbage(view, "KOVA_HISTORIQUE.TXT");
+    else
+      aides.history = std::move(read.stations);
+  }
+}
+
+bool Importer_historique(Session& s, LogView& view, const std::vector<std::string>& paths) {
+  if (paths.empty()) return false;
+  BusyCursor busy(view);
+  std::vector<WorkFileStations> files;
+  std::string refused;
+  for (const std::string& path : paths) {
+    std::optional<WorkFileStations> read;
+    try {
+      read = read_stations(text_file::read_all(path));
+    } catch (const IoError&) {
+    }
+    if (read)
+      files.push_back(std::move(*read));
+    else
+      refused += "\r\n" + text::from_utf8(path);
+  }
+  std::stable_sort(files.begin(), files.end(),
+                   [](const WorkFileStations& a, const WorkFileStations& b) { return a.date < b.date; });
+  CallHistory history = s.refs.aides.history;
+  for (const WorkFileStations& f : files)
+    for (const auto& [call, entry] : f.stations) history[call] = entry;
+  try {
+    text_file::write_or_throw(Chemin_historique(s.files), history_text(history));
+  } catch (const IoError& e) {
+    busy.release();
+    view.showError(e.what());
+    return false;
+  }
+  s.refs.aides.history = std::move(history);
+  s.display.Statictext1 = "Historique : " + std::to_string(s.refs.aides.history.size()) +
+                          " stations (" + std::to_string(files.size()) + " fichiers lus)";
+  busy.release();
+  if (!refused.empty()) view.showError("Ces fichiers ne sont pas des fichiers de travail :" + refused);
+  view.stateChanged();
+  return true;
+}
