@@ -27,17 +27,7 @@ namespace {
 
 std::string env(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
-// Types into whatever has the focus, one key at a time, as an operator.
-void type(const QString& keys) {
-  for (QChar c : keys) {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    if (c == '\r')
-      QTest::keyClick(target, Qt::Key_Return);
-    else
-      QTest::keyClick(target, c.toLatin1());
-  }
-}
+void type(const QString& keys) { typeAsOperator(keys); }
 
 TEST(InstalledProgram, LogsExportsAndKeepsEverythingInTheUsersFolders) {
   const std::string root = env("KOVA_INSTALLED_ROOT");

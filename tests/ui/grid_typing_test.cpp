@@ -16,22 +16,9 @@ namespace {
 
 class GridTypingTest : public ProgramFixture {
  protected:
-  // Types into whatever the grid gives the focus to, one key at a time, as an operator.
-  void type(const QString& keys) {
-    for (QChar c : keys) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr);
-      if (c == '\r')
-        QTest::keyClick(target, Qt::Key_Return);
-      else
-        QTest::keyClick(target, c.toLatin1());
-    }
-  }
+  void type(const QString& keys) { typeAsOperator(keys); }
   void enterLog() {
-    createLogAndEnter("contest");
-    LogWindow& w = program->logWindow();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+    enterActiveLog();
     program->session().start.Edit_email.clear();
   }
   const QsoTable& grid() { return program->session().Grille; }

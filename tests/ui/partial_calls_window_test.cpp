@@ -13,21 +13,9 @@ namespace {
 
 class PartialCallsWindowTest : public ProgramFixture {
  protected:
-  void type(const QString& keys) {
-    for (QChar c : keys) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr);
-      if (c == '\r')
-        QTest::keyClick(target, Qt::Key_Return);
-      else
-        QTest::keyClick(target, c.toLatin1());
-    }
-  }
+  void type(const QString& keys) { typeAsOperator(keys); }
   void enterLog() {
-    createLogAndEnter("contest");
-    LogWindow& w = program->logWindow();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+    enterActiveLog();
   }
   QListWidget* strip() { return program->logWindow().findChild<QListWidget*>("Calls_Partiels"); }
   const QsoTable& grid() { return program->session().Grille; }

@@ -29,10 +29,7 @@ int rig_port = 0;
 class RadioKeyerTest : public ProgramFixture {
  protected:
   void enterLog() {
-    createLogAndEnter("contest");
-    LogWindow& w = program->logWindow();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+    enterActiveLog();
     Station& st = s().station;
     st.prenom = "JEAN";
     st.club = "ABCD";
@@ -43,16 +40,7 @@ class RadioKeyerTest : public ProgramFixture {
     change(s().radio.settings);
     program->logWindow().applyRadioSettings();
   }
-  void type(const QString& keys) {
-    for (QChar c : keys) {
-      QWidget* target = QApplication::focusWidget();
-      ASSERT_NE(target, nullptr);
-      if (c == '\r')
-        QTest::keyClick(target, Qt::Key_Return);
-      else
-        QTest::keyClick(target, c.toLatin1());
-    }
-  }
+  void type(const QString& keys) { typeAsOperator(keys); }
   void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
   QString statusLine() { return program->logWindow().findChild<QLabel*>("Label2")->text(); }
   Session& s() { return program->session(); }

@@ -83,3 +83,21 @@ void ProgramFixture::createLogAndEnter(const std::string& name) {
   ASSERT_TRUE(ok->isEnabled());
   QTest::mouseClick(ok, Qt::LeftButton);
 }
+
+void ProgramFixture::enterActiveLog(const std::string& name) {
+  createLogAndEnter(name);
+  LogWindow& w = program->logWindow();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+}
+
+void typeAsOperator(const QString& keys) {
+  for (QChar c : keys) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    if (c == '\r')
+      QTest::keyClick(target, Qt::Key_Return);
+    else
+      QTest::keyClick(target, c.toLatin1());
+  }
+}

@@ -57,6 +57,9 @@ class MemoryPasswordStore : public PasswordStore {
   void forget(const std::string& account) override { kept.erase(account); }
 };
 
+// Types into whatever has the focus, one key at a time, as an operator ('\r' is Enter).
+void typeAsOperator(const QString& keys);
+
 // A whole program started in a private copy of the program folder, with a fake clock.
 class ProgramFixture : public ::testing::Test {
  protected:
@@ -69,6 +72,8 @@ class ProgramFixture : public ::testing::Test {
   bool waitForClockTick();
   // Creates a work file and presses OK with complete station data.
   void createLogAndEnter(const std::string& name = "test");
+  // The same, then waits until the log window is the active one, ready for keys.
+  void enterActiveLog(const std::string& name = "contest");
 
   TempDir dir;
   FakeClock clock;
