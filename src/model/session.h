@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
+#include "model/log_progress.h"
 #include "model/qso_table.h"
 #include "model/short_date.h"
 #include "model/station.h"
@@ -135,4 +136,7 @@ struct Session {
   QsoTable Grille;
   LogFields log;
   LogDisplay display;
+  // What the passes over the log carry from one run to the next; the work file is
+  // written from a const session, hence mutable.
+  mutable LogProgress progress;
 };
