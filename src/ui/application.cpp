@@ -30,7 +30,7 @@ class KovaApplication : public QApplication {
 };
 
 // With KOVA_REPORT_FIRST_PAINT set, prints one line when the start window has first been
-// painted: the benchmarks time the start against it.
+// painted: the benchmarks time the start against it ("quit": and ends the program there).
 class FirstPaintReporter : public QObject {
  public:
   using QObject::QObject;
@@ -39,6 +39,8 @@ class FirstPaintReporter : public QObject {
       reported_ = true;
       std::printf("start window painted\n");
       std::fflush(stdout);
+      // "quit": the program ends there, so that a profiler sees the start-up alone.
+      if (qEnvironmentVariable("KOVA_REPORT_FIRST_PAINT") == "quit") QCoreApplication::exit(0);
     }
     return QObject::eventFilter(watched, event);
   }
