@@ -31,11 +31,14 @@ class KovaApplication : public QApplication {
 
 // With KOVA_REPORT_FIRST_PAINT set, prints one line when the start window has first been
 // painted: the benchmarks time the start against it ("quit": and ends the program there).
+// The window's own frame may never paint (its scroll area covers it), so the first paint of
+// any widget inside it counts.
 class FirstPaintReporter : public QObject {
  public:
-  using QObject::QObject;
+  FirstPaintReporter(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_) {
+    auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (widget && !reported_ && widget->window() == window_) {
       reported_ = true;
       std::printf("start window painted\n");
       std::fflush(stdout);
@@ -46,6 +49,7 @@ class FirstPaintReporter : public QObject {
   }
 
  private:
+  QWidget* window_;
   bool reported_ = false;
 };
 
@@ -60,7 +64,7 @@ int run_application(int argc, char** argv) {
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
   if (std::getenv("KOVA_REPORT_FIRST_PAINT"))
-    program.startWindow().installEventFilter(new FirstPaintReporter(&app));
+    app.installEventFilter(new FirstPaintReporter(&program.startWindow(), &app));
   program.start();
   return app.exec();
 }
