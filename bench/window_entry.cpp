@@ -122,7 +122,7 @@ struct Figures {
 };
 
 // Median times of the completing Enter, of the bare durable write and of a whole contact.
-Figures complete_contacts(OpenLog& log, int count) {
+Figures complete_contacts(OpenLog& log, int count, bool paired_with_write = true) {
   std::vector<double> enters, writes, contacts;
   const std::string path = log.session().files.Chemin_fichier;
   for (int i = 0; i < count; ++i) {
@@ -140,11 +140,13 @@ Figures complete_contacts(OpenLog& log, int count) {
     contacts.push_back(std::chrono::duration<double>(end - start).count());
     if (log.session().Grille.rowCount() != rows + 1)
       throw std::runtime_error("the contact was not completed");
+    if (!paired_with_write) continue;  // the bytes read back would weigh on the memory
     const std::string bytes = text_file::read_all(path);
     auto w0 = Clock::now();
     text_file::write_or_throw(path, bytes);
     writes.push_back(std::chrono::duration<double>(Clock::now() - w0).count());
   }
+  if (writes.empty()) writes.push_back(0);
   return {median(enters), median(writes), median(contacts)};
 }
 
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
     int contacts = args.size() > 1 ? std::stoi(args[1]) : 50000;
     {
       OpenLog log(contacts);
-      complete_contacts(log, 3);
+      complete_contacts(log, 3, false);
       std::printf("peak resident memory with %d contacts open: %.1f MB\n", contacts,
                   peak_resident_kb() / 1024.0);
     }
