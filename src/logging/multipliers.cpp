@@ -19,40 +19,53 @@ std::string slot_key(std::string_view club, std::string_view jour) {
   return key;
 }
 
+// One row of the pass. The slots fill from 0 without holes, so "some used slot holds this
+// pair" is a set look-up. A slot holds texts cut to 10 characters while the cells are
+// compared whole: a longer club or day never finds its own slot and takes a new one on
+// every row.
+void multiplier_row(QsoTable& g, MultiplierProgress& p, int r) {
+  const std::string& club = g.cell(QsoTable::Club, r);
+  const std::string& day = g.cell(QsoTable::Day, r);
+  if (marque_doublon(g.cell(QsoTable::Mul, r))) {
+    g.setCell(QsoTable::Mul, r, "*DUPE*");
+    return;
+  }
+  if (g.cell(QsoTable::Call, r).empty() || club.empty()) return;
+  if (text::contains(club, "*") || club == "NM") {
+    g.setCell(QsoTable::Mul, r, "");
+    return;
+  }
+  if (club.size() <= TableMultis::kTextLength && day.size() <= TableMultis::kTextLength &&
+      p.stored.count(slot_key(club, day))) {
+    g.setCell(QsoTable::Mul, r, "");
+    return;
+  }
+  if (p.used == TableMultis::kSlots) return;  // table full: the row is left as it is
+  Multi& slot = p.slots.slots[p.used++];
+  slot.club = text::cut(club, TableMultis::kTextLength);
+  slot.jour = text::cut(day, TableMultis::kTextLength);
+  p.stored.insert(slot_key(slot.club, slot.jour));
+  g.setCell(QsoTable::Mul, r, " " + club);
+}
+
 }  // namespace
 
+// A row's mark depends only on the rows above it, so the pass goes on from the settled rows
+// as the last pass left them, unless one of them changed since.
 void Calcule_multis(Session& s) {
   QsoTable& g = s.Grille;
-  TableMultis& t = s.log.Table_multis;
-  t.clear();
-  // The slots fill from 0 without holes, so "some used slot holds this pair" is a set
-  // look-up. A slot holds texts cut to 10 characters while the cells are compared whole:
-  // a longer club or day never finds its own slot and takes a new one on every row.
-  std::unordered_set<std::string> stored;
-  int used = 0;
-  for (int r = 1; r < g.rowCount(); ++r) {
-    const std::string& club = g.cell(QsoTable::Club, r);
-    const std::string& day = g.cell(QsoTable::Day, r);
-    if (marque_doublon(g.cell(QsoTable::Mul, r))) {
-      g.setCell(QsoTable::Mul, r, "*DUPE*");
-      continue;
-    }
-    if (g.cell(QsoTable::Call, r).empty() || club.empty()) continue;
-    if (text::contains(club, "*") || club == "NM") {
-      g.setCell(QsoTable::Mul, r, "");
-      continue;
-    }
-    if (club.size() <= TableMultis::kTextLength && day.size() <= TableMultis::kTextLength &&
-        stored.count(slot_key(club, day))) {
-      g.setCell(QsoTable::Mul, r, "");
-      continue;
-    }
-    if (used == TableMultis::kSlots) continue;  // table full: the row is left as it is
-    Multi& slot = t.slots[used++];
-    slot.club = text::cut(club, TableMultis::kTextLength);
-    slot.jour = text::cut(day, TableMultis::kTextLength);
-    stored.insert(slot_key(slot.club, slot.jour));
-    g.setCell(QsoTable::Mul, r, " " + club);
+  MultiplierProgress& p = s.progress.multipliers;
+  const int entry = g.lastRow();
+  if (p.next_row == 0 || p.next_row > entry ||
+      g.changes().changedFrom(RowChangeMarks::Multipliers) < p.next_row) {
+    p = MultiplierProgress{};
+    p.next_row = 1;
   }
+  for (int r = p.next_row; r < entry; ++r) multiplier_row(g, p, r);
+  p.next_row = entry;
+  MultiplierProgress with_entry = p;
+  multiplier_row(g, with_entry, entry);
+  s.log.Table_multis = with_entry.slots;
+  g.changes().caughtUp(RowChangeMarks::Multipliers);
   Affiche_clubs(s);
 }

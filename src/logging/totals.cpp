@@ -24,23 +24,41 @@ long long saturating_mul(long long a, long long b) {
                             : std::numeric_limits<long long>::max();
 }
 
+namespace {
+
+void score_row(const QsoTable& g, ScoreProgress& p, int r) {
+  if (g.cell(QsoTable::Call, r).empty()) return;
+  const long long v = points_of_cell(g.cell(QsoTable::Pts, r));
+  const std::string& mul = g.cell(QsoTable::Mul, r);
+  p.points = saturating_add(p.points, v);
+  if (!mul.empty() && !marque_doublon(mul)) p.multis += 1;
+  if (v != 0) p.valid += 1;
+}
+
+}  // namespace
+
+// The sums go on from the settled rows unless one of them changed since the last total.
 void Totalise_score(Session& s, LogView& view) {
   BusyCursor busy(view);
   const QsoTable& g = s.Grille;
   s.display.Statictext1 =
       " Calcul du score en cours, patience..!" + g.cell(QsoTable::QsoNr, g.row());
-  LogFields& log = s.log;
-  log.Total_pts = log.Total_multis = log.Qso_valides = 0;
-  long long total = 0;
-  for (int r = 1; r < g.rowCount(); ++r) {
-    if (g.cell(QsoTable::Call, r).empty()) continue;
-    const long long v = points_of_cell(g.cell(QsoTable::Pts, r));
-    const std::string& mul = g.cell(QsoTable::Mul, r);
-    total = saturating_add(total, v);
-    if (!mul.empty() && !marque_doublon(mul)) log.Total_multis += 1;
-    if (v != 0) log.Qso_valides += 1;
+  ScoreProgress& p = s.progress.score;
+  const int entry = g.lastRow();
+  if (p.next_row == 0 || p.next_row > entry ||
+      g.changes().changedFrom(RowChangeMarks::Score) < p.next_row) {
+    p = ScoreProgress{};
+    p.next_row = 1;
   }
-  log.Total_pts = total;
+  for (int r = p.next_row; r < entry; ++r) score_row(g, p, r);
+  p.next_row = entry;
+  ScoreProgress with_entry = p;
+  score_row(g, with_entry, entry);
+  g.changes().caughtUp(RowChangeMarks::Score);
+  LogFields& log = s.log;
+  log.Total_pts = with_entry.points;
+  log.Total_multis = with_entry.multis;
+  log.Qso_valides = with_entry.valid;
   // The per-row progress text is overwritten at once; only the final empty text shows.
   s.display.Statictext1.clear();
 }

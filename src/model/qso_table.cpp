@@ -26,6 +26,7 @@ void QsoTable::setCell(int col, int row, std::string text) {
   std::string& target = cells_[static_cast<std::size_t>(row) * cols_ + col];
   if (target == text) return;
   target = std::move(text);
+  changes_.changed(row);
   if (col == Call) stamp_calls(row);
   if (observer_) observer_->cellChanged(col, row);
 }
@@ -35,6 +36,9 @@ void QsoTable::reshape(int cols, int rows) {
   rows = std::max(rows, 2);
   if (cols == cols_ && rows == rows_) return;
   if (observer_) observer_->shapeAboutToChange(cols_, rows_, cols, rows);
+  // Rows keep their cells when only the row count changes; the row that becomes or stops
+  // being the entry row counts as changed.
+  changes_.changed(cols == cols_ ? std::min(rows, rows_) - 1 : 0);
   if (cols == cols_) {
     cells_.resize(static_cast<std::size_t>(cols) * rows);
   } else {

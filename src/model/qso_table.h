@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,30 @@ class QsoTableObserver {
   virtual void shapeChanged() = 0;
   virtual void cellChanged(int col, int row) = 0;
   virtual void currentCellChanged(int col, int row) = 0;
+};
+
+// Where each reader of the table must start again: the lowest row changed since it last
+// caught up. A copied table counts as changed everywhere, since a reader's saved work
+// belongs to the table it read.
+class RowChangeMarks {
+ public:
+  enum Reader { Multipliers = 0, Score, WorkFileText, kReaders };
+
+  RowChangeMarks() = default;
+  RowChangeMarks(const RowChangeMarks&) {}
+  RowChangeMarks& operator=(const RowChangeMarks&) {
+    from_.fill(0);
+    return *this;
+  }
+
+  int changedFrom(Reader reader) const { return from_[reader]; }
+  void caughtUp(Reader reader) const { from_[reader] = INT_MAX; }
+  void changed(int row) const {
+    for (int& f : from_) f = f < row ? f : row;
+  }
+
+ private:
+  mutable std::array<int, kReaders> from_{};  // 0: start from the header row
 };
 
 // The log: text cells addressed (column, row). Row 0 is the header row, the last
@@ -52,6 +77,8 @@ class QsoTable {
   void writeHeaders();
 
   void setObserver(QsoTableObserver* observer) { observer_ = observer; }
+  // What changed since each reader of the log last caught up.
+  const RowChangeMarks& changes() const { return changes_; }
 
   // A stamp, unique among all tables, taken anew at every change of a call cell and of
   // the table's shape, so that an index of the calls knows when to look again (a copy of
@@ -76,4 +103,5 @@ class QsoTable {
   std::uint64_t calls_version_ = 0;
   std::uint64_t previous_calls_version_ = 0;
   int last_call_row_ = -1;
+  RowChangeMarks changes_;
 };

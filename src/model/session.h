@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
+#include "model/log_progress.h"
 #include "model/qso_table.h"
 #include "model/radio_state.h"
 #include "model/short_date.h"
@@ -145,4 +146,7 @@ struct Session {
   LogFields log;
   LogDisplay display;
   RadioState radio;
+  // What the passes over the log carry from one run to the next; the work file is
+  // written from a const session, hence mutable.
+  mutable LogProgress progress;
 };

@@ -139,7 +139,7 @@ std::string work_file_text(const Session& s) {
   const Station& st = s.station;
   const QsoTable& g = s.Grille;
   std::string out;
-  out.reserve(2048 + static_cast<std::size_t>(g.rowCount()) * g.colCount() * 8);
+  out.reserve(4096);
   put(out, kBanner);
   put(out, kWorkFileVersion);
   for (const std::string* v : {&st.nom, &st.prenom}) put(out, *v);
@@ -162,8 +162,24 @@ std::string work_file_text(const Session& s) {
   const auto& widths = s.grid_layout.column_widths;
   for (int c = 0; c < g.colCount(); ++c)
     put(out, std::to_string(c < static_cast<int>(widths.size()) ? widths[c] : 80));
-  for (int r = 0; r < g.rowCount(); ++r)
-    for (int c = 0; c < g.colCount(); ++c) put(out, g.cell(c, r));
+  // The lines of the settled rows are kept from the last save unless one of them changed.
+  WorkFileCellsText& done = s.progress.file_cells;
+  const int entry = g.lastRow();
+  if (done.next_row > entry || g.changes().changedFrom(RowChangeMarks::WorkFileText) < done.next_row)
+    done = WorkFileCellsText{};
+  const std::size_t kept = done.text.size();
+  try {
+    for (int r = done.next_row; r < entry; ++r)
+      for (int c = 0; c < g.colCount(); ++c) put(done.text, g.cell(c, r));
+  } catch (...) {
+    done.text.resize(kept);
+    throw;
+  }
+  done.next_row = entry;
+  g.changes().caughtUp(RowChangeMarks::WorkFileText);
+  out.reserve(out.size() + done.text.size() + 256);
+  out += done.text;
+  for (int c = 0; c < g.colCount(); ++c) put(out, g.cell(c, entry));
   return out;
 }
 

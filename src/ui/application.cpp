@@ -31,17 +31,20 @@ class KovaApplication : public QApplication {
 };
 
 // With KOVA_REPORT_FIRST_PAINT set, prints one line when the start window has first been
-// painted: the benchmarks time the start against it. Its children (the scroll area over the
-// controls) may take every paint, so any widget of that window counts.
+// painted: the benchmarks time the start against it ("quit": and ends the program there).
+// The window's own frame may never paint (its scroll area covers it), so the first paint of
+// any widget inside it counts.
 class FirstPaintReporter : public QObject {
  public:
   FirstPaintReporter(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !reported_ && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window_) {
+    auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+    if (widget && !reported_ && widget->window() == window_) {
       reported_ = true;
       std::printf("start window painted\n");
       std::fflush(stdout);
+      // "quit": the program ends there, so that a profiler sees the start-up alone.
+      if (qEnvironmentVariable("KOVA_REPORT_FIRST_PAINT") == "quit") QCoreApplication::exit(0);
     }
     return QObject::eventFilter(watched, event);
   }

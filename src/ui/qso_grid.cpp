@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include "logging/entry_rules.h"
 #include "model/session.h"
@@ -124,10 +125,32 @@ void QsoGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
   QTableView::closeEditor(editor, hint);
 }
 
+void QsoGrid::focusInEvent(QFocusEvent* event) {
+  if (!moving_editor_) {
+    QTableView::focusInEvent(event);
+    return;
+  }
+  // The focus passing from the closed editor to the grid and on to the next editor
+  // changes only how the current cell is drawn: the rest of the grid is not repainted.
+  QAbstractScrollArea::focusInEvent(event);
+  setAttribute(Qt::WA_InputMethodEnabled, true);  // every cell is editable
+  viewport()->update(visualRect(currentIndex()));
+}
+
+void QsoGrid::focusOutEvent(QFocusEvent* event) {
+  if (!moving_editor_) {
+    QTableView::focusOutEvent(event);
+    return;
+  }
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update(visualRect(currentIndex()));
+}
+
 void QsoGrid::followCore() {
   if (!model_) return;
   QModelIndex target = model_->indexOf(s_.Grille.col(), s_.Grille.row());
   if (!target.isValid()) return;
+  const QScopedValueRollback moving(moving_editor_, true);
   following_ = true;
   if (currentIndex() != target) {
     // Close the open editor without writing: the core already holds its text.

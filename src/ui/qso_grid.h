@@ -29,6 +29,8 @@ class QsoGrid : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
  protected Q_SLOTS:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -45,6 +47,7 @@ class QsoGrid : public QTableView {
   QsoTableModel* model_ = nullptr;
   class QsoGridDelegate* delegate_ = nullptr;
   bool following_ = false;
+  bool moving_editor_ = false;  // the editor is closed and opened again on the core's cell
   bool replaying_ = false;  // a key the core has seen goes on to a new editor untouched
 };
 

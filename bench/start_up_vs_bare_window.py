@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Time from launch to the first painted start window of the program, beside a bare Qt
+Widgets program that shows one window (kova_bare_window), both on the offscreen platform
+with no network configured. Runs interleaved; prints the ratio of the medians.
+
+Usage: bench/start_up_vs_bare_window.py [build] [runs]
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def time_to_first_paint(command, cwd):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", KOVA_REPORT_FIRST_PAINT="1")
+    start = time.monotonic()
+    proc = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    try:
+        for line in proc.stdout:
+            if line.startswith("start window painted"):
+                return time.monotonic() - start
+        raise RuntimeError("%s ended without painting its window" % command[0])
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    bare = os.path.abspath(os.path.join(build, "bench", "kova_bare_window"))
+    with tempfile.TemporaryDirectory(prefix="kova-start-") as folder:
+        shutil.copytree(os.path.join(build, "program"), folder, dirs_exist_ok=True)
+        with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
+            ini.write("[Lien_Site]\r\nsite_BD=no-network:\r\n")
+        program = [os.path.join(folder, "KOVA_160Z")]
+        kova, plain = [], []
+        for _ in range(runs):
+            plain.append(time_to_first_paint([bare], folder))
+            kova.append(time_to_first_paint(program, folder))
+    ratio = statistics.median(kova) / statistics.median(plain)
+    print("first painted window, median of %d runs: program / bare Qt window = %.2f"
+          % (runs, ratio))
+    return 0 if ratio <= 1.5 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <unordered_set>
+
+#include "model/table_multis.h"
+
+// Work carried from one pass over the log to the next. Each pass keeps its state after the
+// settled rows (every row above the entry row) and starts again there, unless the table
+// reports a change among them (RowChangeMarks); the entry row is always read afresh.
+// next_row 0: nothing carried.
+
+// The multiplier pass: the slots filled so far and the pairs they hold.
+struct MultiplierProgress {
+  int next_row = 0;
+  TableMultis slots;
+  std::unordered_set<std::string> stored;  // club and day pairs of the used slots
+  int used = 0;
+};
+
+// The score: sums over the settled rows.
+struct ScoreProgress {
+  int next_row = 0;
+  long long points = 0;
+  int multis = 0;
+  int valid = 0;
+};
+
+// The work file's table lines of the settled rows (header row included), as written.
+struct WorkFileCellsText {
+  int next_row = 0;
+  std::string text;
+};
+
+struct LogProgress {
+  MultiplierProgress multipliers;
+  ScoreProgress score;
+  WorkFileCellsText file_cells;
+};
