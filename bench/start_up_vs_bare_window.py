@@ -8,29 +8,10 @@ Usage: bench/start_up_vs_bare_window.py [build] [runs]
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
 
-
-def time_to_first_paint(command, cwd):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", KOVA_REPORT_FIRST_PAINT="1")
-    start = time.monotonic()
-    proc = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, text=True)
-    try:
-        for line in proc.stdout:
-            if line.startswith("start window painted"):
-                return time.monotonic() - start
-        raise RuntimeError("%s ended without painting its window" % command[0])
-    finally:
-        proc.terminate()
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+from first_paint import time_to_first_paint
 
 
 def main():

@@ -10,33 +10,18 @@ import os
 import shutil
 import socket
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
+
+from first_paint import time_to_first_paint as program_first_paint
 
 
-def time_to_first_paint(program_dir, site):
+def first_paint_with_site(program_dir, site):
     with tempfile.TemporaryDirectory(prefix="kova-bench-") as folder:
         shutil.copytree(program_dir, folder, dirs_exist_ok=True)
         with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
             ini.write("[Lien_Site]\r\nsite_BD=%s\r\n" % site)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", KOVA_REPORT_FIRST_PAINT="1")
-        start = time.monotonic()
-        proc = subprocess.Popen([os.path.join(folder, "KOVA_160Z")], cwd=folder, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        try:
-            for line in proc.stdout:
-                if line.startswith("start window painted"):
-                    return time.monotonic() - start
-            raise RuntimeError("the program ended without painting its start window")
-        finally:
-            proc.terminate()
-            try:
-                proc.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        return program_first_paint([os.path.join(folder, "KOVA_160Z")], folder)
 
 
 def main():
@@ -51,8 +36,8 @@ def main():
     no_network = "no-network:"  # not a web address: both downloads fail at once
     silent_times, plain_times = [], []
     for _ in range(runs):  # interleaved, so that machine load weighs on both alike
-        plain_times.append(time_to_first_paint(program_dir, no_network))
-        silent_times.append(time_to_first_paint(program_dir, silent_site))
+        plain_times.append(first_paint_with_site(program_dir, no_network))
+        silent_times.append(first_paint_with_site(program_dir, silent_site))
     silent.close()
     plain = statistics.median(plain_times)
     slow = statistics.median(silent_times)

@@ -1,6 +1,10 @@
 #pragma once
+#include <netinet/in.h>
 
 // Sockets on 127.0.0.1 for the test servers.
+
+// The address of that port on 127.0.0.1.
+sockaddr_in loopback_address(int port);
 
 // A free TCP port at the moment of the call (nothing listens on it).
 int free_local_port();

@@ -22,14 +22,6 @@ extern char** environ;
 
 namespace {
 
-sockaddr_in loopback(int port) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return a;
-}
-
 pid_t spawn(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -73,7 +65,7 @@ void wait_ready(pid_t& pid, const char* name, Ready ready) {
 
 int udp_socket(int port) {
   int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a = loopback(port);
+  sockaddr_in a = loopback_address(port);
   if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
     throw std::runtime_error("cannot bind a UDP socket");
   return fd;
@@ -105,7 +97,7 @@ LocalRigctld::~LocalRigctld() { stop(pid_); }
 
 std::string LocalRigctld::command(const std::string& line) const {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a = loopback(port_);
+  sockaddr_in a = loopback_address(port_);
   std::string reply;
   if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
     const std::string request = line + "\n";
@@ -124,7 +116,7 @@ std::string LocalRigctld::command(const std::string& line) const {
 LocalCwdaemon::LocalCwdaemon() : port_(free_udp_port()) {
   pid_ = spawn({"/usr/sbin/cwdaemon", "-n", "-d", "null", "-x", "n", "-p", std::to_string(port_)});
   int probe = udp_socket(0);
-  const sockaddr_in to = loopback(port_);
+  const sockaddr_in to = loopback_address(port_);
   auto send = [&](const std::string& bytes) {
     ::sendto(probe, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
              sizeof to);
