@@ -12,7 +12,8 @@ constexpr const char* kUserDataFolder = "/kova160";
 
 ProgramFolders program_folders_of(const QString& program_folder) {
   ProgramFolders folders(pathFromQt(program_folder));
-  folders.program_writable = QFileInfo(program_folder).isWritable();
+  folders.program_writable = QFileInfo(program_folder).isWritable() &&
+                             !QFileInfo::exists(program_folder + "/" + kPackageMarker);
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (!data.isEmpty()) folders.user.data = pathFromQt(data + kUserDataFolder);
   folders.user.documents =
