@@ -37,6 +37,7 @@
 #include "ui/guarded.h"
 #include "ui/help_link.h"
 #include "ui/language_apply.h"
+#include "ui/lazy_standard_icon.h"
 #include "ui/qso_grid.h"
 #include "ui/qso_table_model.h"
 #include "ui/radio_dialog.h"
@@ -177,31 +178,31 @@ void LogWindow::buildToolBar(QWidget* bar) {
     return b;
   };
   QToolButton* retour =
-      add(addButton("Retour", "Retour Station", st->standardIcon(QStyle::SP_ArrowBack)));
+      add(addButton("Retour", "Retour Station", lazy_standard_icon(st, QStyle::SP_ArrowBack)));
   QToolButton* open =
-      add(addButton("OpenBtn", "Ouvrir|", st->standardIcon(QStyle::SP_DialogOpenButton)));
+      add(addButton("OpenBtn", "Ouvrir|", lazy_standard_icon(st, QStyle::SP_DialogOpenButton)));
   open->hide();
   QToolButton* save =
-      add(addButton("SaveBtn", "Enregistrer|", st->standardIcon(QStyle::SP_DialogSaveButton)));
+      add(addButton("SaveBtn", "Enregistrer|", lazy_standard_icon(st, QStyle::SP_DialogSaveButton)));
   mode_direct_ = add(addButton("Mode_direct", "Saisie en temps r\u00e9el",
-                               st->standardIcon(QStyle::SP_MediaPlay)));
+                               lazy_standard_icon(st, QStyle::SP_MediaPlay)));
   mode_differe_ = add(addButton("Mode_differe", "Saisie en temps diff\u00e9r\u00e9",
-                                st->standardIcon(QStyle::SP_MediaPause)));
+                                lazy_standard_icon(st, QStyle::SP_MediaPause)));
   QToolButton* supprimer =
-      add(addButton("Supprimer", "Retirer un QSO", st->standardIcon(QStyle::SP_TrashIcon)));
+      add(addButton("Supprimer", "Retirer un QSO", lazy_standard_icon(st, QStyle::SP_TrashIcon)));
   QToolButton* inserer = add(addButton("Inserer", "Ins\u00e9rer un QSO",
-                                       st->standardIcon(QStyle::SP_FileDialogNewFolder)));
+                                       lazy_standard_icon(st, QStyle::SP_FileDialogNewFolder)));
   QToolButton* calcul = add(addButton("Calcul", "Calcul points/multis",
-                                      st->standardIcon(QStyle::SP_BrowserReload)));
+                                      lazy_standard_icon(st, QStyle::SP_BrowserReload)));
   QToolButton* ecrire = add(addButton("EcrireLog", "Ecrire le Compte rendu",
-                                      st->standardIcon(QStyle::SP_FileDialogDetailedView)));
+                                      lazy_standard_icon(st, QStyle::SP_FileDialogDetailedView)));
   QToolButton* mail = add(addButton("SpeedButton_infoMail", "Envoi du CR par Mail", {}, "CR"));
   QToolButton* fontdwn = add(addButton("SpeedButton_Fontdwn", "", {}, "A-"));
   QToolButton* fontup = add(addButton("SpeedButton_fontup", "", {}, "A+"));
   QToolButton* aide =
-      add(addButton("Aide1", "Aide", st->standardIcon(QStyle::SP_DialogHelpButton)));
+      add(addButton("Aide1", "Aide", lazy_standard_icon(st, QStyle::SP_DialogHelpButton)));
   row->addStretch(1);
-  QToolButton* bye = add(addButton("BitBtn_quit", "", st->standardIcon(QStyle::SP_DialogCloseButton), "Bye"));
+  QToolButton* bye = add(addButton("BitBtn_quit", "", lazy_standard_icon(st, QStyle::SP_DialogCloseButton), "Bye"));
 
   connect(retour, &QToolButton::clicked, this, [this] { Q_EMIT backToStart(); });
   connect(open, &QToolButton::clicked, this, &LogWindow::openFile);

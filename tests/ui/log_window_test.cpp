@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +52,25 @@ TEST_F(LogWindowUiTest, OkHandsOverToTheLogWindowWithItsCaption) {
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
   EXPECT_TRUE(program->startWindow().isVisible());
   EXPECT_FALSE(program->logWindow().isVisible());
+}
+
+// The toolbar's icons are looked up only once drawn; drawn, they are the style's own.
+TEST_F(LogWindowUiTest, ToolbarButtonsDrawTheStylesStandardIcons) {
+  createLogAndEnter();
+  const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
+      {"Retour", QStyle::SP_ArrowBack},
+      {"SaveBtn", QStyle::SP_DialogSaveButton},
+      {"Mode_differe", QStyle::SP_MediaPause},
+      {"BitBtn_quit", QStyle::SP_DialogCloseButton},
+  };
+  for (const auto& [name, which] : buttons) {
+    SCOPED_TRACE(name);
+    auto* button = program->logWindow().findChild<QToolButton*>(name);
+    ASSERT_NE(button, nullptr);
+    const QImage want = button->style()->standardIcon(which).pixmap(16, 16).toImage();
+    ASSERT_FALSE(want.isNull());
+    EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), want);
+  }
 }
 
 TEST_F(LogWindowUiTest, ClockWritesTheEntryRowOnlyWhileTheCursorIsOnIt) {
