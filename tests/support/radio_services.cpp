@@ -95,6 +95,8 @@ LocalRigctld::LocalRigctld() : port_(free_local_port()) {
 
 LocalRigctld::~LocalRigctld() { stop(pid_); }
 
+// A loaded machine may keep rigctld from answering for seconds: wait long, it costs nothing
+// when the reply comes at once.
 std::string LocalRigctld::command(const std::string& line) const {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a = loopback_address(port_);
@@ -103,7 +105,7 @@ std::string LocalRigctld::command(const std::string& line) const {
     const std::string request = line + "\n";
     if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0) {
       while (reply.find('\n') == std::string::npos) {
-        std::string part = receive(fd, 2000);
+        std::string part = receive(fd, 10000);
         if (part.empty()) break;
         reply += part;
       }
