@@ -117,6 +117,12 @@ struct OpenLog {
   Session& session() { return program->session(); }
 };
 
+// Kept out of line so that a profiler can single out the completing Enter.
+[[gnu::noinline]] void press_completing_enter() {
+  type("\r");
+  settle();
+}
+
 struct Figures {
   double enter = 0, write = 0, contact = 0;
 };
@@ -133,8 +139,7 @@ Figures complete_contacts(OpenLog& log, int count, bool paired_with_write = true
     type("nm");
     settle();
     auto before_enter = Clock::now();
-    type("\r");
-    settle();
+    press_completing_enter();
     auto end = Clock::now();
     enters.push_back(std::chrono::duration<double>(end - before_enter).count());
     contacts.push_back(std::chrono::duration<double>(end - start).count());

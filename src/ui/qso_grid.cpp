@@ -1,11 +1,15 @@
 #include "ui/qso_grid.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "logging/entry_rules.h"
 #include "model/session.h"
@@ -54,15 +58,52 @@ QString qt_mask(const std::string& mask) {
 QsoGrid::QsoGrid(Session& session, LogView& view, QWidget* parent)
     : QTableView(parent), s_(session), view_(view) {
   setObjectName("Grille");
+  auto* header = new QsoGridHeader(this);
+  setHorizontalHeader(header);
   delegate_ = new QsoGridDelegate(this, session, view);
   setItemDelegate(delegate_);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  // An opaque viewport lets a new contact scroll the grid by moving its pixels: only the
+  // uncovered row is painted, not the whole grid. The viewport paints its own background.
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Scrolled by pixels, a new row at the bottom moves the rest by exactly its height.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+void QsoGrid::paintEvent(QPaintEvent* event) {
+  {
+    QPainter background(viewport());
+    background.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+  }
+  QTableView::paintEvent(event);
 }
 
 void QsoGrid::setTableModel(QsoTableModel* model) {
   model_ = model;
   setModel(model);
+  auto* header = static_cast<QsoGridHeader*>(horizontalHeader());
+  connect(model, &QAbstractItemModel::headerDataChanged, header, &QsoGridHeader::forgetSize);
+  // The table view lays out and repaints its whole viewport whenever the row count
+  // changes; a contact appended at the bottom only needs the space below the old rows.
+  disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+  connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &QsoGrid::rowsCounted);
+}
+
+void QsoGrid::rowsCounted(int old_count, int new_count) {
+  if (new_count < old_count || old_count == 0) {
+    rowCountChanged(old_count, new_count);
+    return;
+  }
+  // Laying out the longer table may shift the rows (the last one is kept aligned with the
+  // bottom edge): their pixels move with them.
+  const int offset = verticalHeader()->offset();
+  updateGeometries();
+  if (const int moved = offset - verticalHeader()->offset()) viewport()->scroll(0, moved);
+  // The table only ever grows at its end: rows moved by an insertion elsewhere are
+  // reported as changed cells.
+  const int top = std::max(0, rowViewportPosition(old_count - 1));
+  viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
 }
 
 template <typename F>
@@ -131,8 +172,9 @@ void QsoGrid::focusInEvent(QFocusEvent* event) {
     return;
   }
   // The focus passing from the closed editor to the grid and on to the next editor
-  // changes only how the current cell is drawn: the rest of the grid is not repainted.
-  QAbstractScrollArea::focusInEvent(event);
+  // changes only how the current cell is drawn: the rest of the grid is not repainted
+  // (the base handlers would repaint the whole widget).
+  event->accept();
   setAttribute(Qt::WA_InputMethodEnabled, true);  // every cell is editable
   viewport()->update(visualRect(currentIndex()));
 }
@@ -142,7 +184,7 @@ void QsoGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     return;
   }
-  QAbstractScrollArea::focusOutEvent(event);
+  event->accept();
   viewport()->update(visualRect(currentIndex()));
 }
 
@@ -155,6 +197,11 @@ void QsoGrid::followCore() {
   if (currentIndex() != target) {
     // Close the open editor without writing: the core already holds its text.
     if (QWidget* editor = currentEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Moving to a row out of sight scrolls the grid. Its pixels can only be moved when
+    // nothing in it waits to be painted, so the few changed cells are painted first;
+    // otherwise the whole grid is painted again.
+    if (!viewport()->rect().contains(visualRect(target)))
+      QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     setCurrentIndex(target);
   }
   following_ = false;
@@ -173,6 +220,26 @@ void QsoGrid::editCurrent() {
 
 QWidget* QsoGrid::currentEditor() const {
   return state() == EditingState ? delegate_->openEditor() : nullptr;
+}
+
+QsoGridHeader::QsoGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+  setSectionsClickable(true);  // as the table view's own header
+}
+
+QSize QsoGridHeader::sizeHint() const {
+  if (!size_hint_.isValid()) size_hint_ = QHeaderView::sizeHint();
+  return size_hint_;
+}
+
+bool QsoGridHeader::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+    case QEvent::Polish: forgetSize(); break;
+    default: break;
+  }
+  return QHeaderView::event(event);
 }
 
 QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -31,8 +32,12 @@ class QsoGrid : public QTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
  protected Q_SLOTS:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+ private Q_SLOTS:
+  void rowsCounted(int old_count, int new_count);
 
  private:
   // The open editor shows the call the core put into its cell.
@@ -49,6 +54,21 @@ class QsoGrid : public QTableView {
   bool following_ = false;
   bool moving_editor_ = false;  // the editor is closed and opened again on the core's cell
   bool replaying_ = false;  // a key the core has seen goes on to a new editor untouched
+};
+
+// The column headers. The table view asks their size at every new row; it changes only
+// with the font, the style and the header texts, so it is measured once for those.
+class QsoGridHeader : public QHeaderView {
+ public:
+  explicit QsoGridHeader(QWidget* parent);
+  QSize sizeHint() const override;
+  void forgetSize() { size_hint_ = QSize(); }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  mutable QSize size_hint_;
 };
 
 // Editors of the grid's cells: a line edit with the core's edit mask, whose text goes to

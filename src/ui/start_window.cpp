@@ -71,7 +71,11 @@ StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
   choosePath = [this](FileChoice choice) { return askForPath(choice); };
   buildLayout();
   wireHandlers();
-  connect(&view_, &QtView::changed, this, &StartWindow::refresh);
+  // Hidden behind the log window it is brought up to date when it shows again, not after
+  // every contact.
+  connect(&view_, &QtView::changed, this, [this] {
+    if (isVisible()) refresh();
+  });
 }
 
 QLineEdit* StartWindow::addEdit(const char* name) {
@@ -431,6 +435,7 @@ QSize StartWindow::minimumSizeHint() const {
 
 void StartWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  refresh();
   // Shown at start and on the way back from the log window: the activations from outside.
   // Closing a box of our own shows nothing, so it does not start the update again.
   QTimer::singleShot(0, this, [this] { Q_EMIT activatedFromOutside(); });

@@ -1,0 +1,91 @@
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "model/session.h"
+#include "ui/log_window.h"
+#include "ui/qso_grid.h"
+#include "ui_fixture.h"
+
+namespace {
+
+// Adds up the area the grid's viewport is asked to paint.
+class PaintedArea : public QObject {
+ public:
+  long long pixels = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+        pixels += static_cast<long long>(r.width()) * r.height();
+    return false;
+  }
+};
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+class GridPaintingTest : public ProgramFixture {
+ protected:
+  QsoGrid* gridView() { return program->logWindow().findChild<QsoGrid*>(); }
+
+  // What the window shows of the grid, against the grid drawn anew from its contents.
+  void expectShownGridIsFresh() {
+    QWidget* viewport = gridView()->viewport();
+    QWidget* window = viewport->window();
+    const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    QImage shown = window->windowHandle()
+                       ->screen()
+                       ->grabWindow(window->winId(), area.x(), area.y(), area.width(),
+                                    area.height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+    QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    EXPECT_TRUE(shown == fresh) << "the grid on screen holds stale pixels";
+  }
+};
+
+// A contact completed on a log longer than the grid scrolls the grid by one row: the rows
+// above are moved, not painted again, and what the window shows is what the grid holds.
+TEST_F(GridPaintingTest, CompletingAContactPaintsOnlyTheRowsThatChanged) {
+  enterActiveLog();
+  program->logWindow().clock()->stop();
+  for (int i = 0; i < 45; ++i) typeAsOperator(QString("k%1ab op nm\r").arg(i));
+  settle();
+  QsoGrid* grid = gridView();
+  ASSERT_GT(grid->verticalScrollBar()->maximum(), 0) << "the log must outgrow the grid";
+  expectShownGridIsFresh();
+
+  PaintedArea painted;
+  grid->viewport()->installEventFilter(&painted);
+  const int rows = program->session().Grille.rowCount();
+  typeAsOperator("w1xyz op nm");
+  settle();
+  painted.pixels = 0;
+  typeAsOperator("\r");
+  settle();
+  ASSERT_EQ(program->session().Grille.rowCount(), rows + 1);
+  const long long whole = static_cast<long long>(grid->viewport()->width()) *
+                          grid->viewport()->height();
+  EXPECT_LT(painted.pixels, whole / 4) << painted.pixels << " of " << whole;
+  expectShownGridIsFresh();
+
+  // A contact inserted above moves every row below it: those are painted anew.
+  grid->viewport()->removeEventFilter(&painted);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+  settle();
+  ASSERT_EQ(program->session().Grille.rowCount(), rows + 2);
+  expectShownGridIsFresh();
+}
+
+}  // namespace
