@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -102,15 +104,53 @@ void QsoGrid::rowsCounted(int old_count, int new_count) {
   if (const int moved = offset - verticalHeader()->offset()) viewport()->scroll(0, moved);
   // The table only ever grows at its end: rows moved by an insertion elsewhere are
   // reported as changed cells.
+  if (holding_updates_) {
+    held_rows_from_ = held_rows_from_ < 0 ? old_count - 1 : std::min(held_rows_from_, old_count - 1);
+    return;
+  }
   const int top = std::max(0, rowViewportPosition(old_count - 1));
   viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
 }
 
 template <typename F>
 void QsoGrid::runRule(F&& rule) {
-  run_guarded(view_, std::forward<F>(rule));
-  followCore();
+  {
+    const QScopedValueRollback holding(holding_updates_, true);
+    {
+      // The window refreshing itself in the middle of the rule leaves the grid alone: it
+      // follows the core once, at the end.
+      const QScopedValueRollback in_rule(in_rule_, true);
+      run_guarded(view_, std::forward<F>(rule));
+    }
+    followCore();
+  }
+  releaseHeldUpdates();
   Q_EMIT coreChanged();
+}
+
+void QsoGrid::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                          const QList<int>& roles) {
+  if (!holding_updates_) {
+    QTableView::dataChanged(top_left, bottom_right, roles);
+    return;
+  }
+  held_cells_.push_back(
+      {top_left.row(), bottom_right.row(), top_left.column(), bottom_right.column()});
+}
+
+void QsoGrid::releaseHeldUpdates() {
+  std::vector<HeldCells> cells;
+  cells.swap(held_cells_);
+  const int rows = model_ ? model_->rowCount() : 0;
+  const int cols = model_ ? model_->columnCount() : 0;
+  for (const HeldCells& c : cells)
+    if (c.bottom < rows && c.right < cols)  // rows removed meanwhile were laid out anew
+      QTableView::dataChanged(model_->index(c.top, c.left), model_->index(c.bottom, c.right));
+  if (held_rows_from_ >= 0) {
+    const int top = std::max(0, rowViewportPosition(std::min(held_rows_from_, rows - 1)));
+    viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+    held_rows_from_ = -1;
+  }
 }
 
 bool QsoGrid::handleKey(QWidget* editor, QKeyEvent* event) {
@@ -189,19 +229,18 @@ void QsoGrid::focusOutEvent(QFocusEvent* event) {
 }
 
 void QsoGrid::followCore() {
-  if (!model_) return;
+  if (!model_ || in_rule_) return;
   QModelIndex target = model_->indexOf(s_.Grille.col(), s_.Grille.row());
   if (!target.isValid()) return;
   const QScopedValueRollback moving(moving_editor_, true);
   following_ = true;
   if (currentIndex() != target) {
+    // A row out of sight is scrolled to first, before the editor closes and the cursor
+    // moves: the grid's pixels can be moved only while nothing in it waits to be painted,
+    // otherwise the whole grid is painted again.
+    if (!viewport()->rect().contains(visualRect(target))) scrollTo(target);
     // Close the open editor without writing: the core already holds its text.
     if (QWidget* editor = currentEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
-    // Moving to a row out of sight scrolls the grid. Its pixels can only be moved when
-    // nothing in it waits to be painted, so the few changed cells are painted first;
-    // otherwise the whole grid is painted again.
-    if (!viewport()->rect().contains(visualRect(target)))
-      QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     setCurrentIndex(target);
   }
   following_ = false;
@@ -262,6 +301,56 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     Q_EMIT grid->coreChanged();
   });
   return line;
+}
+
+void QsoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+  constexpr QStyle::State kStyled =
+      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+  if ((option.state & kStyled) || !(option.state & QStyle::State_Enabled)) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  const QVariant background = index.data(Qt::BackgroundRole);
+  if (background.isValid()) painter->fillRect(option.rect, background.value<QColor>());
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (text.isEmpty()) return;
+  if (laid_out_font_ != option.font || laid_out_.size() > 8192) {
+    laid_out_.clear();
+    laid_out_font_ = option.font;
+    // The height the style gives a line of this font.
+    QTextLayout line_layout(QStringLiteral("X"), option.font);
+    line_layout.beginLayout();
+    QTextLine line = line_layout.createLine();
+    line_layout.endLayout();
+    line_height_ = line.height();
+  }
+  auto it = laid_out_.find(text);
+  if (it == laid_out_.end()) {
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), option.font);
+    it = laid_out_.insert(text, laid);
+  }
+  // Placed as the style places a left-aligned, vertically centred line of text.
+  const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                        grid_) + 1;
+  const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+  const int height = static_cast<int>(line_height_);
+  const QPoint at(room.left(), room.top() + (room.height() - height) / 2);
+  const QVariant foreground = index.data(Qt::ForegroundRole);
+  painter->save();
+  painter->setFont(option.font);
+  painter->setPen(foreground.isValid() ? foreground.value<QColor>() : QColor(Qt::black));
+  painter->setClipRect(option.rect, Qt::IntersectClip);
+  if (it->size().width() <= room.width()) {
+    painter->drawStaticText(at, *it);
+  } else {  // too wide for its column: cut with "…", as the style does
+    QStaticText cut(option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()));
+    cut.setTextFormat(Qt::PlainText);
+    painter->drawStaticText(at, cut);
+  }
+  painter->restore();
 }
 
 void QsoGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -1,8 +1,11 @@
 #pragma once
 #include <QHeaderView>
 #include <QPointer>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <vector>
 
 class LogView;
 class QsoTableModel;
@@ -35,6 +38,8 @@ class QsoGrid : public QTableView {
   void paintEvent(QPaintEvent* event) override;
  protected Q_SLOTS:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                   const QList<int>& roles = QList<int>()) override;
 
  private Q_SLOTS:
   void rowsCounted(int old_count, int new_count);
@@ -46,6 +51,12 @@ class QsoGrid : public QTableView {
   QWidget* currentEditor() const;
   template <typename F>
   void runRule(F&& rule);
+  // Cells a rule changed are repainted once the grid has scrolled to the core's cell: the
+  // grid's pixels can be moved only while nothing in it waits to be painted.
+  void releaseHeldUpdates();
+  struct HeldCells {
+    int top, bottom, left, right;
+  };
 
   Session& s_;
   LogView& view_;
@@ -54,6 +65,10 @@ class QsoGrid : public QTableView {
   bool following_ = false;
   bool moving_editor_ = false;  // the editor is closed and opened again on the core's cell
   bool replaying_ = false;  // a key the core has seen goes on to a new editor untouched
+  bool holding_updates_ = false;
+  bool in_rule_ = false;
+  std::vector<HeldCells> held_cells_;
+  int held_rows_from_ = -1;  // rows appended from this one on
 };
 
 // The column headers. The table view asks their size at every new row; it changes only
@@ -83,6 +98,10 @@ class QsoGridDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
   QWidget* openEditor() const { return editor_; }
+  // Plain cells are drawn straight from their colours and a cache of laid-out texts; the
+  // style draws only the selected or focused cell.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -92,4 +111,7 @@ class QsoGridDelegate : public QStyledItemDelegate {
   Session& s_;
   LogView& view_;
   mutable QPointer<QWidget> editor_;
+  mutable QHash<QString, QStaticText> laid_out_;
+  mutable QFont laid_out_font_;
+  mutable qreal line_height_ = 0;
 };
