@@ -71,6 +71,7 @@ QsoGrid::QsoGrid(Session& session, LogView& view, QWidget* parent)
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   // Scrolled by pixels, a new row at the bottom moves the rest by exactly its height.
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setShowGrid(false);  // the cells draw the grid lines themselves
 }
 
 void QsoGrid::paintEvent(QPaintEvent* event) {
@@ -86,6 +87,12 @@ void QsoGrid::setTableModel(QsoTableModel* model) {
   setModel(model);
   auto* header = static_cast<QsoGridHeader*>(horizontalHeader());
   connect(model, &QAbstractItemModel::headerDataChanged, header, &QsoGridHeader::forgetSize);
+  // No header section is highlighted: the headers need not repaint as the cursor moves.
+  header->setHighlightSections(false);
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    disconnect(selectionModel(), &QItemSelectionModel::currentChanged, h, nullptr);
+    disconnect(selectionModel(), &QItemSelectionModel::selectionChanged, h, nullptr);
+  }
   // The table view lays out and repaints its whole viewport whenever the row count
   // changes; a contact appended at the bottom only needs the space below the old rows.
   disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
@@ -305,6 +312,28 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 void QsoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
+  // The grid lines are drawn here, on each cell's right and bottom edge, where the table
+  // view would draw them: one fill instead of a stroked line per row and column.
+  const QWidget* view = option.widget ? option.widget : grid_;
+  const QColor line = QColor::fromRgba(static_cast<QRgb>(
+      view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
+  painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), line);
+  painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width() - 1, 1),
+                    line);
+  QStyleOptionViewItem inside = option;
+  inside.rect.adjust(0, 0, -1, -1);
+  paintCell(painter, inside, index);
+}
+
+void QsoGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+  QStyleOptionViewItem inside = option;  // the editor leaves the grid lines visible
+  inside.rect.adjust(0, 0, -1, -1);
+  QStyledItemDelegate::updateEditorGeometry(editor, inside, index);
+}
+
+void QsoGridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
   constexpr QStyle::State kStyled =
       QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
   if ((option.state & kStyled) || !(option.state & QStyle::State_Enabled)) {

@@ -102,11 +102,16 @@ class QsoGridDelegate : public QStyledItemDelegate {
   // style draws only the selected or focused cell.
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  // The cell inside its grid lines.
+  void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const;
   QsoGrid* grid_;
   Session& s_;
   LogView& view_;
