@@ -56,9 +56,12 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// What the event loop does after a key: posted events, paints, and the deletion of the
+// closed cell editor (deferred deletes wait for the loop, which a benchmark does not run).
 void settle() {
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
 }

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextLayout>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -62,6 +63,7 @@ QsoGrid::QsoGrid(Session& session, LogView& view, QWidget* parent)
   setObjectName("Grille");
   auto* header = new QsoGridHeader(this);
   setHorizontalHeader(header);
+  setVerticalScrollBar(new QsoGridScrollBar(this));
   delegate_ = new QsoGridDelegate(this, session, view);
   setItemDelegate(delegate_);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -286,6 +288,36 @@ bool QsoGridHeader::event(QEvent* event) {
     default: break;
   }
   return QHeaderView::event(event);
+}
+
+QsoGridScrollBar::Look QsoGridScrollBar::look() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+          value() == minimum(), value() == maximum()};
+}
+
+void QsoGridScrollBar::sliderChange(SliderChange change) {
+  if (change != SliderRangeChange && change != SliderValueChange) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  // A new row first lengthens the range, then scrolls to the bottom again: the look is
+  // compared once both are done.
+  if (look_check_pending_) return;
+  look_check_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        look_check_pending_ = false;
+        if (look() != shown_) update();
+      },
+      Qt::QueuedConnection);
+}
+
+void QsoGridScrollBar::paintEvent(QPaintEvent* event) {
+  shown_ = look();
+  QScrollBar::paintEvent(event);
 }
 
 QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -84,6 +85,27 @@ class QsoGridHeader : public QHeaderView {
 
  private:
   mutable QSize size_hint_;
+};
+
+// The grid's scroll bar repaints only when it looks different: a new contact lengthens
+// the log by a row, which on a long log seldom moves the handle by a pixel.
+class QsoGridScrollBar : public QScrollBar {
+ public:
+  explicit QsoGridScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Look {
+    QRect handle;
+    bool at_top = false, at_bottom = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look look() const;
+  Look shown_;
+  bool look_check_pending_ = false;
 };
 
 // Editors of the grid's cells: a line edit with the core's edit mask, whose text goes to

@@ -36,20 +36,23 @@ class GridPaintingTest : public ProgramFixture {
  protected:
   QsoGrid* gridView() { return program->logWindow().findChild<QsoGrid*>(); }
 
-  // What the window shows of the grid, against the grid drawn anew from its contents.
-  void expectShownGridIsFresh() {
-    QWidget* viewport = gridView()->viewport();
-    QWidget* window = viewport->window();
-    const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+  // What the window shows of a widget, against the widget drawn anew from its state.
+  static void expectShownIsFresh(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
     QImage shown = window->windowHandle()
                        ->screen()
                        ->grabWindow(window->winId(), area.x(), area.y(), area.width(),
                                     area.height())
                        .toImage()
                        .convertToFormat(QImage::Format_RGB32);
-    QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), fresh.size());
-    EXPECT_TRUE(shown == fresh) << "the grid on screen holds stale pixels";
+    EXPECT_TRUE(shown == fresh) << widget->metaObject()->className() << " shows stale pixels";
+  }
+  void expectShownGridIsFresh() {
+    expectShownIsFresh(gridView()->viewport());
+    expectShownIsFresh(gridView()->verticalScrollBar());
   }
 };
 
@@ -80,11 +83,19 @@ TEST_F(GridPaintingTest, CompletingAContactPaintsOnlyTheRowsThatChanged) {
 
   // A contact inserted above moves every row below it: those are painted anew.
   grid->viewport()->removeEventFilter(&painted);
+  // Scrolled back to the top by the scroll bar, and down again by a contact.
+  grid->verticalScrollBar()->setValue(0);
+  settle();
+  expectShownGridIsFresh();
+  typeAsOperator("w2xyz op nm\r");
+  settle();
+  expectShownGridIsFresh();
+
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
   settle();
-  ASSERT_EQ(program->session().Grille.rowCount(), rows + 2);
+  ASSERT_EQ(program->session().Grille.rowCount(), rows + 3);
   expectShownGridIsFresh();
 }
 
