@@ -42,7 +42,7 @@ void QsoTable::reshape(int cols, int rows) {
   if (cols == cols_) {
     cells_.resize(static_cast<std::size_t>(cols) * rows);
   } else {
-    std::vector<std::string> next(static_cast<std::size_t>(cols) * rows);
+    std::deque<std::string> next(static_cast<std::size_t>(cols) * rows);
     for (int r = 0; r < std::min(rows, rows_); ++r)
       for (int c = 0; c < std::min(cols, cols_); ++c)
         next[static_cast<std::size_t>(r) * cols + c] =

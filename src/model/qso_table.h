@@ -2,6 +2,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,9 @@ class QsoTable {
   int rows_;
   int col_ = 0;
   int row_ = 1;
-  std::vector<std::string> cells_;  // row-major
+  // Row-major. A deque grows by a row without moving the rows it holds: a long log never
+  // needs room for two copies of itself.
+  std::deque<std::string> cells_;
   static const std::string empty_cell_;
   QsoTableObserver* observer_ = nullptr;
   void stamp_calls(int row);

@@ -100,6 +100,10 @@ int sync_folder(const std::string& path) {
 }  // namespace
 
 void write_or_throw(const std::string& path, std::string_view bytes) {
+  write_or_throw(path, {bytes});
+}
+
+void write_or_throw(const std::string& path, std::initializer_list<std::string_view> pieces) {
   leftover_files::remove(path, leftover_files::kSaveMarker);
   std::string temp = leftover_files::temp_pattern(path, leftover_files::kSaveMarker);
   int fd = ::mkstemp(temp.data());
@@ -108,7 +112,9 @@ void write_or_throw(const std::string& path, std::string_view bytes) {
     throw IoError(error_text("cannot create", path, err), err);
   }
   ::fchmod(fd, 0644);
-  int err = write_all(fd, bytes);
+  int err = 0;
+  for (std::string_view bytes : pieces)
+    if (!err) err = write_all(fd, bytes);
   if (!err && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,7 @@ bool exists(const std::string& path);
 // the old file then stays intact and no temporary file is left. Temporary files of path
 // left by a killed process are removed first.
 void write_or_throw(const std::string& path, std::string_view bytes);
+// The same for a file made of pieces, written one after another.
+void write_or_throw(const std::string& path, std::initializer_list<std::string_view> pieces);
 
 }  // namespace text_file

@@ -135,7 +135,18 @@ void read_header(Session& s, LogView& view, LineReader& in, BusyCursor& busy,
 
 }  // namespace
 
-std::string work_file_text(const Session& s) {
+namespace {
+
+// The work file in three pieces: the lines before the contacts, the lines of the settled
+// contacts (kept from save to save), and those of the entry row. A long log is written
+// without being copied into one text first.
+struct WorkFilePieces {
+  std::string head;
+  const std::string* settled = nullptr;
+  std::string entry;
+};
+
+WorkFilePieces work_file_pieces(const Session& s) {
   const Station& st = s.station;
   const QsoTable& g = s.Grille;
   std::string out;
@@ -177,10 +188,20 @@ std::string work_file_text(const Session& s) {
   }
   done.next_row = entry;
   g.changes().caughtUp(RowChangeMarks::WorkFileText);
-  out.reserve(out.size() + done.text.size() + 256);
-  out += done.text;
-  for (int c = 0; c < g.colCount(); ++c) put(out, g.cell(c, entry));
-  return out;
+  WorkFilePieces pieces{std::move(out), &done.text, {}};
+  for (int c = 0; c < g.colCount(); ++c) put(pieces.entry, g.cell(c, entry));
+  return pieces;
+}
+
+}  // namespace
+
+std::string work_file_text(const Session& s) {
+  WorkFilePieces pieces = work_file_pieces(s);
+  std::string text = std::move(pieces.head);
+  text.reserve(text.size() + pieces.settled->size() + pieces.entry.size());
+  text += *pieces.settled;
+  text += pieces.entry;
+  return text;
 }
 
 bool is_complete_work_file(const std::string& bytes) {
@@ -203,7 +224,8 @@ bool is_complete_work_file(const std::string& bytes) {
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
   BusyCursor busy(view);
   try {
-    text_file::write_or_throw(path, work_file_text(s));
+    const WorkFilePieces pieces = work_file_pieces(s);
+    text_file::write_or_throw(path, {pieces.head, *pieces.settled, pieces.entry});
   } catch (const IoError& e) {
     busy.release();
     view.showError(e.what());

@@ -1,6 +1,7 @@
 #include "refdata/call_index.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -23,15 +24,45 @@ std::uint32_t gram_key(std::string_view s, std::size_t i, std::size_t n) {
 
 }  // namespace
 
-void CallIndex::add(const std::string& call) {
-  if (call.empty()) return;
+std::uint32_t CallIndex::id_of(std::string_view call) const {
+  if (places_.empty()) return kNoId;
+  const std::size_t mask = places_.size() - 1;
+  for (std::size_t at = std::hash<std::string_view>{}(call) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t held = places_[at];
+    if (held == 0) return kNoId;
+    if (call_at(held - 1) == call) return held - 1;
+  }
+}
+
+std::uint32_t CallIndex::new_id(std::string_view call) {
+  const auto id = static_cast<std::uint32_t>(counts_.size());
+  chars_.append(call);
+  starts_.push_back(static_cast<std::uint32_t>(chars_.size()));
+  counts_.push_back(0);
+  // At most two thirds full, so that a search meets a free place soon.
+  if (3 * counts_.size() > 2 * places_.size()) {
+    places_.assign(std::max<std::size_t>(64, 2 * places_.size()), 0);
+    for (std::uint32_t other = 0; other < counts_.size(); ++other) {
+      std::size_t at = std::hash<std::string_view>{}(call_at(other)) & (places_.size() - 1);
+      while (places_[at] != 0) at = (at + 1) & (places_.size() - 1);
+      places_[at] = other + 1;
+    }
+  } else {
+    std::size_t at = std::hash<std::string_view>{}(call) & (places_.size() - 1);
+    while (places_[at] != 0) at = (at + 1) & (places_.size() - 1);
+    places_[at] = id + 1;
+  }
+  return id;
+}
+
+std::uint32_t CallIndex::add(const std::string& call) {
+  if (call.empty()) return kNoId;
   if (grams_.empty()) grams_.resize(kLists);
-  auto [it, fresh] = ids_.try_emplace(call, static_cast<std::uint32_t>(calls_.size()));
-  const std::uint32_t id = it->second;
-  if (fresh) {
-    calls_.push_back(call);
-    counts_.push_back(0);
+  std::uint32_t id = id_of(call);
+  if (id == kNoId) {
+    id = new_id(call);
     std::vector<std::uint32_t> keys;
+    keys.reserve(2 * call.size());
     for (std::size_t n = 2; n <= 3; ++n)
       for (std::size_t i = 0; i + n <= call.size(); ++i) keys.push_back(gram_key(call, i, n));
     std::sort(keys.begin(), keys.end());
@@ -39,12 +70,13 @@ void CallIndex::add(const std::string& call) {
     for (std::uint32_t key : keys) file_under(key, id);
   }
   if (counts_[id]++ == 0) ++live_;
+  return id;
 }
 
 void CallIndex::file_under(std::uint32_t key, std::uint32_t id) {
   Posting& p = grams_[key];
-  const std::string& call = calls_[id];
-  if (p.ids.empty() || calls_[p.ids.back()] < call) {  // calls arriving sorted
+  const std::string_view call = call_at(id);
+  if (p.ids.empty() || call_at(p.ids.back()) < call) {  // calls arriving sorted
     p.ids.push_back(id);
   } else if (bulk_) {
     p.ids.push_back(id);
@@ -52,7 +84,7 @@ void CallIndex::file_under(std::uint32_t key, std::uint32_t id) {
     p.sorted = false;
   } else {
     auto at = std::upper_bound(p.ids.begin(), p.ids.end(), call,
-                               [&](const std::string& c, std::uint32_t other) { return c < calls_[other]; });
+                               [&](std::string_view c, std::uint32_t other) { return c < call_at(other); });
     p.ids.insert(at, id);
   }
 }
@@ -62,21 +94,29 @@ void CallIndex::end_bulk() {
   for (std::uint32_t key : unsorted_) {
     Posting& p = grams_[key];
     std::sort(p.ids.begin(), p.ids.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return calls_[a] < calls_[b]; });
+              [&](std::uint32_t a, std::uint32_t b) { return call_at(a) < call_at(b); });
     p.sorted = true;
   }
   unsorted_.clear();
 }
 
-void CallIndex::remove(const std::string& call) {
-  auto it = ids_.find(call);
-  if (it == ids_.end() || counts_[it->second] == 0) return;
-  if (--counts_[it->second] == 0) --live_;
+void CallIndex::shrink_to_fit() {
+  chars_.shrink_to_fit();
+  starts_.shrink_to_fit();
+  counts_.shrink_to_fit();
+  for (Posting& p : grams_) p.ids.shrink_to_fit();
+}
+
+void CallIndex::remove(const std::string& call) { remove_id(id_of(call)); }
+
+void CallIndex::remove_id(std::uint32_t id) {
+  if (id >= counts_.size() || counts_[id] == 0) return;
+  if (--counts_[id] == 0) --live_;
 }
 
 int CallIndex::count(const std::string& call) const {
-  auto it = ids_.find(call);
-  return it == ids_.end() ? 0 : counts_[it->second];
+  const std::uint32_t id = id_of(call);
+  return id == kNoId ? 0 : counts_[id];
 }
 
 void CallIndex::clear() { *this = CallIndex(); }
@@ -105,10 +145,10 @@ std::vector<std::string> CallIndex::matching(
                                                     [](char c) { return symbol(c) == kOther; });
   for (std::uint32_t id : *list) {
     if (counts_[id] == 0) continue;
-    const std::string& call = calls_[id];
+    std::string call(call_at(id));
     if (check && call.find(part) == std::string::npos) continue;
     if (keep && !keep(call)) continue;
-    found.push_back(call);
+    found.push_back(std::move(call));
     if (found.size() == limit) break;
   }
   return found;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The calls that contain a typed text, found without reading every call: each call is
@@ -12,10 +11,16 @@
 // be added and removed many times (a log holds a call once per contact).
 class CallIndex {
  public:
-  void add(const std::string& call);
+  static constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+  // Counts the call once more; returns its id, which it keeps for the index's life
+  // (kNoId for the empty text, which is not a call).
+  std::uint32_t add(const std::string& call);
   // One count less; a call counted zero times is no longer found.
   void remove(const std::string& call);
+  void remove_id(std::uint32_t id);
   int count(const std::string& call) const;
+  std::uint32_t find(std::string_view call) const { return id_of(call); }
+  std::string_view call(std::uint32_t id) const { return call_at(id); }
   // Calls counted at least once.
   std::size_t size() const { return live_; }
   void clear();
@@ -24,6 +29,8 @@ class CallIndex {
   // of taking every call at its place. No search in between.
   void begin_bulk() { bulk_ = true; }
   void end_bulk();
+  // Gives back the room kept for growth: for a list that is read once and then searched.
+  void shrink_to_fit();
 
   // Up to limit calls holding part (two characters at least), in byte order, each
   // counted at least once and accepted by keep when it is given.
@@ -37,12 +44,21 @@ class CallIndex {
     std::vector<std::uint32_t> ids;
     bool sorted = true;
   };
+  std::string_view call_at(std::uint32_t id) const {
+    return {chars_.data() + starts_[id], starts_[id + 1] - starts_[id]};
+  }
+  std::uint32_t id_of(std::string_view call) const;
+  std::uint32_t new_id(std::string_view call);
   const std::vector<std::uint32_t>* shortest_list(std::string_view part) const;
   void file_under(std::uint32_t key, std::uint32_t id);
 
-  std::vector<std::string> calls_;  // by id
-  std::vector<int> counts_;         // by id
-  std::unordered_map<std::string, std::uint32_t> ids_;
+  // The calls, one after another, call id running from starts_[id] to starts_[id + 1]: a
+  // master list of 85,000 calls takes a megabyte, not a string object a call.
+  std::string chars_;
+  std::vector<std::uint32_t> starts_{0};
+  std::vector<int> counts_;  // by id
+  // Ids by hash of their call, open addressing (id + 1; 0 for a free place).
+  std::vector<std::uint32_t> places_;
   // Every pair and triple of the symbols calls are made of (letters, digits, "/", and one
   // symbol for any other byte) has its list at a fixed place: no hashing on the way.
   std::vector<Posting> grams_;

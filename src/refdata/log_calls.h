@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "refdata/call_index.h"
@@ -21,10 +21,13 @@ class LogCalls {
 
  private:
   void set_row(int row, const std::string& call);
+  std::string_view held_call(std::size_t row) const;
 
   CallIndex index_;
-  std::vector<std::string> row_calls_;  // the call each row held when last followed
-  std::unordered_map<std::string, std::vector<int>> rows_;
+  // Each row's call when last followed, as its id in the index (kNoId: none), and the
+  // rows of each call by id: numbers, not a text a row.
+  std::vector<std::uint32_t> row_ids_;
+  std::vector<std::vector<int>> rows_by_id_;
   std::uint64_t seen_ = 0;  // the table's stamp when last followed
   bool followed_ = false;
 };

@@ -33,5 +33,6 @@ MasterRead Charge_master(CallIndex& index, std::string_view bytes) {
       ++read.refused;
     }
   }
+  index.shrink_to_fit();
   return read;
 }
