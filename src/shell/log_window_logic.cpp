@@ -14,7 +14,6 @@
 #include "radio/cw_protocol.h"
 #include "radio/rig_protocol.h"
 #include "refdata/reference_files.h"
-#include "shell/call_aid_files.h"
 #include "shell/work_file_commands.h"
 
 namespace {
@@ -39,7 +38,6 @@ bool log_window_create(Session& s, LogView& view) {
   g.setCell(QsoTable::Rst, 1, "599");
   g.setCell(QsoTable::Day, 1, "");
   bool ok = Charge_references(s, view);
-  if (ok) Charge_aides_saisie(s, view);
   g.setCol(QsoTable::Call);
   s.display.Label3 = "Saisie en temps r\xE9" "el";
   s.display.Label3_color = kGreen;

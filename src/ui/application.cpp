@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/clock.h"
+#include "ui/first_paint.h"
 #include "ui/program.h"
 #include "ui/program_folders.h"
 #include "ui/qt_text.h"
@@ -30,30 +31,6 @@ class KovaApplication : public QApplication {
   }
 };
 
-// With KOVA_REPORT_FIRST_PAINT set, prints one line when the start window has first been
-// painted: the benchmarks time the start against it ("quit": and ends the program there).
-// The window's own frame may never paint (its scroll area covers it), so the first paint of
-// any widget inside it counts.
-class FirstPaintReporter : public QObject {
- public:
-  FirstPaintReporter(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
-    if (widget && !reported_ && widget->window() == window_) {
-      reported_ = true;
-      std::printf("start window painted\n");
-      std::fflush(stdout);
-      // "quit": the program ends there, so that a profiler sees the start-up alone.
-      if (qEnvironmentVariable("KOVA_REPORT_FIRST_PAINT") == "quit") QCoreApplication::exit(0);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWidget* window_;
-  bool reported_ = false;
-};
-
 }  // namespace
 
 int run_application(int argc, char** argv, const std::string& work_file) {
@@ -65,8 +42,15 @@ int run_application(int argc, char** argv, const std::string& work_file) {
   Program program(program_folders_of(QApplication::applicationDirPath()), clock);
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
+  // With KOVA_REPORT_FIRST_PAINT set, one line tells when the start window has first been
+  // painted: the benchmarks time the start against it ("quit": the program ends there, so
+  // that a profiler sees the start-up alone).
   if (std::getenv("KOVA_REPORT_FIRST_PAINT"))
-    app.installEventFilter(new FirstPaintReporter(&program.startWindow(), &app));
+    after_first_paint(&program.startWindow(), [] {
+      std::printf("start window painted\n");
+      std::fflush(stdout);
+      if (qEnvironmentVariable("KOVA_REPORT_FIRST_PAINT") == "quit") QCoreApplication::exit(0);
+    });
   program.start(work_file);
   return app.exec();
 }

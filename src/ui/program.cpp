@@ -12,9 +12,11 @@
 #include "mail/mail_form.h"
 #include "platform/file_opener.h"
 #include "platform/mail_sender.h"
+#include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
+#include "ui/first_paint.h"
 #include "ui/guarded.h"
 #include "ui/keyring_password_store.h"
 #include "ui/log_window.h"
@@ -57,31 +59,72 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, folders, *services_.zone, *services_.drives, &view_);
-  log_ = std::make_unique<LogWindow>(session_, view_);
   run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
-  mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
-                                       *services_.opener, *services_.passwords);
-  about_ = std::make_unique<AboutBox>();
   run_guarded(view_, [&] { Lit_config(session_, view_); });
   // Built again now that the language file has given the drive type names.
   Liste_lecteurs(session_, *services_.drives);
-  about_->setVersionText(toQt("V " + Version_programme()));
-  about_->setLayoutText(toQt(layout_description(session_.files)));
-  applyGeometry();
-  log_->applyGridLayout();
-  log_->applyRadioSettings();
+  place_window(*start_, session_.geometry.form2);
   view_.setParentWindow(start_.get());
   view_.setLanguageTexts(&session_.textes);
   qt_texts_ = new QtTranslations(this);
   // The toolkit's texts follow each change of language (a flag, a loaded work file), and
   // with them the names of the keys in the log window's tips.
   auto follow_language = [this] {
-    if (qt_texts_->follow(language_locale(session_.station.langue))) log_->showKeys();
+    if (qt_texts_->follow(language_locale(session_.station.langue)) && log_) log_->showKeys();
   };
   follow_language();
   connect(&view_, &QtView::changed, this, follow_language);
 
   connect(start_.get(), &StartWindow::handOver, this, &Program::showLogWindow);
+  // The reference files are refreshed in the background whenever the start window comes
+  // back; the report shows in the start window once the downloads have ended.
+  update_ = std::make_unique<ReferenceUpdateRunner>(*services_.downloader, kUpdateTimeBudget);
+  update_->onFinished = [this](const std::string& report) {
+    start_->showUpdateReport(toQt(report));
+  };
+  connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
+    if (!finished_start_up_) {  // nothing goes to the network before the window is seen
+      update_pending_ = true;
+      return;
+    }
+    startUpdate();
+  });
+  // Closing the start window ends the program: unsaved contacts are offered for saving.
+  start_->mayClose = [this] {
+    return (log_ && log_->closedForGood()) || Peut_fermer(session_, view_);
+  };
+  connect(start_.get(), &StartWindow::exitRequested, this, [this] {
+    if (finishing_) return;
+    finishing_ = true;
+    Q_EMIT finished();
+  });
+  // What the start window does not need is made once it has been seen.
+  after_first_paint(start_.get(), [this] { finishStartUp(); });
+}
+
+void Program::startUpdate() {
+  if (update_->start(reference_downloads(session_.files)))
+    start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
+}
+
+void Program::finishStartUp() {
+  if (finished_start_up_) return;
+  finished_start_up_ = true;
+  // The master list of calls and the call history serve the log window alone.
+  run_guarded(view_, [&] { Charge_aides_saisie(session_, view_); });
+  log_ = std::make_unique<LogWindow>(session_, view_);
+  mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
+                                       *services_.opener, *services_.passwords);
+  about_ = std::make_unique<AboutBox>();
+  about_->setVersionText(toQt("V " + Version_programme()));
+  about_->setLayoutText(toQt(layout_description(session_.files)));
+  place_window(*log_, session_.geometry.form_main);
+  place_window(*about_, session_.geometry.form3);
+  place_window(*mail_, session_.geometry.form_mail);
+  log_->applyGridLayout();
+  log_->applyRadioSettings();
+  log_->showKeys();
+  log_->refresh();
   connect(log_.get(), &LogWindow::backToStart, this, &Program::showStartWindow);
   connect(log_.get(), &LogWindow::aboutRequested, this, [this] { about_->exec(); });
   connect(log_.get(), &LogWindow::mailRequested, this, [this] {
@@ -94,39 +137,37 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
     // Quitting from the log window also closes the start window, which ends the program.
     start_->close();
   });
-  // The reference files are refreshed in the background whenever the start window comes
-  // back; the report shows in the start window once the downloads have ended.
-  update_ = std::make_unique<ReferenceUpdateRunner>(*services_.downloader, kUpdateTimeBudget);
-  update_->onFinished = [this](const std::string& report) {
-    start_->showUpdateReport(toQt(report));
-  };
-  connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
-    if (update_->start(reference_downloads(session_.files)))
-      start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
-  });
-  // Closing the start window ends the program: unsaved contacts are offered for saving.
-  start_->mayClose = [this] { return log_->closedForGood() || Peut_fermer(session_, view_); };
-  connect(start_.get(), &StartWindow::exitRequested, this, [this] {
-    if (finishing_) return;
-    finishing_ = true;
-    Q_EMIT finished();
-  });
+  if (started_) log_->clock()->start();
+  if (update_pending_) {
+    update_pending_ = false;
+    startUpdate();
+  }
 }
 
-Program::~Program() { log_->clock()->stop(); }
+LogWindow& Program::logWindow() {
+  finishStartUp();
+  return *log_;
+}
 
-void Program::applyGeometry() {
-  place_window(*log_, session_.geometry.form_main);
-  place_window(*start_, session_.geometry.form2);
-  place_window(*about_, session_.geometry.form3);
-  place_window(*mail_, session_.geometry.form_mail);
+AboutBox& Program::aboutBox() {
+  finishStartUp();
+  return *about_;
+}
+
+MailWindow& Program::mailWindow() {
+  finishStartUp();
+  return *mail_;
+}
+
+Program::~Program() {
+  if (log_) log_->clock()->stop();
 }
 
 void Program::start(const std::string& work_file) {
   start_->refresh();
-  log_->refresh();
   start_->show();
-  log_->clock()->start();
+  started_ = true;
+  if (log_) log_->clock()->start();
   if (!work_file.empty()) {
     run_guarded(view_, [&] { SpeedButton_fichier_chargerClick(session_, view_, work_file); });
     start_->refresh();
@@ -134,6 +175,7 @@ void Program::start(const std::string& work_file) {
 }
 
 void Program::showLogWindow() {
+  finishStartUp();
   start_->hide();
   view_.setParentWindow(log_.get());
   log_->show();

@@ -47,9 +47,10 @@ class Program : public QObject {
   Session& session() { return session_; }
   QtView& view() { return view_; }
   StartWindow& startWindow() { return *start_; }
-  LogWindow& logWindow() { return *log_; }
-  AboutBox& aboutBox() { return *about_; }
-  MailWindow& mailWindow() { return *mail_; }
+  // Made after the start window's first paint, or when first asked for.
+  LogWindow& logWindow();
+  AboutBox& aboutBox();
+  MailWindow& mailWindow();
   ReferenceUpdateRunner& referenceUpdate() { return *update_; }
 
  Q_SIGNALS:
@@ -58,7 +59,9 @@ class Program : public QObject {
  private:
   void showLogWindow();
   void showStartWindow();
-  void applyGeometry();
+  // The log and mail windows and what only they need.
+  void finishStartUp();
+  void startUpdate();
 
   Session session_;
   QtView view_;
@@ -76,5 +79,8 @@ class Program : public QObject {
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;
   bool finishing_ = false;
+  bool started_ = false;
+  bool finished_start_up_ = false;
+  bool update_pending_ = false;
   class QtTranslations* qt_texts_ = nullptr;
 };
