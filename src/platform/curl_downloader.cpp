@@ -1,4 +1,4 @@
-#include <curl/curl.h>
+#include "platform/curl_library.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,7 +103,9 @@ bool CurlDownloader::download(const std::string& url, const std::string& path) {
   if (cancelled_ || left <= 0) return false;
   const long left_ms = static_cast<long>(std::min<long long>(left, 1'000'000'000));
   Stop stop{&cancelled_, deadline};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  const CurlLibrary* lib = curl_library();
+  if (!lib) return false;
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(lib->easy_init(), lib->easy_cleanup);
   if (!curl) return false;
   // Partial files of a download that a killed program never finished.
   leftover_files::remove(path, leftover_files::kDownloadMarker);
@@ -111,26 +113,26 @@ bool CurlDownloader::download(const std::string& url, const std::string& path) {
   if (temp.fd() < 0) return false;
   Sink sink{temp.fd(), static_cast<curl_off_t>(max_bytes_)};
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(c, CURLOPT_URL, url.c_str());
   // The address comes from a settings file: only the web, never local files.
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(connect_timeout_ * 1000, left_ms));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, std::min(total_timeout_ * 1000, left_ms));
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, stop_when_asked);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stop);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  lib->easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+  lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(connect_timeout_ * 1000, left_ms));
+  lib->easy_setopt(c, CURLOPT_TIMEOUT_MS, std::min(total_timeout_ * 1000, left_ms));
+  lib->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, stop_when_asked);
+  lib->easy_setopt(c, CURLOPT_XFERINFODATA, &stop);
+  lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   // A body announced larger than the limit is refused before any of it is written.
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes_));
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write_to_fd);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-  CURLcode rc = curl_easy_perform(c);
+  lib->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes_));
+  lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, write_to_fd);
+  lib->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  CURLcode rc = lib->easy_perform(c);
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  lib->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   // An empty answer would replace a good reference file with nothing.
   if (rc != CURLE_OK || sink.failed || status >= 400 || sink.bytes == 0) return false;
   return temp.commit(path);

@@ -1,4 +1,4 @@
-#include <curl/curl.h>
+#include "platform/curl_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,25 +11,33 @@
 
 namespace {
 
+// The library, loaded by the first mail; a mail cannot go without it.
+const CurlLibrary& curl() {
+  const char* why = "";
+  const CurlLibrary* lib = curl_library(&why);
+  if (!lib) throw MailError(std::string("Envoi impossible : ") + why);
+  return *lib;
+}
+
 struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { curl().easy_cleanup(c); }
 };
 struct ListDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const { curl().slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using List = std::unique_ptr<curl_slist, ListDeleter>;
 using SteadyClock = std::chrono::steady_clock;
 
 void append(List& list, const std::string& item) {
-  curl_slist* grown = curl_slist_append(list.get(), item.c_str());
+  curl_slist* grown = curl().slist_append(list.get(), item.c_str());
   if (!grown) throw MailError("M\xE9moire insuffisante pour pr\xE9parer le message");
   list.release();
   list.reset(grown);
 }
 
 void check(CURLcode code) {
-  if (code != CURLE_OK) throw MailError(curl_easy_strerror(code));
+  if (code != CURLE_OK) throw MailError(curl().easy_strerror(code));
 }
 
 // A server name that cannot break out of the URL's host part.
@@ -178,53 +186,52 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
   transfer.progress = progress;
   if (progress) progress->total = static_cast<long long>(transfer.message.size());
 
-  static const CURLcode global = curl_global_init(CURL_GLOBAL_DEFAULT);
-  check(global);
-  Easy curl(curl_easy_init());
-  if (!curl) throw MailError("Impossible d'initialiser le client SMTP");
-  CURL* c = curl.get();
+  const CurlLibrary& lib = curl();
+  Easy easy(lib.easy_init());
+  if (!easy) throw MailError("Impossible d'initialiser le client SMTP");
+  CURL* c = easy.get();
 
   char error_text[CURL_ERROR_SIZE] = "";
-  check(curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error_text));
+  check(lib.easy_setopt(c, CURLOPT_ERRORBUFFER, error_text));
   const bool tls = server.security == SmtpSecurity::Tls;
   const std::string url =
       (tls ? "smtps://" : "smtp://") + server.host + ":" + std::to_string(server.port);
-  check(curl_easy_setopt(c, CURLOPT_URL, url.c_str()));
-  check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
+  check(lib.easy_setopt(c, CURLOPT_URL, url.c_str()));
+  check(lib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
   // STARTTLS is required, never optional: a server that drops it must not get the password.
   const long use_ssl = server.security == SmtpSecurity::None ? CURLUSESSL_NONE : CURLUSESSL_ALL;
-  check(curl_easy_setopt(c, CURLOPT_USE_SSL, use_ssl));
-  if (!ca_file_.empty()) check(curl_easy_setopt(c, CURLOPT_CAINFO, ca_file_.c_str()));
+  check(lib.easy_setopt(c, CURLOPT_USE_SSL, use_ssl));
+  if (!ca_file_.empty()) check(lib.easy_setopt(c, CURLOPT_CAINFO, ca_file_.c_str()));
   if (!server.user.empty()) {
-    check(curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str()));
-    check(curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str()));
+    check(lib.easy_setopt(c, CURLOPT_USERNAME, server.user.c_str()));
+    check(lib.easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str()));
   }
-  check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
-  check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_ms));
+  check(lib.easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+  check(lib.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_ms));
   // curl waits for the final reply after the message outside the watch below: its own
   // limit on a reply is the time a server that has the whole message gets to confirm it.
-  check(curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (limits_.confirm_ms + 999) / 1000));
+  check(lib.easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (limits_.confirm_ms + 999) / 1000));
 
-  check(curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L));
-  check(curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, watch));
-  check(curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer));
-  check(curl_easy_setopt(c, CURLOPT_VERBOSE, 1L));
-  check(curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, record_replies));
-  check(curl_easy_setopt(c, CURLOPT_DEBUGDATA, &transfer));
+  check(lib.easy_setopt(c, CURLOPT_NOPROGRESS, 0L));
+  check(lib.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, watch));
+  check(lib.easy_setopt(c, CURLOPT_XFERINFODATA, &transfer));
+  check(lib.easy_setopt(c, CURLOPT_VERBOSE, 1L));
+  check(lib.easy_setopt(c, CURLOPT_DEBUGFUNCTION, record_replies));
+  check(lib.easy_setopt(c, CURLOPT_DEBUGDATA, &transfer));
 
   const std::string mail_from = "<" + m.from + ">";
-  check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, mail_from.c_str()));
+  check(lib.easy_setopt(c, CURLOPT_MAIL_FROM, mail_from.c_str()));
   List rcpt;
   for (const std::string& r : recipients) append(rcpt, "<" + r + ">");
-  check(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get()));
+  check(lib.easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get()));
 
-  check(curl_easy_setopt(c, CURLOPT_UPLOAD, 1L));
-  check(curl_easy_setopt(c, CURLOPT_READFUNCTION, give_message));
-  check(curl_easy_setopt(c, CURLOPT_READDATA, &transfer));
-  check(curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE,
+  check(lib.easy_setopt(c, CURLOPT_UPLOAD, 1L));
+  check(lib.easy_setopt(c, CURLOPT_READFUNCTION, give_message));
+  check(lib.easy_setopt(c, CURLOPT_READDATA, &transfer));
+  check(lib.easy_setopt(c, CURLOPT_INFILESIZE_LARGE,
                          static_cast<curl_off_t>(transfer.message.size())));
 
-  const CURLcode result = curl_easy_perform(c);
+  const CURLcode result = lib.easy_perform(c);
   if (result != CURLE_OK)
-    fail(transfer, result, error_text[0] ? error_text : curl_easy_strerror(result), server);
+    fail(transfer, result, error_text[0] ? error_text : lib.easy_strerror(result), server);
 }

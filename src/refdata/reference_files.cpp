@@ -29,7 +29,7 @@ void load_within(LogView& view, const std::string& path, std::size_t max_bytes, 
 
 }  // namespace
 
-bool Charge_references(Session& s, LogView& view) {
+bool Charge_listes(Session& s, LogView& view) {
   std::string clubs = user_or_shipped_file(s.files, "KOVA_CLUBS.TXT");
   if (clubs.empty()) {
     view.showError("File 'KOVA_CLUBS.TXT' not found ");
@@ -44,13 +44,24 @@ bool Charge_references(Session& s, LogView& view) {
   else
     load_within(view, officials, kMaxReferenceListBytes,
                 [&](std::string_view bytes) { Charge_officiels(s, bytes); });
+  return country_file_found(s, view);
+}
 
+bool country_file_found(const Session& s, LogView& view) {
+  if (!user_or_shipped_file(s.files, "CTY.DAT").empty()) return true;
+  view.showError("CTY.dat file not found");
+  return false;
+}
+
+void Charge_pays(Session& s, LogView& view) {
   std::string cty = user_or_shipped_file(s.files, "CTY.DAT");
-  if (cty.empty()) {
-    view.showError("CTY.dat file not found");
-    return false;
-  }
+  if (cty.empty()) return;  // reported when the lists were loaded
   load_within(view, cty, kMaxCountryFileBytes,
               [&](std::string_view bytes) { Charge_CTY(s, bytes); });
+}
+
+bool Charge_references(Session& s, LogView& view) {
+  if (!Charge_listes(s, view)) return false;
+  Charge_pays(s, view);
   return true;
 }

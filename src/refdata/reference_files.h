@@ -11,3 +11,11 @@ struct Session;
 // damaged file never keeps the program from starting. A file that exists but cannot be
 // read throws IoError.
 bool Charge_references(Session& s, LogView& view);
+
+// The same in two steps: the lists and the check that a country file exists (what the
+// start window shows first), then the country file itself (its countries list and the
+// lookups; the larger part of the work).
+bool Charge_listes(Session& s, LogView& view);
+void Charge_pays(Session& s, LogView& view);
+// Whether a country file exists; reports it missing.
+bool country_file_found(const Session& s, LogView& view);

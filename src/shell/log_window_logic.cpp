@@ -24,6 +24,12 @@ const Rgb kGrey{128, 128, 128};
 std::string Version_programme() { return KOVA_VERSION; }
 
 bool log_window_create(Session& s, LogView& view) {
+  if (!log_window_prepare(s, view)) return false;
+  Charge_pays(s, view);
+  return true;
+}
+
+bool log_window_prepare(Session& s, LogView& view) {
   s.log.Version_fichier = "V: 2.9.0.0";
   s.log.Heure_sauvegarde = s.clock->nowDays();
   s.log.Modifie = false;
@@ -37,7 +43,7 @@ bool log_window_create(Session& s, LogView& view) {
   g.setCell(QsoTable::QsoNr, 1, s.log.Nr_qso_suivant);
   g.setCell(QsoTable::Rst, 1, "599");
   g.setCell(QsoTable::Day, 1, "");
-  bool ok = Charge_references(s, view);
+  bool ok = Charge_listes(s, view);
   g.setCol(QsoTable::Call);
   s.display.Label3 = "Saisie en temps r\xE9" "el";
   s.display.Label3_color = kGreen;

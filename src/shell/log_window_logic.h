@@ -10,6 +10,9 @@ std::string Version_programme();
 // Log window creation: fields, grid header, entry row, reference files, real-time entry.
 // False when the reference files are missing and the program must end.
 bool log_window_create(Session& s, LogView& view);
+// The same without reading the country file, which Charge_pays reads later: what the start
+// window needs to be shown.
+bool log_window_prepare(Session& s, LogView& view);
 // One tick of the one-second clock: status line, entry-row date and time, backup copy.
 void Timer1Timer(Session& s, LogView& view);
 void Mode_directClick(Session& s, LogView& view);

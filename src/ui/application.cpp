@@ -43,13 +43,13 @@ int run_application(int argc, char** argv, const std::string& work_file) {
   if (!program.ready()) return 1;
   QObject::connect(&program, &Program::finished, &app, &QApplication::quit);
   // With KOVA_REPORT_FIRST_PAINT set, one line tells when the start window has first been
-  // painted: the benchmarks time the start against it ("quit": the program ends there, so
-  // that a profiler sees the start-up alone).
+  // painted: the benchmarks time the start against it ("quit": the program ends there at
+  // once, so that a profiler sees the start-up alone).
   if (std::getenv("KOVA_REPORT_FIRST_PAINT"))
     after_first_paint(&program.startWindow(), [] {
       std::printf("start window painted\n");
       std::fflush(stdout);
-      if (qEnvironmentVariable("KOVA_REPORT_FIRST_PAINT") == "quit") QCoreApplication::exit(0);
+      if (qEnvironmentVariable("KOVA_REPORT_FIRST_PAINT") == "quit") std::_Exit(0);
     });
   program.start(work_file);
   return app.exec();

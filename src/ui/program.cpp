@@ -7,6 +7,7 @@
 #include "config/reference_update.h"
 #include "config/settings.h"
 #include "platform/downloader.h"
+#include "refdata/reference_files.h"
 #include "platform/drives.h"
 #include "platform/time_zone.h"
 #include "mail/mail_form.h"
@@ -59,7 +60,9 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, folders, *services_.zone, *services_.drives, &view_);
-  run_guarded(view_, [&] { ready_ = log_window_create(session_, view_); });
+  // The country file is read once the window is seen, or before a first action needs it.
+  run_guarded(view_, [&] { ready_ = log_window_prepare(session_, view_); });
+  start_->beforeAction = [this] { loadCountries(); };
   run_guarded(view_, [&] { Lit_config(session_, view_); });
   // Built again now that the language file has given the drive type names.
   Liste_lecteurs(session_, *services_.drives);
@@ -107,9 +110,17 @@ void Program::startUpdate() {
     start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
 }
 
+void Program::loadCountries() {
+  if (countries_loaded_) return;
+  countries_loaded_ = true;
+  run_guarded(view_, [&] { Charge_pays(session_, view_); });
+  start_->refresh();  // its list of countries
+}
+
 void Program::finishStartUp() {
   if (finished_start_up_) return;
   finished_start_up_ = true;
+  loadCountries();
   // The master list of calls and the call history serve the log window alone.
   run_guarded(view_, [&] { Charge_aides_saisie(session_, view_); });
   log_ = std::make_unique<LogWindow>(session_, view_);
@@ -169,6 +180,7 @@ void Program::start(const std::string& work_file) {
   started_ = true;
   if (log_) log_->clock()->start();
   if (!work_file.empty()) {
+    loadCountries();
     run_guarded(view_, [&] { SpeedButton_fichier_chargerClick(session_, view_, work_file); });
     start_->refresh();
   }

@@ -61,6 +61,7 @@ class Program : public QObject {
   void showStartWindow();
   // The log and mail windows and what only they need.
   void finishStartUp();
+  void loadCountries();
   void startUpdate();
 
   Session session_;
@@ -81,6 +82,7 @@ class Program : public QObject {
   bool finishing_ = false;
   bool started_ = false;
   bool finished_start_up_ = false;
+  bool countries_loaded_ = false;
   bool update_pending_ = false;
   class QtTranslations* qt_texts_ = nullptr;
 };

@@ -58,6 +58,7 @@ void set_items(QComboBox* box, const std::vector<std::string>& items,
 
 template <typename F>
 void StartWindow::guarded(F&& action) {
+  if (beforeAction) beforeAction();
   run_guarded(view_, std::forward<F>(action));
   refresh();
 }

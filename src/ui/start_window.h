@@ -31,6 +31,8 @@ class StartWindow : public QWidget {
   void showUpdateReport(const QString& report);
   // Asked before the window closes (and the program ends); false keeps it open.
   std::function<bool()> mayClose;
+  // Runs before each of the window's actions: what they need and is not loaded yet.
+  std::function<void()> beforeAction;
   // The work file the operator picks in a file dialog; empty when cancelled. Tests put
   // their own choice here.
   enum class FileChoice { NewFile, ExistingFile };
