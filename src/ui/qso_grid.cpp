@@ -76,6 +76,13 @@ QsoGrid::QsoGrid(Session& session, LogView& view, QWidget* parent)
   setShowGrid(false);  // the cells draw the grid lines themselves
 }
 
+void QsoGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  // The cursor's cell stays in sight when the grid changes size: when its window is laid
+  // out after the log was loaded, and when the operator resizes it.
+  if (isVisible() && currentIndex().isValid()) scrollTo(currentIndex());
+}
+
 void QsoGrid::paintEvent(QPaintEvent* event) {
   {
     QPainter background(viewport());
@@ -243,11 +250,12 @@ void QsoGrid::followCore() {
   if (!target.isValid()) return;
   const QScopedValueRollback moving(moving_editor_, true);
   following_ = true;
+  // The core's cell out of sight is scrolled to first, before the editor closes and the
+  // cursor moves: the grid's pixels can be moved only while nothing in it waits to be
+  // painted, otherwise the whole grid is painted again. (A hidden grid is not laid out:
+  // it scrolls once shown.)
+  if (isVisible() && !viewport()->rect().contains(visualRect(target))) scrollTo(target);
   if (currentIndex() != target) {
-    // A row out of sight is scrolled to first, before the editor closes and the cursor
-    // moves: the grid's pixels can be moved only while nothing in it waits to be painted,
-    // otherwise the whole grid is painted again.
-    if (!viewport()->rect().contains(visualRect(target))) scrollTo(target);
     // Close the open editor without writing: the core already holds its text.
     if (QWidget* editor = currentEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
     setCurrentIndex(target);

@@ -37,6 +37,7 @@ class QsoGrid : public QTableView {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
  protected Q_SLOTS:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,

@@ -100,3 +100,27 @@ TEST_F(GridPaintingTest, CompletingAContactPaintsOnlyTheRowsThatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A log window made for a log already loaded shows it from its first column and with the
+// cursor's row in sight, whatever size the grid had before the window was laid out.
+TEST_F(GridPaintingTest, ALogLoadedBeforeTheWindowIsMadeShowsFromItsFirstColumn) {
+  Session& s = program->session();
+  QsoTable& g = s.Grille;  // filled before the log window exists, as a loaded file is
+  g.setRowCount(60);
+  for (int r = 1; r < 59; ++r) g.setCell(QsoTable::Call, r, "K" + std::to_string(r) + "AB");
+  g.setCurrent(QsoTable::Call, 59);
+  program->start();
+  program->logWindow().show();
+  program->view().stateChanged();  // as after any action of the operator
+  settle();
+  QsoGrid* grid = gridView();
+  EXPECT_EQ(grid->columnViewportPosition(0), 0);
+  EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())))
+      << grid->verticalScrollBar()->value() << " of " << grid->verticalScrollBar()->maximum()
+      << ", cell at " << grid->visualRect(grid->currentIndex()).y();
+  expectShownGridIsFresh();
+}
+
+}  // namespace
