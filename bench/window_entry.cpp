@@ -96,6 +96,7 @@ struct OpenLog {
     services.passwords = &keyring;
     clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
     program = std::make_unique<Program>(folder.string(), clock, services);
+    program->logWindow();  // all made and loaded, as once the start window has been seen
     Session& s = program->session();
     StartControls& c = s.start;
     c.call = s.station.indicatif = "F6ABC";
