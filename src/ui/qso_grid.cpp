@@ -333,21 +333,37 @@ QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)
 
 QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
-  auto* line = new QLineEdit(parent);
-  line->setFrame(false);
+  // The editor closed last is taken again: the cursor moves at every Enter, and a new line
+  // edit costs far more to make, style and delete than to clear.
+  QLineEdit* line = spare_;
+  spare_ = nullptr;
+  if (!line || line->parentWidget() != parent) {
+    line = new QLineEdit(parent);
+    line->setFrame(false);
+  }
   editor_ = line;
   int col = index.column();
   int row = QsoTableModel::tableRow(index);
-  QString mask = qt_mask(GrilleGetEditMask(col, row));
-  if (!mask.isEmpty()) line->setInputMask(mask);
+  line->setInputMask(qt_mask(GrilleGetEditMask(col, row)));
+  line->setText(QString());  // no text, cursor, selection or undo steps of its last cell
   QPointer<QsoGrid> grid = grid_;
-  connect(line, &QLineEdit::textEdited, grid_, [this, grid, col, row](const QString& text) {
+  edited_ = connect(line, &QLineEdit::textEdited, grid_, [this, grid, col, row](const QString& text) {
     if (!grid) return;
     run_guarded(view_, [&] { GrilleSetEditText(s_, view_, col, row, fromQt(text)); });
     grid->followCore();
     Q_EMIT grid->coreChanged();
   });
   return line;
+}
+
+void QsoGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line || spare_) {
+    QStyledItemDelegate::destroyEditor(editor, index);
+    return;
+  }
+  disconnect(edited_);  // closed: its cell no longer takes its text
+  spare_ = line;        // hidden by the view, kept for the next cell
 }
 
 void QsoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -451,8 +467,15 @@ void QsoGrid::stepBack() {
 }
 
 bool QsoGrid::isWindowKey(const QKeyEvent* event) const {
+  // The window's actions are looked up once, not at every key: they are made with it.
+  if (window_actions_.empty() ||
+      std::any_of(window_actions_.begin(), window_actions_.end(),
+                  [](const QPointer<QAction>& a) { return a.isNull(); })) {
+    window_actions_.clear();
+    for (QAction* a : window()->findChildren<QAction*>()) window_actions_.emplace_back(a);
+  }
   const QKeySequence typed(event->keyCombination());
-  for (const QAction* a : window()->findChildren<QAction*>())
+  for (const QPointer<QAction>& a : window_actions_)
     if (a->isEnabled() && a->shortcuts().contains(typed)) return true;
   return false;
 }

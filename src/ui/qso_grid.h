@@ -9,6 +9,8 @@
 #include <vector>
 
 class LogView;
+class QAction;
+class QLineEdit;
 class QsoTableModel;
 struct Session;
 
@@ -67,6 +69,7 @@ class QsoGrid : public QTableView {
   bool following_ = false;
   bool moving_editor_ = false;  // the editor is closed and opened again on the core's cell
   bool replaying_ = false;  // a key the core has seen goes on to a new editor untouched
+  mutable std::vector<QPointer<QAction>> window_actions_;
   bool holding_updates_ = false;
   bool in_rule_ = false;
   std::vector<HeldCells> held_cells_;
@@ -120,6 +123,7 @@ class QsoGridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
   QWidget* openEditor() const { return editor_; }
   // Plain cells are drawn straight from their colours and a cache of laid-out texts; the
   // style draws only the selected or focused cell.
@@ -139,6 +143,8 @@ class QsoGridDelegate : public QStyledItemDelegate {
   Session& s_;
   LogView& view_;
   mutable QPointer<QWidget> editor_;
+  mutable QPointer<QLineEdit> spare_;
+  mutable QMetaObject::Connection edited_;
   mutable QHash<QString, QStaticText> laid_out_;
   mutable QFont laid_out_font_;
   mutable qreal line_height_ = 0;
