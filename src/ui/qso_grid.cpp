@@ -8,8 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionSlider>
-#include <QTextLayout>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -18,6 +16,8 @@
 #include "model/session.h"
 #include "shell/log_window_logic.h"
 #include "ui/guarded.h"
+#include "ui/qso_grid_header.h"
+#include "ui/qso_grid_scroll_bar.h"
 #include "ui/qso_table_model.h"
 #include "ui/qt_text.h"
 
@@ -278,56 +278,6 @@ QWidget* QsoGrid::currentEditor() const {
   return state() == EditingState ? delegate_->openEditor() : nullptr;
 }
 
-QsoGridHeader::QsoGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-  setSectionsClickable(true);  // as the table view's own header
-}
-
-QSize QsoGridHeader::sizeHint() const {
-  if (!size_hint_.isValid()) size_hint_ = QHeaderView::sizeHint();
-  return size_hint_;
-}
-
-bool QsoGridHeader::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LanguageChange:
-    case QEvent::Polish: forgetSize(); break;
-    default: break;
-  }
-  return QHeaderView::event(event);
-}
-
-QsoGridScrollBar::Look QsoGridScrollBar::look() const {
-  QStyleOptionSlider option;
-  initStyleOption(&option);
-  return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
-          value() == minimum(), value() == maximum()};
-}
-
-void QsoGridScrollBar::sliderChange(SliderChange change) {
-  if (change != SliderRangeChange && change != SliderValueChange) {
-    QScrollBar::sliderChange(change);
-    return;
-  }
-  // A new row first lengthens the range, then scrolls to the bottom again: the look is
-  // compared once both are done.
-  if (look_check_pending_) return;
-  look_check_pending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        look_check_pending_ = false;
-        if (look() != shown_) update();
-      },
-      Qt::QueuedConnection);
-}
-
-void QsoGridScrollBar::paintEvent(QPaintEvent* event) {
-  shown_ = look();
-  QScrollBar::paintEvent(event);
-}
-
 QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)
     : QStyledItemDelegate(grid), grid_(grid), s_(session), view_(view) {}
 
@@ -364,78 +314,6 @@ void QsoGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) c
   }
   disconnect(edited_);  // closed: its cell no longer takes its text
   spare_ = line;        // hidden by the view, kept for the next cell
-}
-
-void QsoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
-  // The grid lines are drawn here, on each cell's right and bottom edge, where the table
-  // view would draw them: one fill instead of a stroked line per row and column.
-  const QWidget* view = option.widget ? option.widget : grid_;
-  const QColor line = QColor::fromRgba(static_cast<QRgb>(
-      view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
-  painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), line);
-  painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width() - 1, 1),
-                    line);
-  QStyleOptionViewItem inside = option;
-  inside.rect.adjust(0, 0, -1, -1);
-  paintCell(painter, inside, index);
-}
-
-void QsoGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const {
-  QStyleOptionViewItem inside = option;  // the editor leaves the grid lines visible
-  inside.rect.adjust(0, 0, -1, -1);
-  QStyledItemDelegate::updateEditorGeometry(editor, inside, index);
-}
-
-void QsoGridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
-  constexpr QStyle::State kStyled =
-      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
-  if ((option.state & kStyled) || !(option.state & QStyle::State_Enabled)) {
-    QStyledItemDelegate::paint(painter, option, index);
-    return;
-  }
-  const QVariant background = index.data(Qt::BackgroundRole);
-  if (background.isValid()) painter->fillRect(option.rect, background.value<QColor>());
-  const QString text = index.data(Qt::DisplayRole).toString();
-  if (text.isEmpty()) return;
-  if (laid_out_font_ != option.font || laid_out_.size() > 8192) {
-    laid_out_.clear();
-    laid_out_font_ = option.font;
-    // The height the style gives a line of this font.
-    QTextLayout line_layout(QStringLiteral("X"), option.font);
-    line_layout.beginLayout();
-    QTextLine line = line_layout.createLine();
-    line_layout.endLayout();
-    line_height_ = line.height();
-  }
-  auto it = laid_out_.find(text);
-  if (it == laid_out_.end()) {
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.prepare(QTransform(), option.font);
-    it = laid_out_.insert(text, laid);
-  }
-  // Placed as the style places a left-aligned, vertically centred line of text.
-  const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                        grid_) + 1;
-  const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
-  const int height = static_cast<int>(line_height_);
-  const QPoint at(room.left(), room.top() + (room.height() - height) / 2);
-  const QVariant foreground = index.data(Qt::ForegroundRole);
-  painter->save();
-  painter->setFont(option.font);
-  painter->setPen(foreground.isValid() ? foreground.value<QColor>() : QColor(Qt::black));
-  painter->setClipRect(option.rect, Qt::IntersectClip);
-  if (it->size().width() <= room.width()) {
-    painter->drawStaticText(at, *it);
-  } else {  // too wide for its column: cut with "…", as the style does
-    QStaticText cut(option.fontMetrics.elidedText(text, Qt::ElideRight, room.width()));
-    cut.setTextFormat(Qt::PlainText);
-    painter->drawStaticText(at, cut);
-  }
-  painter->restore();
 }
 
 void QsoGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

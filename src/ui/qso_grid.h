@@ -1,7 +1,6 @@
 #pragma once
 #include <QHeaderView>
 #include <QPointer>
-#include <QScrollBar>
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -74,42 +73,6 @@ class QsoGrid : public QTableView {
   bool in_rule_ = false;
   std::vector<HeldCells> held_cells_;
   int held_rows_from_ = -1;  // rows appended from this one on
-};
-
-// The column headers. The table view asks their size at every new row; it changes only
-// with the font, the style and the header texts, so it is measured once for those.
-class QsoGridHeader : public QHeaderView {
- public:
-  explicit QsoGridHeader(QWidget* parent);
-  QSize sizeHint() const override;
-  void forgetSize() { size_hint_ = QSize(); }
-
- protected:
-  bool event(QEvent* event) override;
-
- private:
-  mutable QSize size_hint_;
-};
-
-// The grid's scroll bar repaints only when it looks different: a new contact lengthens
-// the log by a row, which on a long log seldom moves the handle by a pixel.
-class QsoGridScrollBar : public QScrollBar {
- public:
-  explicit QsoGridScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
-
- protected:
-  void sliderChange(SliderChange change) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  struct Look {
-    QRect handle;
-    bool at_top = false, at_bottom = false;
-    bool operator==(const Look&) const = default;
-  };
-  Look look() const;
-  Look shown_;
-  bool look_check_pending_ = false;
 };
 
 // Editors of the grid's cells: a line edit with the core's edit mask, whose text goes to

@@ -96,8 +96,18 @@ LocalRigctld::LocalRigctld() : port_(free_local_port()) {
 LocalRigctld::~LocalRigctld() { stop(pid_); }
 
 // A loaded machine may keep rigctld from answering for seconds: wait long, it costs nothing
-// when the reply comes at once.
+// when the reply comes at once. Busy with the program's own polling, rigctld may also drop
+// a new connection unanswered: the command is then sent again.
 std::string LocalRigctld::command(const std::string& line) const {
+  std::string reply;
+  for (int attempt = 0; attempt < 5 && reply.empty(); ++attempt) {
+    if (attempt > 0) ::usleep(200 * 1000);
+    reply = command_once(line);
+  }
+  return reply;
+}
+
+std::string LocalRigctld::command_once(const std::string& line) const {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a = loopback_address(port_);
   std::string reply;

@@ -16,6 +16,7 @@ class LocalRigctld {
   std::string command(const std::string& line) const;
 
  private:
+  std::string command_once(const std::string& line) const;
   int port_ = 0;
   pid_t pid_ = -1;
 };
