@@ -24,7 +24,7 @@ std::uint32_t gram_key(std::string_view s, std::size_t i, std::size_t n) {
 
 }  // namespace
 
-std::uint32_t CallIndex::id_of(std::string_view call) const {
+std::uint32_t CallIndex::find(std::string_view call) const {
   if (places_.empty()) return kNoId;
   const std::size_t mask = places_.size() - 1;
   for (std::size_t at = std::hash<std::string_view>{}(call) & mask;; at = (at + 1) & mask) {
@@ -42,23 +42,24 @@ std::uint32_t CallIndex::new_id(std::string_view call) {
   // At most two thirds full, so that a search meets a free place soon.
   if (3 * counts_.size() > 2 * places_.size()) {
     places_.assign(std::max<std::size_t>(64, 2 * places_.size()), 0);
-    for (std::uint32_t other = 0; other < counts_.size(); ++other) {
-      std::size_t at = std::hash<std::string_view>{}(call_at(other)) & (places_.size() - 1);
-      while (places_[at] != 0) at = (at + 1) & (places_.size() - 1);
-      places_[at] = other + 1;
-    }
+    for (std::uint32_t other = 0; other < counts_.size(); ++other) place(other);
   } else {
-    std::size_t at = std::hash<std::string_view>{}(call) & (places_.size() - 1);
-    while (places_[at] != 0) at = (at + 1) & (places_.size() - 1);
-    places_[at] = id + 1;
+    place(id);
   }
   return id;
+}
+
+void CallIndex::place(std::uint32_t id) {
+  const std::size_t mask = places_.size() - 1;
+  std::size_t at = std::hash<std::string_view>{}(call_at(id)) & mask;
+  while (places_[at] != 0) at = (at + 1) & mask;
+  places_[at] = id + 1;
 }
 
 std::uint32_t CallIndex::add(const std::string& call) {
   if (call.empty()) return kNoId;
   if (grams_.empty()) grams_.resize(kLists);
-  std::uint32_t id = id_of(call);
+  std::uint32_t id = find(call);
   if (id == kNoId) {
     id = new_id(call);
     std::vector<std::uint32_t> keys;
@@ -107,7 +108,7 @@ void CallIndex::shrink_to_fit() {
   for (Posting& p : grams_) p.ids.shrink_to_fit();
 }
 
-void CallIndex::remove(const std::string& call) { remove_id(id_of(call)); }
+void CallIndex::remove(const std::string& call) { remove_id(find(call)); }
 
 void CallIndex::remove_id(std::uint32_t id) {
   if (id >= counts_.size() || counts_[id] == 0) return;
@@ -115,7 +116,7 @@ void CallIndex::remove_id(std::uint32_t id) {
 }
 
 int CallIndex::count(const std::string& call) const {
-  const std::uint32_t id = id_of(call);
+  const std::uint32_t id = find(call);
   return id == kNoId ? 0 : counts_[id];
 }
 

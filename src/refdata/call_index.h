@@ -19,7 +19,8 @@ class CallIndex {
   void remove(const std::string& call);
   void remove_id(std::uint32_t id);
   int count(const std::string& call) const;
-  std::uint32_t find(std::string_view call) const { return id_of(call); }
+  // The id of a call added once (counted zero times now or not); kNoId for one never added.
+  std::uint32_t find(std::string_view call) const;
   std::string_view call(std::uint32_t id) const { return call_at(id); }
   // Calls counted at least once.
   std::size_t size() const { return live_; }
@@ -47,8 +48,8 @@ class CallIndex {
   std::string_view call_at(std::uint32_t id) const {
     return {chars_.data() + starts_[id], starts_[id + 1] - starts_[id]};
   }
-  std::uint32_t id_of(std::string_view call) const;
   std::uint32_t new_id(std::string_view call);
+  void place(std::uint32_t id);  // files the id where a search for its call looks
   const std::vector<std::uint32_t>* shortest_list(std::string_view part) const;
   void file_under(std::uint32_t key, std::uint32_t id);
 

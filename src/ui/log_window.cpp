@@ -348,7 +348,6 @@ void LogWindow::buildGrid() {
   grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grille_->setTabKeyNavigation(true);
   grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  grille_->horizontalHeader()->setHighlightSections(false);
   grille_->setStyleSheet(
       "QTableView#Grille { background: rgb(0,165,165); gridline-color: rgb(0,120,120); }"
       "QHeaderView::section { background: rgb(0,165,165); color: rgb(255,255,0);"

@@ -7,12 +7,12 @@
 #include "config/reference_update.h"
 #include "config/settings.h"
 #include "platform/downloader.h"
-#include "refdata/reference_files.h"
 #include "platform/drives.h"
 #include "platform/time_zone.h"
 #include "mail/mail_form.h"
 #include "platform/file_opener.h"
 #include "platform/mail_sender.h"
+#include "refdata/reference_files.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
@@ -175,8 +175,7 @@ Program::~Program() {
 }
 
 void Program::start(const std::string& work_file) {
-  start_->refresh();
-  start_->show();
+  start_->show();  // brought up to date as it shows
   started_ = true;
   if (log_) log_->clock()->start();
   if (!work_file.empty()) {
@@ -197,6 +196,5 @@ void Program::showLogWindow() {
 void Program::showStartWindow() {
   log_->hide();
   view_.setParentWindow(start_.get());
-  start_->show();
-  start_->refresh();
+  start_->show();  // brought up to date as it shows
 }

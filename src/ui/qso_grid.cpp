@@ -97,7 +97,6 @@ void QsoGrid::setTableModel(QsoTableModel* model) {
   auto* header = static_cast<QsoGridHeader*>(horizontalHeader());
   connect(model, &QAbstractItemModel::headerDataChanged, header, &QsoGridHeader::forgetSize);
   // No header section is highlighted: the headers need not repaint as the cursor moves.
-  header->setHighlightSections(false);
   for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
     disconnect(selectionModel(), &QItemSelectionModel::currentChanged, h, nullptr);
     disconnect(selectionModel(), &QItemSelectionModel::selectionChanged, h, nullptr);
@@ -120,11 +119,14 @@ void QsoGrid::rowsCounted(int old_count, int new_count) {
   if (const int moved = offset - verticalHeader()->offset()) viewport()->scroll(0, moved);
   // The table only ever grows at its end: rows moved by an insertion elsewhere are
   // reported as changed cells.
-  if (holding_updates_) {
+  if (holding_updates_)
     held_rows_from_ = held_rows_from_ < 0 ? old_count - 1 : std::min(held_rows_from_, old_count - 1);
-    return;
-  }
-  const int top = std::max(0, rowViewportPosition(old_count - 1));
+  else
+    updateRowsFrom(old_count - 1);
+}
+
+void QsoGrid::updateRowsFrom(int row) {
+  const int top = std::max(0, rowViewportPosition(row));
   viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
 }
 
@@ -163,8 +165,7 @@ void QsoGrid::releaseHeldUpdates() {
     if (c.bottom < rows && c.right < cols)  // rows removed meanwhile were laid out anew
       QTableView::dataChanged(model_->index(c.top, c.left), model_->index(c.bottom, c.right));
   if (held_rows_from_ >= 0) {
-    const int top = std::max(0, rowViewportPosition(std::min(held_rows_from_, rows - 1)));
-    viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+    updateRowsFrom(std::min(held_rows_from_, rows - 1));
     held_rows_from_ = -1;
   }
 }

@@ -57,6 +57,8 @@ class QsoGrid : public QTableView {
   // Cells a rule changed are repainted once the grid has scrolled to the core's cell: the
   // grid's pixels can be moved only while nothing in it waits to be painted.
   void releaseHeldUpdates();
+  // Repaints the grid from that row down.
+  void updateRowsFrom(int row);
   struct HeldCells {
     int top, bottom, left, right;
   };

@@ -4,6 +4,7 @@
 
 QsoGridHeader::QsoGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
   setSectionsClickable(true);  // as the table view's own header
+  setHighlightSections(false);  // the grid does not follow the cursor in its headers
 }
 
 QSize QsoGridHeader::sizeHint() const {
