@@ -4,13 +4,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/text_look.h"
+
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
   setWindowTitle("Info");
   auto* column = new QVBoxLayout(this);
   auto* name = new QLabel("KOVA 160z", this);
   name->setObjectName("Label_nom_programme");
-  name->setStyleSheet("font-size: 22px; font-weight: bold; color: navy;");
+  set_text_look(name, Qt::darkBlue, true, 22);
   version_ = new QLabel(this);
   version_->setObjectName("Label_version");
   auto* contact = new QLabel("kova160-logger@example.org", this);

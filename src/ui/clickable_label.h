@@ -9,6 +9,9 @@ class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
+  // Keeps `width` pixels around the picture and fills them with `color` while the label
+  // has the keyboard focus, so that an operator using Tab sees where it is.
+  void setFocusFrame(int width, QColor color);
 
  Q_SIGNALS:
   void clicked();
@@ -27,4 +30,9 @@ class ClickableLabel : public QLabel {
     }
     QLabel::keyPressEvent(event);
   }
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int frame_width_ = 0;
+  QColor frame_color_;
 };

@@ -23,6 +23,7 @@
 #include "ui/mail_send_runner.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
+#include "ui/text_look.h"
 
 namespace {
 QLabel* panel(QWidget* parent, const char* name) {
@@ -55,7 +56,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   destinataire_->setToolTip("Champ modifiable");
   erreur_ = new QLabel("Label_erreur", this);
   erreur_->setObjectName("Label_erreur");
-  erreur_->setStyleSheet("color: red; font-weight: bold;");
+  set_text_look(erreur_, Qt::red);
   erreur_->hide();
   auto* to_row = new QHBoxLayout;
   to_row->addWidget(destinataire_, 1);

@@ -10,6 +10,7 @@
 
 #include "radio/cw_protocol.h"
 #include "ui/qt_text.h"
+#include "ui/text_look.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ RadioDialog::RadioDialog(const RadioSettings& current, QWidget* parent) : QDialo
 
   error_ = new QLabel(this);
   error_->setObjectName("RadioError");
-  error_->setStyleSheet("color: red; font-weight: bold;");
+  set_text_look(error_, Qt::red);
   column->addWidget(error_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

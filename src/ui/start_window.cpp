@@ -33,6 +33,7 @@
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
 #include "ui/start_window_wiring.h"
+#include "ui/text_look.h"
 #include "ui/upper_line_edit.h"
 
 namespace {
@@ -110,7 +111,7 @@ void StartWindow::buildLayout() {
   // Title, version and the language flags.
   auto* top = new QHBoxLayout;
   QLabel* titre = caption(this, "Titre", "CONCOURS KOVA 160z");
-  titre->setStyleSheet("font-size: 20px; font-weight: bold; color: navy;");
+  set_text_look(titre, Qt::darkBlue, true, 20);
   top->addWidget(titre);
   top->addStretch(1);
   for (const char* code : {"F", "G", "DL", "PA", "HA"}) {
@@ -121,8 +122,7 @@ void StartWindow::buildLayout() {
     flag->setCursor(Qt::PointingHandCursor);
     // Reached with Tab and chosen with Space, for an operator who keeps to the keyboard.
     flag->setFocusPolicy(Qt::TabFocus);
-    flag->setStyleSheet("ClickableLabel { border: 2px solid transparent; }"
-                        "ClickableLabel:focus { border: 2px solid navy; }");
+    flag->setFocusFrame(2, Qt::darkBlue);
     top->addWidget(flag);
   }
   root->addLayout(top);
@@ -208,7 +208,7 @@ void StartWindow::buildLayout() {
   file_form->addRow(caption(this, "Label_nouveaufichier", "Nouveau Fichier"), creer_);
   file_form->addRow(caption(this, "Label2", "Fichier Existant"), charger_);
   nomfichier_ = caption(this, "Label_nomfichier", "");
-  nomfichier_->setStyleSheet("color: red; font-weight: bold;");
+  set_text_look(nomfichier_, Qt::red);
   file_form->addRow(nomfichier_);
   save_ = new QComboBox(this);
   save_->setObjectName("ComboBox_save");

@@ -253,6 +253,15 @@ TEST_F(KeyboardCommandsTest, QtButtonsSpeakTheInterfaceLanguage) {
 
 namespace {
 
+// The focused flag is framed in navy on every side; an unfocused one keeps the room blank.
+bool shows_focus_frame(QWidget* flag) {
+  const QImage shot = flag->grab().toImage();
+  const int w = shot.width(), h = shot.height();
+  for (QPoint edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+    if (shot.pixelColor(edge) != QColor(Qt::darkBlue)) return false;
+  return true;
+}
+
 TEST_F(KeyboardCommandsTest, ALanguageFlagIsChosenFromTheKeyboard) {
   StartWindow& start = program->startWindow();
   program->start();
@@ -273,8 +282,10 @@ TEST_F(KeyboardCommandsTest, ALanguageFlagIsChosenFromTheKeyboard) {
     while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled())
       before = before->previousInFocusChain();
     before->setFocus();
+    EXPECT_FALSE(shows_focus_frame(flag));
     QTest::keyClick(before, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), flag);
+    EXPECT_TRUE(shows_focus_frame(flag));  // the operator sees which flag Space will pick
     QTest::keyClick(flag, static_cast<Qt::Key>(c.key));
     EXPECT_EQ(program->session().station.langue, c.langue);
   }
