@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Time from launch to the first painted start window, against a reference-update server
 that takes the connection and never answers, beside the same program with no network
-configured (an update address that fails at once). Prints both medians and their ratio,
-which must stay below 1.2: the downloads run in the background.
+configured (an update address that fails at once). Prints the ratio of the medians, which
+must stay below 1.2: the downloads run in the background.
 
 Usage: bench/start_with_silent_network.py [build/program] [runs]
 """
@@ -39,13 +39,9 @@ def main():
         plain_times.append(first_paint_with_site(program_dir, no_network))
         silent_times.append(first_paint_with_site(program_dir, silent_site))
     silent.close()
-    plain = statistics.median(plain_times)
-    slow = statistics.median(silent_times)
-    ratio = slow / plain
-    print("first painted start window, median of %d runs" % runs)
-    print("  no network configured:  %.3f s" % plain)
-    print("  silent update server:   %.3f s" % slow)
-    print("  ratio: %.2f (must stay below 1.2)" % ratio)
+    ratio = statistics.median(silent_times) / statistics.median(plain_times)
+    print("first painted start window, median of %d runs: silent update server / no network"
+          " = %.2f (must stay below 1.2)" % (runs, ratio))
     return 0 if ratio < 1.2 else 1
 
 
