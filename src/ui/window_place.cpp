@@ -41,28 +41,41 @@ WindowRect fit(QWidget& w, const WindowRect& stored) {
   return outer;
 }
 
-// Once the window is shown the window system has given it its real frame; the place is
-// fitted again with it, so that the outer size is the stored one and the title bar does not
-// push the bottom off the screen.
-class RefitOnShow : public QObject {
+// The window manager frames a window once it is shown, often a moment later (it reparents
+// the window into its frame). As soon as the frame is known the place is fitted again, so
+// that the outer size is the stored one and the title bar does not push the bottom off the
+// screen. With no window manager no frame ever comes, and the watch ends after a while.
+class RefitWhenFramed : public QObject {
  public:
-  RefitOnShow(QWidget& w, const WindowRect& outer) : QObject(&w), w_(w), outer_(outer) {
+  RefitWhenFramed(QWidget& w, const WindowRect& outer) : QObject(&w), w_(w), outer_(outer) {
     w.installEventFilter(this);
+    connect(&poll_, &QTimer::timeout, this, &RefitWhenFramed::tryRefit);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &w_ && event->type() == QEvent::Show) {
-      QTimer::singleShot(0, this, [this] {
-        if (!frame_margins(w_).isNull() && outer_rect(w_) != outer_) fit(w_, outer_);
-        deleteLater();
-      });
       w_.removeEventFilter(this);
+      poll_.start(kPollMs);
+      QTimer::singleShot(0, this, &RefitWhenFramed::tryRefit);
     }
     return false;
   }
 
  private:
+  static constexpr int kPollMs = 25, kGiveUpMs = 3000;
+
+  void tryRefit() {
+    waited_ += kPollMs;
+    const bool framed = !frame_margins(w_).isNull();
+    if (!framed && waited_ < kGiveUpMs) return;
+    poll_.stop();
+    if (framed && outer_rect(w_) != outer_) fit(w_, outer_);
+    deleteLater();
+  }
+
   QWidget& w_;
   WindowRect outer_;
+  QTimer poll_;
+  int waited_ = 0;
 };
 
 }  // namespace
@@ -71,5 +84,5 @@ WindowRect outer_rect(const QWidget& window) { return from_qt(window.frameGeomet
 
 void place_window(QWidget& window, const WindowRect& stored) {
   WindowRect outer = fit(window, stored);
-  if (!window.isVisible()) new RefitOnShow(window, outer);
+  if (!window.isVisible()) new RefitWhenFramed(window, outer);
 }

@@ -26,7 +26,10 @@ QByteArray offscreen_platform() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", offscreen_platform());
+  // KOVA_TEST_PLATFORM="xcb" runs them on a real X server instead (a test starting Xvfb and a
+  // window manager sets it).
+  QByteArray platform = qgetenv("KOVA_TEST_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? offscreen_platform() : platform);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

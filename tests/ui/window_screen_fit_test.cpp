@@ -33,13 +33,22 @@ bool is_control(const QWidget* w) {
          qobject_cast<const QPlainTextEdit*>(w);
 }
 
-// Every window shown, wholly inside the screen, and every control inside its window.
+bool framed(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
+
+// Every window shown, wholly inside the screen, and every control inside its window. Under
+// a window manager the frame comes a moment after the window is shown, and the window is
+// fitted again then.
 void expect_whole_on_screen(QWidget& w) {
   SCOPED_TRACE(w.objectName().toStdString());
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   QCoreApplication::processEvents();
   const QRect screen = w.screen()->availableGeometry();
+  if (qEnvironmentVariableIsSet("KOVA_TEST_PLATFORM")) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framed(w); }, 5000)) << "never framed";
+  }
+  // The check below tells what is wrong when this wait runs out.
+  (void)QTest::qWaitFor([&] { return screen.contains(w.frameGeometry()); }, 3000);
   const QRect frame = w.frameGeometry();
   EXPECT_TRUE(screen.contains(frame))
       << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
@@ -119,6 +128,26 @@ TEST(WindowsOnScreenTest, EveryWindowIsWholeOnSmallAndScaledScreens) {
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
   }
+}
+
+// The same windows on a real X server of a laptop's size, under a window manager that frames
+// each window once it is shown: the title bar must not push a window's bottom (the log
+// window's score and messages) off the screen.
+TEST(WindowsOnScreenTest, EveryWindowIsWholeUnderAWindowManager) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVA_TEST_PLATFORM", "xcb");
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start("xvfb-run", {"-a", "-s", "-screen 0 1366x768x24", "sh", "-c",
+                           "openbox >/dev/null 2>&1 & exec \"$0\" \"$@\"",
+                           QCoreApplication::applicationFilePath(),
+                           "--gtest_filter=WindowsOnScreenChild.*",
+                           "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(child.waitForFinished(90000));
+  QString out = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 // With no settings file each column of the grid holds its header and its longest value.
