@@ -43,7 +43,8 @@ void complete_deferred(Session& s, LogView& view, int r) {
   QsoTable& g = s.Grille;
   bool typed = s.log.typed_day_row == r && g.cell(C::Day, r) == s.log.typed_day;
   if (g.rowCount() > 2 && !typed) g.setCell(C::Day, r, g.cell(C::Day, r - 1));
-  if (read_time_of_day(g.cell(C::Time, r)) < 0) {
+  const std::string& time = g.cell(C::Time, r);
+  if (!time_text_complete(time) || read_time_of_day(time) < 0) {
     g.setCol(C::Time);  // empty, incomplete or impossible time: the contact stays open
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The steps of the grid's key handling, shared by the files of the entry rules.
 
+#include <string>
+
 class LogView;
 struct Session;
 
@@ -13,3 +15,5 @@ void enter_key(Session& s, LogView& view);
 // into column 1 (which moves the cursor on to the call when the time is right).
 void check_typed_day(Session& s, LogView& view, int row);
 void check_typed_time(Session& s, LogView& view, int row);
+// A time cell with all of HH:MM typed: five characters, none of them a blank.
+bool time_text_complete(const std::string& text);

@@ -84,7 +84,7 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
   if (col == C::Call && g.col() == C::Call && row == g.row()) Cherche_partiels(s, row, text);
   if (g.col() == C::Day && !text.empty()) {
     check_typed_day(s, view, row);
-  } else if (g.col() == C::Time && text.size() == 5 && text.find(' ') == std::string::npos) {
+  } else if (g.col() == C::Time && time_text_complete(text)) {
     check_typed_time(s, view, row);
   }
 }

@@ -45,6 +45,10 @@ int read_time_of_day(const std::string& cell) {
   return h * 60 + m;
 }
 
+bool time_text_complete(const std::string& text) {
+  return text.size() == 5 && text.find(' ') == std::string::npos;
+}
+
 void check_typed_day(Session& s, LogView& view, int row) {
   const QsoTable& g = s.Grille;
   std::string t = text::trim(g.cell(C::Day, row));

@@ -338,6 +338,8 @@ TEST_F(Entry, DeferredCompletion) {
       {"typed day erased", false, "", "2\b", "21:15", true, "1"},
       {"empty time", false, "1", nullptr, "", false, "1"},
       {"impossible time", false, "1", nullptr, "25:10", false, "1"},
+      {"incomplete time", false, "1", nullptr, "10:2", false, "1"},
+      {"incomplete time, blank kept", false, "1", nullptr, "10:2 ", false, "1"},
       {"midnight is a time", false, "1", nullptr, "00:00", true, "1"},
   };
   for (const Case& c : cases) {
