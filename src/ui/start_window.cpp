@@ -114,8 +114,10 @@ void StartWindow::buildLayout() {
   set_text_look(titre, Qt::darkBlue, true, 20);
   top->addWidget(titre);
   top->addStretch(1);
+  std::vector<ClickableLabel*> flags;
   for (const char* code : {"F", "G", "DL", "PA", "HA"}) {
     auto* flag = new ClickableLabel(this);
+    flags.push_back(flag);
     flag->setObjectName(QString("Image_%1").arg(code));
     flag->setPixmap(QPixmap(QString(":/flags/%1.png").arg(code)));
     flag->setToolTip(code);
@@ -268,7 +270,11 @@ void StartWindow::buildLayout() {
                         date_, utc,    findChild<QLineEdit*>("Edit_email"),
                         findChild<QLineEdit*>("Edit_smtp"), findChild<QLineEdit*>("Edit_port"),
                         call_op};
+  // The language flags follow the design's controls, and the window opens with the focus in
+  // the call, so that an operator can type at once.
+  order += QList<QWidget*>(flags.begin(), flags.end());
   for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+  call->setFocus();
   resize(760, 560);
 }
 

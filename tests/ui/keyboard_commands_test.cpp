@@ -253,6 +253,22 @@ TEST_F(KeyboardCommandsTest, QtButtonsSpeakTheInterfaceLanguage) {
 
 namespace {
 
+TEST_F(KeyboardCommandsTest, TheStartWindowOpensOnTheCallAndTheFlagsComeLast) {
+  StartWindow& start = program->startWindow();
+  program->start();
+  waitForUpdateReport(2);
+  start.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  auto* call = start.findChild<QLineEdit*>("call");
+  ASSERT_EQ(QApplication::focusWidget(), call);
+  QTest::keyClicks(QApplication::focusWidget(), "f6abc");  // typed before any click
+  EXPECT_EQ(call->text(), "F6ABC");
+  auto* op = start.findChild<QLineEdit*>("Edit_call_op");
+  op->setFocus();
+  QTest::keyClick(op, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), start.findChild<ClickableLabel*>("Image_F"));
+}
+
 // The focused flag is framed in navy on every side; an unfocused one keeps the room blank.
 bool shows_focus_frame(QWidget* flag) {
   const QImage shot = flag->grab().toImage();
