@@ -104,8 +104,14 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   calls_partiels_->setFixedHeight(40);
   calls_partiels_->setFocusPolicy(Qt::NoFocus);
   calls_partiels_->setFlow(QListView::LeftToRight);
+  // One line of large calls: as many as the width holds, with no scroll bar or frame to
+  // cover or clip them.
+  calls_partiels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  calls_partiels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  calls_partiels_->setFrameShape(QFrame::NoFrame);
   calls_partiels_->setStyleSheet(
-      "QListWidget { background: blue; color: yellow; font-weight: bold; font-size: 32px; }");
+      "QListWidget { background: blue; color: yellow; font-weight: bold; font-size: 32px; }"
+      "QListWidget::item { padding: 0px 6px; }");
   column->addWidget(calls_partiels_);
 
   QFrame* info = strip(central, "Panel_info", 26);

@@ -31,6 +31,12 @@ TEST_F(PartialCallsWindowTest, TypedCallShowsMasterListMatchesAndF12TakesTheFirs
   EXPECT_LE(strip()->count(), 16);
   for (int i = 0; i < strip()->count(); ++i)
     EXPECT_TRUE(strip()->item(i)->text().contains("F5A")) << strip()->item(i)->text().toStdString();
+  // More calls than the strip's width holds: the first ones are whole, not clipped or
+  // covered by a scroll bar.
+  EXPECT_GT(strip()->visualItemRect(strip()->item(strip()->count() - 1)).right(),
+            strip()->viewport()->width());
+  EXPECT_TRUE(strip()->viewport()->rect().contains(strip()->visualItemRect(strip()->item(0))));
+  EXPECT_EQ(strip()->viewport()->height(), strip()->height());
   const QString first = strip()->item(0)->text();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
