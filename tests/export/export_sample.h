@@ -58,7 +58,7 @@ inline void add_contact(Session& s, const Row& cells) {
 }
 
 // Accented names, a duplicate, an empty call, contest-day numbers, values longer than
-// their columns. Day "1" stands for Date_jour1; day 2 has no date yet.
+// their columns. Day "1" stands for Date_jour1; day 2, with no Date_jour2, for the day after.
 inline void fill_sample_log(Session& s) {
   set_station(s);
   clear_log(s);
