@@ -17,3 +17,11 @@ bool Controle_doublon(Session& s, const std::string& call, const std::string& da
   }
   return true;
 }
+
+bool repeats_earlier_contact(const QsoTable& g, int r) {
+  for (int k = 1; k < r; ++k)
+    if (g.cell(QsoTable::Call, k) == g.cell(QsoTable::Call, r) &&
+        g.cell(QsoTable::Day, k) == g.cell(QsoTable::Day, r))
+      return true;
+  return false;
+}

@@ -26,6 +26,23 @@ int missing_field(const QsoTable& g, int r) {
   return -1;
 }
 
+// A contact is logged with its final day (in deferred entry the day above, or the one typed
+// after the call), which need not be the day its call was checked with: its duplicate mark
+// and its points follow the day it is logged with, as a full recomputation would give them.
+void check_final_day(Session& s, int r) {
+  QsoTable& g = s.Grille;
+  const bool marked = g.cell(C::Mul, r).find("DUPE") != std::string::npos;
+  const bool duplicate = repeats_earlier_contact(g, r);
+  if (duplicate == marked) return;
+  if (duplicate) {
+    g.setCell(C::Mul, r, "*DUPE*");
+    g.setCell(C::Pts, r, "0");
+  } else {
+    g.setCell(C::Mul, r, "");
+    Calcule_points(s, g.cell(C::Call, r));
+  }
+}
+
 // Multipliers, score, the next entry row and the work file written.
 void append_entry_row(Session& s, LogView& view) {
   Calcule_multis(s);
@@ -48,6 +65,7 @@ void complete_deferred(Session& s, LogView& view, int r) {
     g.setCol(C::Time);  // empty, incomplete or impossible time: the contact stays open
     return;
   }
+  check_final_day(s, r);
   append_entry_row(s, view);
 }
 
@@ -59,6 +77,7 @@ void complete(Session& s, LogView& view, int r) {
     g.setCurrent(C::Call, r + 1);
   } else if (s.log.Temps_reel) {
     date_entry_row(s);  // the moment of Enter, not of the last clock tick
+    check_final_day(s, r);
     append_entry_row(s, view);
   } else {
     complete_deferred(s, view, r);

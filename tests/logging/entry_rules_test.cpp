@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "entry_fixture.h"
+#include "logging/score.h"
 #include "model/work_file.h"
 
 namespace {
@@ -392,6 +393,36 @@ TEST_F(Entry, RealTimeContactsAreDatedAtEnterWithoutAClockTick) {
   EXPECT_EQ(cell(C::Mul, 2), "*DUPE*");
   EXPECT_EQ(cell(C::Pts, 2), "0");
   EXPECT_EQ(entry_row(), 3);
+}
+
+// The call is checked with a guessed day ("1" while day 2 has no date) and the contact is
+// then logged with the day above: its mark and points are those of the day it is logged
+// with, the same as a full recomputation gives.
+TEST_F(Entry, DeferredContactIsCheckedForTheDayItIsLoggedWith) {
+  const struct Case {
+    const char* call;
+    bool duplicate;
+  } cases[] = {{"F6AA", false},   // worked on day 1 only: new on day 2
+               {"DL1BB", true}};  // already worked on day 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    log({{"1", "F6AA", "AL", "ABC", "1", "1", " ABC"}, {"2", "DL1BB", "BO", "NM", "", "2", ""}});
+    s.log.Temps_reel = false;
+    s.log.Date_jour2.clear();
+    const int r = entry_row();
+    set(C::Time, r, "21:15");
+    at(C::Call, r);
+    type(c.call);
+    enter();  // the name and club come from the earlier contact: the contact is complete
+    ASSERT_EQ(s.Grille.rowCount(), r + 2);
+    EXPECT_EQ(cell(C::Day, r), "2");
+    EXPECT_EQ(cell(C::Mul, r).find("DUPE") != std::string::npos, c.duplicate);
+    EXPECT_EQ(cell(C::Pts, r) == "0", c.duplicate);
+    const std::string points = cell(C::Pts, r), mark = cell(C::Mul, r);
+    Recalcul_complet(s, view);
+    EXPECT_EQ(cell(C::Pts, r), points);
+    EXPECT_EQ(cell(C::Mul, r), mark);
+  }
 }
 
 TEST_F(Entry, DeferredEntryTypedFieldByField) {
