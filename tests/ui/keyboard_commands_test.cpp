@@ -56,6 +56,14 @@ class KeyboardCommandsTest : public ProgramFixture {
     program->view().stateChanged();
   }
   Session& s() { return program->session(); }
+  // The program started, its start window active, the update report in.
+  void showStartWindow() {
+    StartWindow& start = program->startWindow();
+    program->start();
+    waitForUpdateReport(2);
+    start.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  }
 };
 
 TEST_F(KeyboardCommandsTest, EachCommandKeyDoesItsCommandOnce) {
@@ -208,10 +216,7 @@ TEST_F(KeyboardCommandsTest, EnterPressesTheFocusedButtonOfTheStartWindow) {
 
 TEST_F(KeyboardCommandsTest, TheDateIsOneTabStop) {
   StartWindow& start = program->startWindow();
-  program->start();
-  waitForUpdateReport(2);
-  start.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  ASSERT_NO_FATAL_FAILURE(showStartWindow());
   auto* date = start.findChild<QDateEdit*>("DateTimePicker1");
   date->setFocus();
   QTest::keyClick(date, Qt::Key_Tab);
@@ -255,10 +260,7 @@ namespace {
 
 TEST_F(KeyboardCommandsTest, TheStartWindowOpensOnTheCallAndTheFlagsComeLast) {
   StartWindow& start = program->startWindow();
-  program->start();
-  waitForUpdateReport(2);
-  start.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  ASSERT_NO_FATAL_FAILURE(showStartWindow());
   auto* call = start.findChild<QLineEdit*>("call");
   ASSERT_EQ(QApplication::focusWidget(), call);
   QTest::keyClicks(QApplication::focusWidget(), "f6abc");  // typed before any click
@@ -280,10 +282,7 @@ bool shows_focus_frame(QWidget* flag) {
 
 TEST_F(KeyboardCommandsTest, ALanguageFlagIsChosenFromTheKeyboard) {
   StartWindow& start = program->startWindow();
-  program->start();
-  waitForUpdateReport(2);
-  start.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  ASSERT_NO_FATAL_FAILURE(showStartWindow());
   const struct Case {
     const char* flag;
     int key;
