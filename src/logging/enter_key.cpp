@@ -31,6 +31,9 @@ int missing_field(const QsoTable& g, int r) {
 // and its points follow the day it is logged with, as a full recomputation would give them.
 void check_final_day(Session& s, int r) {
   QsoTable& g = s.Grille;
+  if (s.log.checked_row == r && s.log.checked_call == g.cell(C::Call, r) &&
+      s.log.checked_day == g.cell(C::Day, r))
+    return;
   const bool marked = g.cell(C::Mul, r).find("DUPE") != std::string::npos;
   const bool duplicate = repeats_earlier_contact(g, r);
   if (duplicate == marked) return;
@@ -99,6 +102,9 @@ void enter_key(Session& s, LogView& view) {
       else
         g.setCell(C::Day, r, guessed_day_number(s));
     }
+    s.log.checked_row = r;
+    s.log.checked_call = g.cell(C::Call, r);
+    s.log.checked_day = g.cell(C::Day, r);
     if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r)))
       Calcule_points(s, g.cell(C::Call, r));
     if (Remplit_historique(s, r)) {  // the operator checks what the history gave

@@ -60,6 +60,10 @@ struct LogFields {
   // completing that contact keeps it instead of taking the day of the contact above.
   int typed_day_row = 0;
   std::string typed_day;
+  // The row, call and day last checked for duplicates: completing the contact checks it
+  // again only when it is logged with another call or day.
+  int checked_row = 0;
+  std::string checked_call, checked_day;
   // The failure of the backup copy last shown, so that it is not shown at every tick.
   std::string Erreur_secours;
 };
