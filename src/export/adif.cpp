@@ -1,6 +1,7 @@
 #include "export/adif.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -67,17 +68,35 @@ bool is_integer(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+struct Moment {
+  Date day;
+  int minutes = 0;
+};
+
+// The date and time of a contact as ADIF takes them (dates from 1930 on); none when either
+// is not real.
+std::optional<Moment> moment_of(const Session& s, int row) {
+  const QsoTable& g = s.Grille;
+  const auto day = parse_short_date(date_of_contact(s.log, g.cell(QsoTable::Day, row)));
+  const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
+  if (!day || day->year < 1930 || minutes < 0) return std::nullopt;
+  return Moment{*day, minutes};
+}
+
+bool has_call(const Session& s, int row) {
+  return !text::trim(s.Grille.cell(QsoTable::Call, row)).empty();
+}
+
 // A record needs a call, a real date and a real time: without them logbook programs refuse
 // the whole file, so such a row is left out. Returns false for a row left out.
 bool write_record(const Session& s, const std::string& station, int row, std::string& r) {
   const QsoTable& g = s.Grille;
   const std::string& call = g.cell(QsoTable::Call, row);
-  const auto day = parse_short_date(date_of_contact(s.log, g.cell(QsoTable::Day, row)));
-  const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
-  // ADIF dates start in 1930.
-  if (text::trim(call).empty() || !day || day->year < 1930 || minutes < 0) return false;
-  const std::string date =
-      std::to_string(day->year) + text::pad2(day->month) + text::pad2(day->day);
+  const auto moment = moment_of(s, row);
+  if (!has_call(s, row) || !moment) return false;
+  const Date& day = moment->day;
+  const std::string date = std::to_string(day.year) + text::pad2(day.month) + text::pad2(day.day);
+  const int minutes = moment->minutes;
 
   r = station;
   field(r, "CALL", call);
@@ -112,6 +131,13 @@ void write_adif(const Session& s, std::ostream& out) {
   // Every contact row, duplicates included; not the entry row.
   for (int r = 1; r < s.Grille.lastRow(); ++r)
     if (write_record(s, station, r, record)) out << record;
+}
+
+int adif_contacts_left_out(const Session& s) {
+  int left_out = 0;
+  for (int r = 1; r < s.Grille.lastRow(); ++r)
+    if (has_call(s, r) && !moment_of(s, r)) ++left_out;
+  return left_out;
 }
 
 void Export_ADIF(const Session& s) {

@@ -21,6 +21,15 @@ bool run_exports(Session& s, LogView& view) {
   }
 }
 
+// Added to the message when contacts could not go into the ADIF file, so that a file
+// written without them is not reported as complete.
+std::string left_out_line(const Session& s) {
+  const int n = adif_contacts_left_out(s);
+  if (n == 0) return "";
+  return "\n\r" + std::string(16, ' ') + std::to_string(n) +
+         " QSO sans date ou heure valide : absents du fichier ADI";
+}
+
 }  // namespace
 
 void Ecrire_exports(Session& s, LogView& view) {
@@ -44,12 +53,12 @@ std::string ExportADIF_message(const FileLocations& files) {
 
 bool EcrireLogClick(Session& s, LogView& view) {
   if (!run_exports(s, view)) return false;
-  view.showInfo(EcrireLog_message(s.textes));
+  view.showInfo(EcrireLog_message(s.textes) + left_out_line(s));
   return true;
 }
 
 bool ExportADIF1Click(Session& s, LogView& view) {
   if (!run_exports(s, view)) return false;
-  view.showInfo(ExportADIF_message(s.files));
+  view.showInfo(ExportADIF_message(s.files) + left_out_line(s));
   return true;
 }

@@ -61,6 +61,21 @@ TEST_F(ExportCommandsTest, ExportAdifNamesTheFilesInCapitals) {
   EXPECT_TRUE(text_file::exists(dir.file("f6xxx.ADI")));
 }
 
+TEST_F(ExportCommandsTest, ContactsLeftOutOfTheAdifFileAreCounted) {
+  // Two contacts with no time (one inserted and never timed, one with the time erased);
+  // the sample's contact without a call is no contact.
+  s.Grille.setCell(QsoTable::Time, 1, "");
+  s.Grille.setCell(QsoTable::Time, 2, "  :  ");
+  for (bool (*click)(Session&, LogView&) : {EcrireLogClick, ExportADIF1Click}) {
+    ScriptedView v;
+    ASSERT_TRUE(click(s, v));
+    ASSERT_EQ(v.infos.size(), 1u);
+    EXPECT_TRUE(v.infos[0].ends_with(
+        "\n\r" + std::string(16, ' ') + "2 QSO sans date ou heure valide : absents du fichier ADI"))
+        << v.infos[0];
+  }
+}
+
 TEST_F(ExportCommandsTest, MissingFolderShowsTheErrorAndWritesNothing) {
   Nomme_fichier(s.files, dir.file("gone/f6xxx.160"));
   for (bool (*click)(Session&, LogView&) : {EcrireLogClick, ExportADIF1Click}) {
