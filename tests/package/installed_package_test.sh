@@ -53,15 +53,21 @@ new_home() {
   [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/$1"
   echo "$work/$1"
 }
+# The command prefix that runs a program as that user with the given home, in `user`.
+user_prefix() {
+  user=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$1" QT_QPA_PLATFORM=offscreen
+        KOVA_INSTALLED_ROOT="$root")
+}
 run_as_user() {
-  local home=$1; shift
-  "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
-    KOVA_INSTALLED_ROOT="$root" "$@"
+  user_prefix "$1"; shift
+  "${user[@]}" "$@"
 }
 
-# The packaged executable starts, prepares the user's folders and keeps running.
+# The packaged executable starts, prepares the user's folders and keeps running. Started as
+# a simple command, not a function, so that $! is the program itself and the kill ends it.
 home=$(new_home start)
-run_as_user "$home" "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
+user_prefix "$home"
+"${user[@]}" "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
 pid=$!
 for _ in $(seq 200); do [ -d "$home/Documents/KOVA160" ] && break; sleep 0.1; done
 sleep 2
