@@ -10,6 +10,9 @@
 
 namespace {
 
+// The export messages' lines start this far in.
+const std::string kIndent(16, ' ');
+
 // Runs the sequence; a failed write is shown and ends it.
 bool run_exports(Session& s, LogView& view) {
   try {
@@ -26,7 +29,7 @@ bool run_exports(Session& s, LogView& view) {
 std::string left_out_line(const Session& s) {
   const int n = adif_contacts_left_out(s);
   if (n == 0) return "";
-  return "\n\r" + std::string(16, ' ') + std::to_string(n) +
+  return "\n\r" + kIndent + std::to_string(n) +
          " QSO sans date ou heure valide : absents du fichier ADI";
 }
 
@@ -47,8 +50,7 @@ std::string EcrireLog_message(const LanguageTexts& textes) {
 std::string ExportADIF_message(const FileLocations& files) {
   const std::string name =
       text::upper_ascii(text::from_utf8(files.Nom_fichier.substr(0, files.Nom_fichier.find('.'))));
-  const std::string indent(16, ' ');
-  return indent + name + ".ADI saved        " + "\n\r" + indent + name + ".LOG saved        ";
+  return kIndent + name + ".ADI saved        " + "\n\r" + kIndent + name + ".LOG saved        ";
 }
 
 bool EcrireLogClick(Session& s, LogView& view) {

@@ -44,6 +44,7 @@
 #include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
+#include "ui/text_look.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   statictext1_->setSizePolicy(shrinking);
   statictext1_->setMinimumWidth(100);
   statictext1_->setMaximumWidth(264);
-  statictext1_->setStyleSheet("color: blue;");
+  set_text_look(statictext1_, Qt::blue, false);
   label3_ = new QLabel(info);
   label3_->setObjectName("Label3");
   label3_->setAlignment(Qt::AlignCenter);
@@ -137,7 +138,7 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   statictext2_->setSizePolicy(shrinking);
   statictext2_->setMinimumWidth(100);
   statictext2_->setMaximumWidth(295);
-  statictext2_->setStyleSheet("color: red; font-weight: bold;");
+  set_text_look(statictext2_, Qt::red);
   statictext2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pi->addWidget(statictext1_, 264);
   pi->addWidget(label3_, 425);
