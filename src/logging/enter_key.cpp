@@ -1,6 +1,8 @@
+#include "logging/call_sign.h"
 #include "logging/club_check.h"
 #include "logging/duplicate_check.h"
 #include "logging/entry_keys.h"
+#include "logging/entry_messages.h"
 #include "logging/entry_rules.h"
 #include "logging/history_fill.h"
 #include "logging/score.h"
@@ -13,8 +15,33 @@ namespace {
 
 using C = QsoTable::Column;
 
-// Day number of a contact whose day was left empty: "2" once the second day has begun.
-std::string guessed_day_number(const Session& s) { return s.log.Date_jour2.empty() ? "1" : "2"; }
+// The day of a contact whose day was left empty: that of the contact above (below for the
+// first one), as deferred entry and an insertion among dated contacts both expect; "1" in
+// an empty log.
+std::string neighbour_day(const QsoTable& g, int r) {
+  for (int k : {r - 1, r + 1})
+    if (k >= 1 && k < g.lastRow() && !g.cell(C::Day, k).empty()) return g.cell(C::Day, k);
+  return "1";
+}
+
+// A contact is logged only with a time of day it can be exported with (00:00 included);
+// without one the cursor waits on its time and the status line says why.
+bool has_readable_time(Session& s, int r) {
+  QsoTable& g = s.Grille;
+  const std::string& time = g.cell(C::Time, r);
+  if (time_text_complete(time) && read_time_of_day(time) >= 0) return true;
+  g.setCol(C::Time);
+  s.display.Statictext1 = entry_message(s.station.langue, EntryMessage::TimeMissing,
+                                        g.cell(C::QsoNr, r));
+  return false;
+}
+
+// A logged contact whose call has no callsign shape is flagged until it is corrected.
+void flag_call(Session& s, int r) {
+  const std::string& call = s.Grille.cell(C::Call, r);
+  if (!call.empty() && !plausible_call(call))
+    s.display.Statictext1 = entry_message(s.station.langue, EntryMessage::NotACall, call);
+}
 
 // The first empty field a contact still needs, or -1 when it is complete. The club number
 // may stay empty for a station of no member club ("NM").
@@ -35,7 +62,7 @@ void check_final_day(Session& s, int r) {
       s.log.checked_day == g.cell(C::Day, r))
     return;
   const bool marked = g.cell(C::Mul, r).find("DUPE") != std::string::npos;
-  const bool duplicate = repeats_earlier_contact(g, r);
+  const bool duplicate = repeats_earlier_contact(s, r);
   if (duplicate == marked) return;
   if (duplicate) {
     g.setCell(C::Mul, r, "*DUPE*");
@@ -54,6 +81,7 @@ void append_entry_row(Session& s, LogView& view) {
   s.display.Statictext1.clear();
   s.log.typed_day_row = 0;
   s.log.typed_day.clear();
+  flag_call(s, s.Grille.lastRow() - 1);
   s.Grille.setCurrent(C::Call, s.Grille.lastRow());
 }
 
@@ -63,20 +91,19 @@ void complete_deferred(Session& s, LogView& view, int r) {
   QsoTable& g = s.Grille;
   bool typed = s.log.typed_day_row == r && g.cell(C::Day, r) == s.log.typed_day;
   if (g.rowCount() > 2 && !typed) g.setCell(C::Day, r, g.cell(C::Day, r - 1));
-  const std::string& time = g.cell(C::Time, r);
-  if (!time_text_complete(time) || read_time_of_day(time) < 0) {
-    g.setCol(C::Time);  // empty, incomplete or impossible time: the contact stays open
-    return;
-  }
+  if (!has_readable_time(s, r)) return;  // empty, incomplete or impossible: it stays open
   check_final_day(s, r);
   append_entry_row(s, view);
 }
 
 void complete(Session& s, LogView& view, int r) {
   QsoTable& g = s.Grille;
-  if (r != g.lastRow()) {  // an older contact was edited: the file is written later
-    Calcule_multis(s);
-    Affiche_score(s, view);
+  if (r != g.lastRow()) {  // an older or inserted contact: the file is written later
+    if (!has_readable_time(s, r)) return;
+    // Its day and call may change the marks of the contacts below it too.
+    Recompte(s);
+    s.display.Statictext1.clear();
+    flag_call(s, r);
     g.setCurrent(C::Call, r + 1);
   } else if (s.log.Temps_reel) {
     date_entry_row(s);  // the moment of Enter, not of the last clock tick
@@ -93,20 +120,21 @@ void enter_key(Session& s, LogView& view) {
   QsoTable& g = s.Grille;
   const int r = g.row();
   if (g.col() == C::Call) {
-    g.setCell(C::Call, r, text::trim(g.cell(C::Call, r)));
+    g.setCell(C::Call, r, normalised_call(g.cell(C::Call, r)));
     if (g.cell(C::Day, r).empty()) {
       // A real-time entry row not dated yet (no clock tick since it appeared) takes the
       // date now: the duplicate check and the multipliers need the day, not a number.
       if (s.log.Temps_reel && r == g.lastRow())
         date_entry_row(s);
       else
-        g.setCell(C::Day, r, guessed_day_number(s));
+        g.setCell(C::Day, r, neighbour_day(g, r));
     }
     s.log.checked_row = r;
     s.log.checked_call = g.cell(C::Call, r);
     s.log.checked_day = g.cell(C::Day, r);
     if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r)))
       Calcule_points(s, g.cell(C::Call, r));
+    flag_call(s, r);
     if (Remplit_historique(s, r)) {  // the operator checks what the history gave
       if (g.cell(C::Rst, r).empty()) g.setCell(C::Rst, r, "599");
       g.setCol(C::Name);

@@ -1,7 +1,9 @@
 #include "logging/entry_rules.h"
 
+#include "logging/call_sign.h"
 #include "logging/entry_keys.h"
 #include "logging/partial_calls.h"
+#include "logging/score.h"
 #include "model/session.h"
 #include "model/text_util.h"
 
@@ -20,7 +22,10 @@ void Efface_saisie(Session& s) {
   }
   // Wiping a logged contact changes the log, which must then be saved; wiping the contact
   // being typed on the entry row does not.
-  if (emptied && r != g.lastRow()) s.log.Modifie = true;
+  if (emptied && r != g.lastRow()) {
+    s.log.Modifie = true;
+    Recompte(s);  // a contact less may make another the first of its call or club that day
+  }
   g.setCol(C::Call);
 }
 
@@ -70,12 +75,21 @@ KeyPressResult GrilleKeyPress(Session& s, LogView& view, char key) {
   return {key, false};
 }
 
-void GrilleEditorClosed(Session& s) { s.log.Modifie = true; }
+bool GrilleEditorClosed(Session& s) {
+  s.log.Modifie = true;
+  if (!s.log.recount_pending) return false;
+  s.log.recount_pending = false;
+  Recompte(s);
+  return true;
+}
 
-void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::string& text) {
+void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::string& typed) {
   QsoTable& g = s.Grille;
+  // A call pasted in lower case, with blanks or quotes, is the call it stands for.
+  const std::string text = col == C::Call ? normalised_call(typed) : typed;
   g.setCell(col, row, text);
   s.log.Modifie = true;
+  if (row != g.lastRow()) s.log.recount_pending = true;
   if (col == C::Day && row == g.lastRow()) {  // a day erased again counts as not typed
     bool blank = text::trim(text).empty();
     s.log.typed_day_row = blank ? 0 : row;

@@ -26,8 +26,9 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
 std::string GrilleGetEditMask(int col, int row);
 
 // The cell editor closed: like every change of a cell by the operator, it marks the log as
-// changed.
-void GrilleEditorClosed(Session& s);
+// changed. A logged contact changed in it is counted again with the whole log (Recompte);
+// true when that changed what the window shows.
+bool GrilleEditorClosed(Session& s);
 
 // F11 / Alt+W: empties call, exchange, points and mark of the current row.
 void Efface_saisie(Session& s);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logging/score.h"
+#include "model/contest_calendar.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
 #include "model/session.h"
@@ -29,8 +30,8 @@ void copy_club_data(QsoTable& g, int from, int to) {
 
 // The same result as checking every row in turn (duplicate check, points, then a
 // multiplier pass over the whole log after each new contact), without the quadratic work:
-//  - calls and days are never written, so whether a row repeats an earlier call and day is
-//    known up front;
+//  - calls and days are never written, so whether a row repeats an earlier call on its
+//    contest day is known up front;
 //  - every later contact with a call takes name, club and number from an earlier one with
 //    that call, so all of them end with those of the first contact with the call;
 //  - a multiplier pass gives a row the same mark whenever it runs after that row was
@@ -41,7 +42,9 @@ void Recalcul_complet(Session& s, LogView& view) {
   QsoTable& g = s.Grille;
   const int last = g.lastRow();
 
-  // The views point into cells 3 and 0, which nothing below writes.
+  // The views point into cells 3 and into the day keys, which nothing below changes.
+  const ContestCalendar calendar(s.log);
+  std::vector<std::string> day_keys(static_cast<std::size_t>(last) + 1);
   std::unordered_map<std::string_view, int> first_with_call;
   std::unordered_map<CallDay, int, CallDayHash> first_contact;
   first_with_call.reserve(static_cast<std::size_t>(last));
@@ -53,7 +56,8 @@ void Recalcul_complet(Session& s, LogView& view) {
     const std::string& call = g.cell(QsoTable::Call, k);
     auto [first, new_call] = first_with_call.try_emplace(call, k);
     if (!new_call) source[k] = first->second;
-    repeat[k] = !first_contact.try_emplace(CallDay{call, g.cell(QsoTable::Day, k)}, k).second;
+    day_keys[k] = calendar.day_key(g.cell(QsoTable::Day, k));
+    repeat[k] = !first_contact.try_emplace(CallDay{call, day_keys[k]}, k).second;
     if (!repeat[k]) last_new = k;
   }
 

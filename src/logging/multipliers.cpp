@@ -1,70 +1,78 @@
 #include <unordered_set>
 
+#include "logging/call_sign.h"
 #include "logging/marks.h"
 #include "logging/score.h"
+#include "model/contest_calendar.h"
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
 
 namespace {
 
-// One club and day pair as a slot stores it (each text at most 10 characters); the length
-// byte keeps "AB"+"C1" apart from "A"+"BC1".
+// One club and day pair; the length prefix keeps "AB"+"C1" apart from "A"+"BC1".
 std::string slot_key(std::string_view club, std::string_view jour) {
   std::string key;
-  key.reserve(1 + club.size() + jour.size());
-  key += static_cast<char>(club.size());
+  key.reserve(8 + club.size() + jour.size());
+  key += std::to_string(club.size());
+  key += ':';
   key.append(club);
   key.append(jour);
   return key;
 }
 
-// One row of the pass. The slots fill from 0 without holes, so "some used slot holds this
-// pair" is a set look-up. A slot holds texts cut to 10 characters while the cells are
-// compared whole: a longer club or day never finds its own slot and takes a new one on
-// every row.
-void multiplier_row(QsoTable& g, MultiplierProgress& p, int r) {
+// One row of the pass. A club counts once a contest day: the pairs are compared whole, in
+// a set; the worked-clubs table keeps the first 201 of them, cut to its 10 characters, for
+// the clubs panel. Days are compared as contest days: "1" and the date it stands for are one.
+void multiplier_row(QsoTable& g, const ContestCalendar& calendar, MultiplierProgress& p, int r) {
   const std::string& club = g.cell(QsoTable::Club, r);
-  const std::string& day = g.cell(QsoTable::Day, r);
+  const std::string day = calendar.day_key(g.cell(QsoTable::Day, r));
   if (marque_doublon(g.cell(QsoTable::Mul, r))) {
     g.setCell(QsoTable::Mul, r, "*DUPE*");
     return;
   }
-  if (g.cell(QsoTable::Call, r).empty() || club.empty()) return;
+  const std::string& call = g.cell(QsoTable::Call, r);
+  if (call.empty() || club.empty() || !plausible_call(call)) {
+    // No contact, no club or no callsign: no multiplier, whatever the row said before.
+    if (!g.cell(QsoTable::Mul, r).empty()) g.setCell(QsoTable::Mul, r, "");
+    return;
+  }
   if (text::contains(club, "*") || club == "NM") {
     g.setCell(QsoTable::Mul, r, "");
     return;
   }
-  if (club.size() <= TableMultis::kTextLength && day.size() <= TableMultis::kTextLength &&
-      p.stored.count(slot_key(club, day))) {
+  if (!p.stored.insert(slot_key(club, day)).second) {
     g.setCell(QsoTable::Mul, r, "");
     return;
   }
-  if (p.used == TableMultis::kSlots) return;  // table full: the row is left as it is
-  Multi& slot = p.slots.slots[p.used++];
-  slot.club = text::cut(club, TableMultis::kTextLength);
-  slot.jour = text::cut(day, TableMultis::kTextLength);
-  p.stored.insert(slot_key(slot.club, slot.jour));
+  if (p.used < TableMultis::kSlots) {
+    Multi& slot = p.slots.slots[p.used++];
+    slot.club = text::cut(club, TableMultis::kTextLength);
+    slot.jour = text::cut(day, TableMultis::kTextLength);
+  }
   g.setCell(QsoTable::Mul, r, " " + club);
 }
 
 }  // namespace
 
 // A row's mark depends only on the rows above it, so the pass goes on from the settled rows
-// as the last pass left them, unless one of them changed since.
+// as the last pass left them, unless one of them or the contest dates changed since.
 void Calcule_multis(Session& s) {
   QsoTable& g = s.Grille;
   MultiplierProgress& p = s.progress.multipliers;
+  const ContestCalendar calendar(s.log);
+  const std::string dates = s.log.Date_jour1 + "|" + s.log.Date_jour2;
   const int entry = g.lastRow();
-  if (p.next_row == 0 || p.next_row > entry ||
+  if (p.next_row == 0 || p.next_row > entry || p.contest_dates != dates ||
       g.changes().changedFrom(RowChangeMarks::Multipliers) < p.next_row) {
     p = MultiplierProgress{};
     p.next_row = 1;
+    p.contest_dates = dates;
   }
-  for (int r = p.next_row; r < entry; ++r) multiplier_row(g, p, r);
+  for (int r = p.next_row; r < entry; ++r) multiplier_row(g, calendar, p, r);
   p.next_row = entry;
   MultiplierProgress with_entry = p;
-  multiplier_row(g, with_entry, entry);
+  multiplier_row(g, calendar, with_entry, entry);
   s.log.Table_multis = with_entry.slots;
   g.changes().caughtUp(RowChangeMarks::Multipliers);
   Affiche_clubs(s);

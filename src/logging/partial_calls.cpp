@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/contest_calendar.h"
 #include "model/session.h"
 #include "model/text_util.h"
 
@@ -14,10 +15,14 @@ bool logged_elsewhere(const std::vector<int>* rows, int row) {
   return rows && std::any_of(rows->begin(), rows->end(), [&](int r) { return r != row; });
 }
 
+// Whether the call was worked on the contest day of `day` in a row other than row itself.
 bool worked_on(const Session& s, const std::vector<int>* rows, int row, const std::string& day) {
   if (!rows || day.empty()) return false;
-  return std::any_of(rows->begin(), rows->end(),
-                     [&](int r) { return r != row && s.Grille.cell(C::Day, r) == day; });
+  const ContestCalendar calendar(s.log);
+  const std::string key = calendar.day_key(day);
+  return std::any_of(rows->begin(), rows->end(), [&](int r) {
+    return r != row && calendar.day_key(s.Grille.cell(C::Day, r)) == key;
+  });
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
+#include "logging/call_sign.h"
 #include "logging/score.h"
 #include "model/session.h"
 #include "refdata/country_table.h"
 
 std::string Points_contact(Session& s, const std::string& call) {
+  Cherche_DXCC(s, call);  // for the status line only
+  return points_of_call(s, call);
+}
+
+std::string points_of_call(const Session& s, const std::string& call) {
   if (call.empty()) return {};
-  for (const std::string& official : s.refs.Liste_officiels) {
-    if (official == call) {
-      Cherche_DXCC(s, call);  // for the status line only
-      return "10";
-    }
-  }
-  std::string p = Cherche_DXCC(s, call);
+  if (!plausible_call(call)) return {};  // not scored until corrected
+  for (const std::string& official : s.refs.Liste_officiels)
+    if (official == call) return "10";
+  const Pays* found = s.refs.Table_pays.find_call(call);
+  const std::string p = found ? found->dxcc : std::string();
   if (p == s.station.dxcc) return "1";
   // A call the table does not know has no continent: it never counts as the own one.
   std::string k = Continent_DXCC(s, p);

@@ -9,6 +9,9 @@ struct Session;
 // "1" in the own DXCC entity, "2" on the own continent, "5" otherwise, empty for no call.
 // Sets the status line to the worked station's country line like Cherche_DXCC.
 std::string Points_contact(Session& s, const std::string& call);
+// The same without touching the status line; empty also for a call that does not have the
+// shape of a callsign, which is not scored until corrected.
+std::string points_of_call(const Session& s, const std::string& call);
 // Points of the current row's contact into its cell 8.
 void Calcule_points(Session& s, const std::string& call);
 // The multiplier pass over the whole table, ending with the clubs panel.
@@ -20,8 +23,17 @@ long long saturating_add(long long a, long long b);
 long long saturating_mul(long long a, long long b);
 // Sums Total_pts, Total_multis and Qso_valides over the rows that have a call.
 void Totalise_score(Session& s, LogView& view);
+// The sums alone, from the cells as they stand; nothing shown.
+void sum_score(Session& s);
+// The score line in StaticText2 from the totals.
+void show_score_line(Session& s);
 // Totals, then the score line in StaticText2.
 void Affiche_score(Session& s, LogView& view);
+// The log counted again from its cells as they stand, as a log checker counts the exported
+// contacts: every contact's duplicate mark and points, the multipliers, worked clubs,
+// clubs panel, totals and score line. Unlike Recalcul_complet it copies no club data and
+// leaves the cursor and the status line alone. Linear in the log's length.
+void Recompte(Session& s);
 // Every row checked and scored again (duplicates, copied club data, points, multipliers,
 // score line, clubs panel), in time linear in the log's length; the cursor ends on the
 // last row, column 3.

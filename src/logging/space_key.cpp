@@ -1,3 +1,4 @@
+#include "logging/call_sign.h"
 #include "logging/club_check.h"
 #include "logging/duplicate_check.h"
 #include "logging/entry_keys.h"
@@ -37,7 +38,7 @@ void space_key(Session& s, LogView&) {
       g.setCol(C::Call);
       break;
     case C::Call:
-      trim_cell(g, C::Call, r);
+      g.setCell(C::Call, r, normalised_call(g.cell(C::Call, r)));
       set_day_for_call(s, r);
       if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r))) {
         Calcule_points(s, g.cell(C::Call, r));

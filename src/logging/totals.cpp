@@ -38,11 +38,8 @@ void score_row(const QsoTable& g, ScoreProgress& p, int r) {
 }  // namespace
 
 // The sums go on from the settled rows unless one of them changed since the last total.
-void Totalise_score(Session& s, LogView& view) {
-  BusyCursor busy(view);
+void sum_score(Session& s) {
   const QsoTable& g = s.Grille;
-  s.display.Statictext1 =
-      " Calcul du score en cours, patience..!" + g.cell(QsoTable::QsoNr, g.row());
   ScoreProgress& p = s.progress.score;
   const int entry = g.lastRow();
   if (p.next_row == 0 || p.next_row > entry ||
@@ -59,6 +56,14 @@ void Totalise_score(Session& s, LogView& view) {
   log.Total_pts = with_entry.points;
   log.Total_multis = with_entry.multis;
   log.Qso_valides = with_entry.valid;
+}
+
+void Totalise_score(Session& s, LogView& view) {
+  BusyCursor busy(view);
+  const QsoTable& g = s.Grille;
+  s.display.Statictext1 =
+      " Calcul du score en cours, patience..!" + g.cell(QsoTable::QsoNr, g.row());
+  sum_score(s);
   // The per-row progress text is overwritten at once; only the final empty text shows.
   s.display.Statictext1.clear();
 }

@@ -1,5 +1,6 @@
 #include "model/log_model.h"
 
+#include "model/contest_calendar.h"
 #include "model/log_view.h"
 #include "model/session.h"
 #include "model/text_util.h"
@@ -41,6 +42,7 @@ void date_entry_row(Session& s) {
 
 void Recalcule_multis(Session& s) {
   const QsoTable& g = s.Grille;
+  const ContestCalendar calendar(s.log);
   TableMultis& t = s.log.Table_multis;
   t.clear();
   for (int r = 1; r < g.rowCount(); ++r) {
@@ -50,14 +52,16 @@ void Recalcule_multis(Session& s) {
     std::string name = club;
     auto dash = name.find('-');
     if (dash != std::string::npos) name.erase(dash, 1);
-    if (!t.add(name, g.cell(QsoTable::Day, r))) continue;  // full: dropped silently
+    if (!t.add(name, calendar.day_key(g.cell(QsoTable::Day, r)))) continue;  // full: dropped
   }
   Affiche_clubs(s);
 }
 
 void Affiche_clubs(Session& s) {
   const QsoTable& g = s.Grille;
-  std::string today = g.rowCount() > 2 ? g.cell(QsoTable::Day, g.rowCount() - 2) : "1";
+  // Today is the contest day of the last logged contact, as the worked clubs store days.
+  const std::string today =
+      ContestCalendar(s.log).day_key(g.rowCount() > 2 ? g.cell(QsoTable::Day, g.rowCount() - 2) : "1");
   std::vector<std::string> panel;
   panel.reserve(s.refs.Liste_clubs.size());
   for (const ClubEntry& club : s.refs.Liste_clubs) {
@@ -98,6 +102,12 @@ std::string Heure_UTC(const Clock& clock, int offset_minutes) {
 
 std::string Date_UTC(const Clock& clock, int offset_minutes) {
   return format_short_date(utc_of(clock.now(), offset_minutes).date);
+}
+
+bool has_contacts(const QsoTable& g) {
+  for (int r = 1; r < g.lastRow(); ++r)
+    if (!g.cell(QsoTable::Call, r).empty()) return true;
+  return false;
 }
 
 void reset_log(Session& s) {

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 
 class LogView;
+class QsoTable;
 struct Session;
 
 // Caption of the log window: title, subtitle, work file and QSO count.
@@ -25,5 +26,7 @@ LocalTime utc_of(const LocalTime& local, int offset_minutes);
 std::string Heure_UTC(const Clock& clock, int offset_minutes);
 // Current UTC date in the short date format, so a contact's day goes with its UTC time.
 std::string Date_UTC(const Clock& clock, int offset_minutes);
+// Whether a contact is logged: a row above the entry row holds a call.
+bool has_contacts(const QsoTable& g);
 // Empties the log to the header row and one entry row numbered "1".
 void reset_log(Session& s);

@@ -13,8 +13,9 @@
 struct MultiplierProgress {
   int next_row = 0;
   TableMultis slots;
-  std::unordered_set<std::string> stored;  // club and day pairs of the used slots
+  std::unordered_set<std::string> stored;  // club and day pairs counted so far
   int used = 0;
+  std::string contest_dates;  // the log's two contest dates the days were read with
 };
 
 // The score: sums over the settled rows.

@@ -64,6 +64,9 @@ struct LogFields {
   // again only when it is logged with another call or day.
   int checked_row = 0;
   std::string checked_call, checked_day;
+  // A logged contact was changed in its cell editor: the log is counted again when the
+  // editor closes.
+  bool recount_pending = false;
   // The failure of the backup copy last shown, so that it is not shown at every tick.
   std::string Erreur_secours;
 };

@@ -13,6 +13,7 @@
 #include "config/smtp_guess.h"
 #include "config/utc_offset.h"
 #include "logging/score.h"
+#include "model/contest_calendar.h"
 #include "model/file_messages.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
@@ -336,8 +337,7 @@ void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path
     Nomme_fichier(s.files, chosen_path);
     s.start.Label_nomfichier = "Fichier : " + text::from_utf8(s.files.Nom_fichier);
     reset_log(s);
-    s.log.Date_jour1 = format_short_date(s.start.DateTimePicker1);
-    s.log.Date_jour2.clear();
+    set_contest_dates(s.log, s.start.DateTimePicker1);
     Sauve_fichier(s, view, s.files.Chemin_fichier);
   }
   Controle_saisie(s);
@@ -374,13 +374,15 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   s.station.club = selected_club(c);
   // The address typed this run reaches the Cabrillo header, not only a loaded one.
   s.station.email = c.Edit_email;
+  // The contest dates follow the date chosen until the first contact is logged; after that
+  // opening the log on another day (to export it a week later) leaves them as they are.
+  s.log.Date_choisie = format_short_date(c.DateTimePicker1);
+  if (!has_contacts(s.Grille)) set_contest_dates(s.log, c.DateTimePicker1);
   Sauve_fichier(s, view, s.files.Chemin_fichier);
   Affiche_titre(s);
   s.display.StaticText2.clear();
   CalculClick(s, view);
   Affiche_clubs(s);
-  s.log.Date_choisie = format_short_date(c.DateTimePicker1);
-  if (s.log.Date_choisie != s.log.Date_jour1) s.log.Date_jour2 = s.log.Date_choisie;
   // The settings only keep language and layout: failing to write them is reported but
   // does not keep the operator from the log.
   write_settings(s, view);

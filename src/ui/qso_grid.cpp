@@ -219,8 +219,10 @@ void QsoGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
 }
 
 void QsoGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  GrilleEditorClosed(s_);
+  bool recounted = false;
+  run_guarded(view_, [&] { recounted = GrilleEditorClosed(s_); });
   QTableView::closeEditor(editor, hint);
+  if (recounted) Q_EMIT coreChanged();
 }
 
 void QsoGrid::focusInEvent(QFocusEvent* event) {

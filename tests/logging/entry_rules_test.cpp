@@ -227,12 +227,15 @@ TEST_F(Entry, EnterLeadsToTheFirstMissingField) {
 }
 
 TEST_F(Entry, EnterOnTheCallFillsAnEmptyDayAndChecksTheCall) {
+  // The empty day is that of the contact above, whatever the contest dates.
   const struct Case {
     const char* jour2;
+    const char* above;
     const char* day;
-  } cases[] = {{"", "1"}, {"07/12/2026", "2"}};
+  } cases[] = {{"", "1", "1"}, {"07/12/2026", "1", "1"}, {"07/12/2026", "2", "2"}};
   for (const Case& c : cases) {
     log(kFour);
+    set(C::Day, 4, c.above);
     s.log.Temps_reel = false;
     s.log.Date_jour2 = c.jour2;
     type("dl1zz");
@@ -600,7 +603,10 @@ TEST_F(Entry, WipeEmptiesTheExchangeOfTheCurrentRow) {
     GridKey key;
     int row;
     bool modified;  // a logged contact wiped is a change to save
-  } cases[] = {{GridKey::F11, 2, true}, {GridKey::AltW, 3, true}, {GridKey::F11, 5, false}};
+    const char* score;  // and the log is counted again without it
+  } cases[] = {{GridKey::F11, 2, true, "13 pts  x  2 multis  = 26"},
+               {GridKey::AltW, 3, true, "10 pts  x  1 multis  = 10"},
+               {GridKey::F11, 5, false, "10 pts  x  2 multis  = 20"}};
   for (const Case& c : cases) {
     log(kFour);
     QsoTable& g = s.Grille;
@@ -625,7 +631,7 @@ TEST_F(Entry, WipeEmptiesTheExchangeOfTheCurrentRow) {
     EXPECT_EQ(col(), C::Call);
     EXPECT_EQ(row(), c.row);
     EXPECT_EQ(s.log.Modifie, c.modified);
-    EXPECT_EQ(s.display.StaticText2, "10 pts  x  2 multis  = 20");  // nothing recomputed
+    EXPECT_EQ(s.display.StaticText2, c.score);
     EXPECT_TRUE(s.display.Calls_Partiels.empty());
   }
 }

@@ -65,15 +65,17 @@ TEST_F(Multis, FirstContactOfAClubOnADayCounts) {
              });
   Calcule_multis(s);
   Calcule_multis(s);  // a second pass reads its own marks back the same way
+  // A club counts once a day however long its name; a row without a call or a club loses
+  // the mark it had.
   EXPECT_EQ(column(QsoTable::Mul),
-            (std::vector<std::string>{" DE", " ABC", "", "", "", "*DUPE*", " kept", " kept", " ABC",
-                                      " LONGCLUBNAME", " LONGCLUBNAME", "", " DUPEX", "*DUPE*",
+            (std::vector<std::string>{" DE", " ABC", "", "", "", "*DUPE*", "", "", " ABC",
+                                      " LONGCLUBNAME", "", " LONGCLUBNA", " DUPEX", "*DUPE*",
                                       ""}));
   const auto& slots = s.log.Table_multis.slots;
   EXPECT_EQ(slots[0].club, "DE");
   EXPECT_EQ(slots[2].club, "ABC");
   EXPECT_EQ(slots[2].jour, "2");
-  EXPECT_EQ(slots[3].club, "LONGCLUBNA");  // stored cut, so the long name never finds it
+  EXPECT_EQ(slots[3].club, "LONGCLUBNA");  // the table keeps names cut to 10 characters
   EXPECT_EQ(slots[4].club, "LONGCLUBNA");
   EXPECT_EQ(slots[5].club, "DUPEX");
   EXPECT_TRUE(slots[6].club.empty());
@@ -81,10 +83,10 @@ TEST_F(Multis, FirstContactOfAClubOnADayCounts) {
   EXPECT_EQ(s.display.clubs_panel, (std::vector<std::string>{"ABC-", "EA-QRP", "G QRP", "",
                                                              "LONGCLUB10", "DUPEX-"}));
   Affiche_score(s, view);
-  EXPECT_EQ(s.log.Total_multis, 7);  // with the stale mark of the row without a club
+  EXPECT_EQ(s.log.Total_multis, 6);
 }
 
-TEST_F(Multis, AFullTableLeavesNewPairsUnchanged) {
+TEST_F(Multis, PairsPastTheFullTableStillCountOnce) {
   std::vector<Contact> rows;
   for (int i = 0; i < 201; ++i) rows.push_back({"1", "F6A", "", "C" + std::to_string(i), "", "1", ""});
   rows.push_back({"1", "F6B", "", "NEW", "", "1", " before"});
@@ -93,8 +95,8 @@ TEST_F(Multis, AFullTableLeavesNewPairsUnchanged) {
   set_log(s, rows);
   Calcule_multis(s);
   EXPECT_EQ(cell(QsoTable::Mul, 201), " C200");
-  EXPECT_EQ(cell(QsoTable::Mul, 202), " before");
-  EXPECT_EQ(cell(QsoTable::Mul, 203), "");  // an existing pair is still found
+  EXPECT_EQ(cell(QsoTable::Mul, 202), " NEW");  // counted, though the table has no slot left
+  EXPECT_EQ(cell(QsoTable::Mul, 203), "");      // an existing pair is still found
   EXPECT_EQ(s.log.Table_multis.slots[200].club, "C200");
 }
 

@@ -270,7 +270,7 @@ TEST_F(StartWindowTest, CreateNamesTheFileAndWritesAnEmptyLogWithTheStation) {
   EXPECT_EQ(s.Grille.rowCount(), 2);
   EXPECT_EQ(s.Grille.cell(QsoTable::QsoNr, 1), "1");
   EXPECT_EQ(s.log.Date_jour1, "06/12/2026");
-  EXPECT_EQ(s.log.Date_jour2, "");
+  EXPECT_EQ(s.log.Date_jour2, "07/12/2026");  // the contest's two days
   auto lines = text_file::read_lines(work_file("essai.160"));
   ASSERT_EQ(lines.size(), 98u);
   EXPECT_EQ(lines[2], "DUPONT");
@@ -410,7 +410,7 @@ TEST_F(StartWindowTest, LoadingRestoresTheStationAndSelectsItsClub) {
   EXPECT_TRUE(view.errors.empty());
 }
 
-TEST_F(StartWindowTest, OkStoresTheStationWritesTheFileAndSetsContestDayTwo) {
+TEST_F(StartWindowTest, OkStoresTheStationWritesTheFileAndKeepsTheContestDatesOnceLogged) {
   fill_station();
   BitBtn_creerClick(s, view, work_file("essai"));
   s.start.nr_club = "456";
@@ -421,20 +421,29 @@ TEST_F(StartWindowTest, OkStoresTheStationWritesTheFileAndSetsContestDayTwo) {
   EXPECT_EQ(s.station.club, "ABCD");
   EXPECT_EQ(s.station.classe, "C: KOVA P<=10W");
   EXPECT_EQ(s.log.Date_choisie, "06/12/2026");
-  EXPECT_EQ(s.log.Date_jour2, "") << "OK on the creation day";
+  EXPECT_EQ(s.log.Date_jour1, "06/12/2026");
+  EXPECT_EQ(s.log.Date_jour2, "07/12/2026");
   EXPECT_NE(s.display.caption.find("essai.160"), std::string::npos);
   auto lines = text_file::read_lines(work_file("essai.160"));
   EXPECT_EQ(lines[5], "ABCD");
   EXPECT_EQ(lines[6], "456");
   EXPECT_EQ(lines[65], "2");
 
-  DateTimePicker1Exit(s, Date{2026, 12, 7});
-  EXPECT_EQ(s.log.Date_choisie, "07/12/2026");
+  // Before the first contact the dates follow the date chosen...
+  DateTimePicker1Exit(s, Date{2026, 12, 5});
+  EXPECT_EQ(s.log.Date_choisie, "05/12/2026");
   ASSERT_TRUE(BitBtn_OKClick(s, view));
-  EXPECT_EQ(s.log.Date_jour2, "07/12/2026") << "a later day is contest day 2";
-  s.start.DateTimePicker1 = Date{2026, 12, 6};
+  EXPECT_EQ(s.log.Date_jour1, "05/12/2026");
+  EXPECT_EQ(s.log.Date_jour2, "06/12/2026");
+  EXPECT_EQ(text_file::read_lines(work_file("essai.160"))[13], "06/12/2026");
+  // ...and once a contact is logged, opening the log on a later day leaves them.
+  s.Grille.setRowCount(3);
+  s.Grille.setCell(QsoTable::Call, 1, "F5AAA");
+  s.Grille.setCell(QsoTable::Day, 1, "1");
+  DateTimePicker1Exit(s, Date{2026, 12, 14});
   ASSERT_TRUE(BitBtn_OKClick(s, view));
-  EXPECT_EQ(s.log.Date_jour2, "07/12/2026") << "the creation day leaves day 2 alone";
+  EXPECT_EQ(s.log.Date_jour1, "05/12/2026");
+  EXPECT_EQ(s.log.Date_jour2, "06/12/2026");
 }
 
 TEST_F(StartWindowTest, TheAddressTypedOnTheFirstRunReachesTheCabrilloHeader) {

@@ -1,0 +1,42 @@
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "logging/score.h"
+#include "model/contest_calendar.h"
+#include "model/session.h"
+
+// A contact repeats an earlier one when both have the same call on the same contest day;
+// every other contact with a call scores the points of its call. The multiplier pass and
+// the sums then read those marks, as after a contact typed at the end of the log.
+void Recompte(Session& s) {
+  QsoTable& g = s.Grille;
+  s.log.recount_pending = false;
+  const ContestCalendar calendar(s.log);
+  const int last = g.lastRow();
+  std::unordered_set<std::string> contacts;
+  contacts.reserve(static_cast<std::size_t>(last));
+  // Calls repeat through a log: each is looked up once.
+  std::unordered_map<std::string, std::string> points;
+  for (int r = 1; r <= last; ++r) {
+    const std::string& call = g.cell(QsoTable::Call, r);
+    if (call.empty()) continue;
+    std::string contact = calendar.day_key(g.cell(QsoTable::Day, r));
+    contact += '\n';
+    contact += call;
+    if (!contacts.insert(std::move(contact)).second) {
+      g.setCell(QsoTable::Mul, r, "*DUPE*");
+      g.setCell(QsoTable::Pts, r, "0");
+      continue;
+    }
+    auto [known, fresh] = points.try_emplace(call);
+    if (fresh) known->second = points_of_call(s, call);
+    // A multiplier mark is the multiplier pass's to keep or clear; any other mark is void.
+    const std::string& mul = g.cell(QsoTable::Mul, r);
+    if (!mul.empty() && mul.front() != ' ') g.setCell(QsoTable::Mul, r, "");
+    g.setCell(QsoTable::Pts, r, known->second);
+  }
+  Calcule_multis(s);
+  sum_score(s);
+  show_score_line(s);
+}
