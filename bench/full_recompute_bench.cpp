@@ -1,5 +1,7 @@
 // The Calcul button on logs of 1,000 and 10,000 contacts: the linear recomputation against
-// the step-by-step one (a multiplier pass over the whole log after every new contact).
+// the step-by-step one (a multiplier pass over the whole log after every new contact). The
+// count after an insert, delete or edit (Recompte) is read against BM_DurableWrite of
+// entry_bench, the write every completed contact pays.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -40,8 +42,11 @@ void run(benchmark::State& state) {
 
 void BM_Recalcul_Linear(benchmark::State& state) { run<&Recalcul_complet>(state); }
 void BM_Recalcul_StepByStep(benchmark::State& state) { run<&literal::Recalcul_complet>(state); }
+void recount(Session& s, LogView&) { Recompte(s); }
+void BM_Recompte(benchmark::State& state) { run<&recount>(state); }
 
 BENCHMARK(BM_Recalcul_Linear)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recompte)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recalcul_StepByStep)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recalcul_StepByStep)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
