@@ -78,6 +78,11 @@ class ContestNightTest : public ProgramFixture {
     ASSERT_TRUE(cell.isValid());
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
   }
+  // The object name of the highlighted item of the open menu; empty when none.
+  QString highlighted() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu->activeAction() ? menu->activeAction()->objectName() : QString();
+  }
   bool asked(const char* question) { return boxes.texts.contains(QString::fromUtf8(question)); }
 };
 
@@ -140,15 +145,19 @@ TEST_F(ContestNightTest, QuitAfterARealChangeAsksAndEachAnswerDoesWhatItSays) {
   }
 }
 
-// The export by keyboard shows its message whichever way it is reached.
+// The export by keyboard shows its message whichever way it is reached, from the Fichier
+// menu as from its own.
 TEST_F(ContestNightTest, TheExportShowsItsMessageWhicheverWayItIsReached) {
   enterLog();
   type("g3xyz john alpha-cw 12\r");
   const struct Case {
     const char* how;
     std::vector<Key> keys;
+    bool down_to_export = false;
   } cases[] = {
+      {"Alt+F, Down..., Enter", {{Qt::Key_F, Qt::AltModifier}}, true},
       {"Alt+X, Enter", {{Qt::Key_X, Qt::AltModifier}, {Qt::Key_Return}}},
+      {"Alt+F, X", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_X}}},
       {"Alt+F, Right, Right, Enter",
        {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Return}}},
       {"Alt+X, Down, Up, Enter",
@@ -161,6 +170,12 @@ TEST_F(ContestNightTest, TheExportShowsItsMessageWhicheverWayItIsReached) {
     boxes.texts.clear();
     std::filesystem::remove(s().files.Dossier_files + "/night.ADI");
     for (const Key& k : c.keys) press({k});
+    if (c.down_to_export) {
+      // Down through the open menu until the export is highlighted, then Enter.
+      for (int i = 0; i < 10 && highlighted() != "ExportADIF1"; ++i) press({{Qt::Key_Down}});
+      ASSERT_EQ(highlighted(), "ExportADIF1");
+      press({{Qt::Key_Return}});
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 2000));
     EXPECT_TRUE(boxes.texts.first().contains("NIGHT.ADI saved")) << boxes.texts.first().toStdString();
     EXPECT_TRUE(std::filesystem::exists(s().files.Dossier_files + "/night.ADI"));
