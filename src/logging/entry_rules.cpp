@@ -29,17 +29,53 @@ void Efface_saisie(Session& s) {
   g.setCol(C::Call);
 }
 
+bool typed_cell(const Session& s, int col, int row) {
+  if (col == C::QsoNr || col == C::Pts || col == C::Mul) return false;
+  if (col == C::Day || col == C::Time) return !s.log.Temps_reel || row != s.Grille.lastRow();
+  return true;
+}
+
+namespace {
+
+// The nearest cell of the row in that direction that the operator types; -1 for none.
+int typed_cell_along(const Session& s, int from, int step) {
+  const QsoTable& g = s.Grille;
+  for (int c = from + step; c >= 0 && c < g.colCount(); c += step)
+    if (typed_cell(s, c, g.row())) return c;
+  return -1;
+}
+
+}  // namespace
+
 bool GrilleKeyDown(Session& s, LogView&, GridKey key) {
   QsoTable& g = s.Grille;
   switch (key) {
-    case GridKey::Tab:  // deferred entry: day and time follow the exchange
-      if (g.col() == C::ClubNr && !s.log.Temps_reel) {
+    case GridKey::Tab: {
+      // Day and time follow the exchange wherever they are typed.
+      if (g.col() == C::ClubNr && typed_cell(s, C::Day, g.row())) {
         g.setCol(C::Day);
         return true;
       }
-      return false;
+      // A column that is never typed (the QSO number after the time) is passed over.
+      const int next = typed_cell_along(s, g.col(), 1);
+      if (next <= g.col() + 1) return false;
+      g.setCol(next);
+      return true;
+    }
+    case GridKey::BackTab: {
+      // Back to the cell before that the operator types; none before it: the cursor stays.
+      const int before = typed_cell_along(s, g.col(), -1);
+      if (before >= 0) g.setCol(before);
+      return true;
+    }
     case GridKey::Down:  // the arrows never add a row
-      return g.row() == g.lastRow();
+      if (g.row() == g.lastRow()) return true;
+      // Nor do they reach the clock's day and time of the real-time entry row.
+      if (g.row() + 1 == g.lastRow() && !typed_cell(s, g.col(), g.lastRow())) {
+        g.setCurrent(C::Call, g.lastRow());
+        return true;
+      }
+      return false;
     case GridKey::F11:
     case GridKey::AltW:
       Efface_saisie(s);
@@ -76,7 +112,6 @@ KeyPressResult GrilleKeyPress(Session& s, LogView& view, char key) {
 }
 
 bool GrilleEditorClosed(Session& s) {
-  s.log.Modifie = true;
   if (!s.log.recount_pending) return false;
   s.log.recount_pending = false;
   Recompte(s);

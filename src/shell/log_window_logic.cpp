@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/settings.h"
+#include "logging/entry_rules.h"
 #include "model/file_messages.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
@@ -99,10 +100,7 @@ void Mode_differeClick(Session& s, LogView& view) {
 
 void GrilleClick(Session& s) {
   QsoTable& g = s.Grille;
-  int c = g.col();
-  if (c == QsoTable::QsoNr || c == QsoTable::Pts || c == QsoTable::Mul) g.setCol(QsoTable::Call);
-  if (s.log.Temps_reel && (g.col() == QsoTable::Day || g.col() == QsoTable::Time))
-    g.setCol(QsoTable::Call);
+  if (!typed_cell(s, g.col(), g.row())) g.setCol(QsoTable::Call);
 }
 
 void Enregistrer1Click(Session& s, LogView& view) {
@@ -110,12 +108,10 @@ void Enregistrer1Click(Session& s, LogView& view) {
 }
 
 bool Peut_fermer(Session& s, LogView& view) {
-  if (!s.log.Modifie) return true;
-  LogView::Answer a =
-      view.askYesNoCancel(file_message(s.station.langue, FileMessage::UnsavedChanges));
-  if (a != LogView::Answer::Yes) return false;
-  // A work file that cannot be written never traps the operator: another folder is offered.
-  return Sauve_ou_ailleurs(s, view);
+  // The same question as before another log replaces this one: Yes saves (another folder
+  // is offered when the work file cannot be written), No leaves the changes unsaved,
+  // Cancel keeps the window open.
+  return Peut_changer_journal(s, view);
 }
 
 void FormClose(Session& s, LogView& view) {

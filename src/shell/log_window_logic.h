@@ -17,10 +17,12 @@ bool log_window_prepare(Session& s, LogView& view);
 void Timer1Timer(Session& s, LogView& view);
 void Mode_directClick(Session& s, LogView& view);
 void Mode_differeClick(Session& s, LogView& view);
-// After a mouse click: keeps the cursor out of the columns the operator never types.
+// After a mouse click: keeps the cursor out of the cells the operator never types
+// (typed_cell), taking it to the row's call.
 void GrilleClick(Session& s);
-// Asks to save unsaved changes; true when the log window may close. When Yes cannot write
-// the work file, another folder is offered (Sauve_ou_ailleurs).
+// Asks to save unsaved changes; true when the log window may close: Yes saves (when it
+// cannot write the work file, another folder is offered: Sauve_ou_ailleurs), No closes
+// without saving, Cancel keeps the window open.
 bool Peut_fermer(Session& s, LogView& view);
 // The log window closes: backup copy and settings file.
 void FormClose(Session& s, LogView& view);

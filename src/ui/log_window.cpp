@@ -285,8 +285,10 @@ void LogWindow::buildMenus() {
 
   QMenu* exp = menuBar()->addMenu("E&xport");
   exp->setObjectName("Export1");
-  QAction* export_all = item(exp, "ExportADIF1", "Export ADIF, CABRILLO et TXT");
+  QAction* export_all = item(exp, "ExportADIF1", "E&xport ADIF, CABRILLO et TXT");
   export_all->setShortcut(Qt::CTRL | Qt::Key_E);
+  // Also among the file commands, where the operator looks for it from Fichier by keyboard.
+  fichier->insertAction(findChild<QAction*>("ImporterHistorique1"), export_all);
   connect(export_all, &QAction::triggered, this,
           [this] { guarded([&] { ExportADIF1Click(s_, view_); }); });
   keyFor(exp, "EcrireLog", {Qt::CTRL | Qt::Key_R});

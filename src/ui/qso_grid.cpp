@@ -26,6 +26,7 @@ namespace {
 GridKey grid_key(const QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Tab: return GridKey::Tab;
+    case Qt::Key_Backtab: return GridKey::BackTab;
     case Qt::Key_Down: return GridKey::Down;
     case Qt::Key_F11: return GridKey::F11;
     case Qt::Key_F12: return GridKey::PickMatch;
@@ -338,13 +339,12 @@ void QsoGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 void QsoGrid::stepBack() {
-  QModelIndex here = currentIndex();
-  if (!here.isValid() || here.column() == 0) return;
+  if (!currentIndex().isValid()) return;
   // The core already holds every typed key: the editor closes without writing, so that a
   // mask left incomplete ("2_:__") does not hold the cursor in its cell.
   if (QWidget* editor = currentEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
-  setCurrentIndex(here.siblingAtColumn(here.column() - 1));
-  runRule([&] { GrilleClick(s_); });  // keeps out of the columns that are not typed
+  // The core takes the cursor back over the columns that are not typed.
+  runRule([&] { GrilleKeyDown(s_, view_, GridKey::BackTab); });
 }
 
 bool QsoGrid::isWindowKey(const QKeyEvent* event) const {

@@ -24,7 +24,7 @@ class QsoGrid : public QTableView {
   void followCore();
   // Handles one key for the cell editor or the grid; true when it was used up.
   bool handleKey(QWidget* editor, QKeyEvent* event);
-  // Shift+Tab: the cell before, whatever the editor holds (an incomplete time included).
+  // Shift+Tab: the typed cell before, whatever the editor holds (an incomplete time included).
   void stepBack();
   // A key that one of the window's commands uses.
   bool isWindowKey(const QKeyEvent* event) const;

@@ -570,7 +570,8 @@ TEST_F(Entry, ReadTimeOfDay) {
   for (const Case& c : cases) EXPECT_EQ(read_time_of_day(c.text), c.minutes) << c.text;
 }
 
-TEST_F(Entry, TabAndDownArrow) {
+TEST_F(Entry, TabShiftTabAndDownArrow) {
+  // Rows 1 to 4 are contacts, row 5 the entry row.
   const struct Case {
     bool real_time;
     int col;
@@ -578,22 +579,36 @@ TEST_F(Entry, TabAndDownArrow) {
     GridKey key;
     bool used;
     int col_after;
+    int row_after;
   } cases[] = {
-      {false, C::ClubNr, 5, GridKey::Tab, true, C::Day},  // day and time follow the exchange
-      {false, C::ClubNr, 2, GridKey::Tab, true, C::Day},
-      {true, C::ClubNr, 5, GridKey::Tab, false, C::ClubNr},  // the grid moves on to column 8
-      {false, C::Name, 5, GridKey::Tab, false, C::Name},
-      {true, C::Call, 5, GridKey::Down, true, C::Call},  // stays on the entry row
-      {true, C::Call, 2, GridKey::Down, false, C::Call},
-      {true, C::Call, 5, GridKey::Other, false, C::Call},
+      {false, C::ClubNr, 5, GridKey::Tab, true, C::Day, 5},  // day and time follow the exchange
+      {false, C::ClubNr, 2, GridKey::Tab, true, C::Day, 2},
+      {true, C::ClubNr, 5, GridKey::Tab, false, C::ClubNr, 5},  // the grid moves on to column 8
+      {true, C::ClubNr, 2, GridKey::Tab, true, C::Day, 2},  // a contact inserted in real time
+      {false, C::Name, 5, GridKey::Tab, false, C::Name, 5},
+      {true, C::Time, 2, GridKey::Tab, true, C::Call, 2},  // past the QSO number
+      {false, C::Time, 5, GridKey::Tab, true, C::Call, 5},
+      {true, C::Call, 2, GridKey::BackTab, true, C::Time, 2},
+      {false, C::Call, 5, GridKey::BackTab, true, C::Time, 5},
+      {true, C::Call, 5, GridKey::BackTab, true, C::Call, 5},  // the clock's time is not typed
+      {true, C::Name, 5, GridKey::BackTab, true, C::Rst, 5},
+      {true, C::Time, 3, GridKey::BackTab, true, C::Day, 3},
+      {true, C::Day, 3, GridKey::BackTab, true, C::Day, 3},
+      {true, C::Call, 5, GridKey::Down, true, C::Call, 5},  // stays on the entry row
+      {true, C::Call, 2, GridKey::Down, false, C::Call, 2},
+      {true, C::Time, 3, GridKey::Down, false, C::Time, 3},
+      // Down from the last contact's time: the entry row's call, not the clock's time.
+      {true, C::Time, 4, GridKey::Down, true, C::Call, 5},
+      {false, C::Time, 4, GridKey::Down, false, C::Time, 4},
+      {true, C::Call, 5, GridKey::Other, false, C::Call, 5},
   };
   for (const Case& c : cases) {
     log(kFour);
     s.log.Temps_reel = c.real_time;
     at(c.col, c.row);
     EXPECT_EQ(down(c.key), c.used) << c.col << " " << c.row;
-    EXPECT_EQ(col(), c.col_after);
-    EXPECT_EQ(row(), c.row);
+    EXPECT_EQ(col(), c.col_after) << c.col << " " << c.row;
+    EXPECT_EQ(row(), c.row_after) << c.col << " " << c.row;
     EXPECT_EQ(s.Grille.rowCount(), 6);
   }
 }

@@ -43,19 +43,27 @@ TEST_F(LogWindowLogicTest, CreationSetsHeaderEntryRowAndRealTimeEntry) {
 }
 
 TEST_F(LogWindowLogicTest, ClickKeepsTheCursorOutOfColumnsNotTyped) {
+  // Rows 1 to 3 are logged or inserted contacts, row 4 the entry row.
+  s.Grille.setRowCount(5);
   const struct Case {
     bool real_time;
+    int row;
     int clicked;
     int expected;
   } cases[] = {
-      {true, 8, 3}, {false, 8, 3}, {true, 2, 3}, {false, 9, 3},
-      {true, 0, 3}, {false, 0, 0}, {true, 1, 3}, {false, 1, 1}, {true, 5, 5},
+      {true, 4, 8, 3}, {false, 4, 8, 3}, {true, 4, 2, 3}, {false, 4, 9, 3},
+      {true, 4, 0, 3}, {false, 4, 0, 0}, {true, 4, 1, 3}, {false, 4, 1, 1}, {true, 4, 5, 5},
+      // The day and time of any other row are typed in both modes: the clock keeps only
+      // those of the real-time entry row.
+      {true, 2, 0, 0}, {true, 2, 1, 1}, {false, 2, 1, 1}, {true, 1, 1, 1},
+      {true, 2, 2, 3}, {true, 2, 9, 3},
   };
   for (const Case& c : cases) {
     s.log.Temps_reel = c.real_time;
-    s.Grille.setCol(c.clicked);
+    s.Grille.setCurrent(c.clicked, c.row);
     GrilleClick(s);
-    EXPECT_EQ(s.Grille.col(), c.expected) << c.real_time << " " << c.clicked;
+    EXPECT_EQ(s.Grille.col(), c.expected) << c.real_time << " " << c.row << " " << c.clicked;
+    EXPECT_EQ(s.Grille.row(), c.row);
   }
 }
 
@@ -113,8 +121,10 @@ TEST_F(LogWindowLogicTest, CloseQuestionSavesOnlyOnYes) {
   s.log.Modifie = true;
   view.yes_no_cancel_answers = {LogView::Answer::No, LogView::Answer::Cancel,
                                 LogView::Answer::Yes};
-  EXPECT_FALSE(Peut_fermer(s, view));
-  EXPECT_FALSE(Peut_fermer(s, view));
+  EXPECT_TRUE(Peut_fermer(s, view));  // No: the window closes without saving
+  EXPECT_FALSE(text_file::exists(s.files.Chemin_fichier));
+  EXPECT_TRUE(s.log.Modifie);
+  EXPECT_FALSE(Peut_fermer(s, view));  // Cancel: it stays open
   EXPECT_FALSE(text_file::exists(s.files.Chemin_fichier));
   EXPECT_TRUE(Peut_fermer(s, view));
   EXPECT_TRUE(text_file::exists(s.files.Chemin_fichier));

@@ -71,7 +71,9 @@ TEST_F(GridTypingTest, BackToBackContactsAreDatedWithoutAClockTick) {
   EXPECT_EQ(grid().cell(QsoTable::Pts, 3), "0");
 }
 
-TEST_F(GridTypingTest, ClosingACellEditorMarksTheLogChanged) {
+// A click elsewhere closes the open editor without a keystroke: the log is changed only
+// when the operator changed a cell's text, not by the editor closing.
+TEST_F(GridTypingTest, ClosingACellEditorMarksTheLogChangedOnlyAfterAnEdit) {
   enterLog();
   clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
   type("g3xyz john alpha-cw 12\r");
@@ -80,21 +82,28 @@ TEST_F(GridTypingTest, ClosingACellEditorMarksTheLogChanged) {
   ASSERT_NE(view, nullptr);
   const struct Case {
     const char* how;
-    int column;  // the cell clicked to move on
-  } cases[] = {{"click on the name above", QsoTable::Name},
-               {"click on the call above", QsoTable::Call}};
+    const char* typed;  // into the entry row before the click
+    int column;         // the cell clicked to move on
+    bool modified;
+  } cases[] = {{"click on the name above", "", QsoTable::Name, false},
+               {"click on the call above", "", QsoTable::Call, false},
+               {"a call begun, then a click above", "dl", QsoTable::Name, true}};
   for (const Case& c : cases) {
     Session& s = program->session();
+    // Back on the entry row's call, the log saved.
+    s.Grille.setCurrent(QsoTable::Call, 2);
+    program->view().stateChanged();
     s.log.Modifie = false;
-    // The editor is open on the entry row; a click elsewhere closes it without a keystroke.
     ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << c.how;
+    type(c.typed);
     int contact = -1;  // the view's row of the contact
     for (int r = 0; r < view->model()->rowCount(); ++r)
       if (view->model()->index(r, QsoTable::Call).data().toString() == "G3XYZ") contact = r;
     ASSERT_GE(contact, 0);
     const QModelIndex target = view->model()->index(contact, c.column);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(target).center());
-    EXPECT_TRUE(s.log.Modifie) << c.how;
+    ASSERT_EQ(grid().row(), 1) << c.how;  // the editor left the entry row
+    EXPECT_EQ(s.log.Modifie, c.modified) << c.how;
     EXPECT_EQ(grid().cell(QsoTable::Call, 1), "G3XYZ") << c.how;
   }
 }

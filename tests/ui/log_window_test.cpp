@@ -105,11 +105,11 @@ TEST_F(LogWindowUiTest, DeferredEntryEmptiesTheEntryRowsTime) {
   EXPECT_FALSE(differe->isEnabled());
 }
 
-TEST_F(LogWindowUiTest, CloseWithUnsavedChangesAnsweredNoKeepsTheWindow) {
+TEST_F(LogWindowUiTest, CloseWithUnsavedChangesAnsweredCancelKeepsTheWindow) {
   createLogAndEnter();
   Session& s = program->session();
   s.log.Modifie = true;
-  boxes.answer({QMessageBox::No});
+  boxes.answer({QMessageBox::Cancel});
   EXPECT_FALSE(program->logWindow().close());
   EXPECT_TRUE(program->logWindow().isVisible());
   EXPECT_TRUE(s.log.Modifie);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/session.h"
+#include "model/text_file.h"
 #include "model/work_file.h"
 #include "ui/qt_view.h"
 #include "ui/log_window.h"
@@ -15,15 +16,19 @@ namespace {
 
 using ProgramEndTest = ProgramFixture;
 
-TEST_F(ProgramEndTest, QuitAnsweredNoKeepsTheLogAndTheProgram) {
+TEST_F(ProgramEndTest, QuitAnsweredNoEndsTheProgramWithoutSaving) {
   createLogAndEnter();
-  program->session().log.Modifie = true;
+  Session& s = program->session();
+  const std::string saved = text_file::read_all(s.files.Chemin_fichier);
+  s.Grille.setCell(QsoTable::Call, 1, "G4ABC");  // changed since the save
+  s.log.Modifie = true;
   QSignalSpy finished(program.get(), &Program::finished);
   boxes.answer({QMessageBox::No});
   program->logWindow().findChild<QAction*>("Quitter1")->trigger();
-  EXPECT_TRUE(program->logWindow().isVisible());
-  EXPECT_EQ(finished.count(), 0);
-  EXPECT_TRUE(program->session().log.Modifie);
+  EXPECT_EQ(boxes.texts.size(), 1);  // asked once, not again by the start window
+  EXPECT_FALSE(program->logWindow().isVisible());
+  EXPECT_EQ(finished.count(), 1);
+  EXPECT_EQ(text_file::read_all(s.files.Chemin_fichier), saved);
 }
 
 TEST_F(ProgramEndTest, ClosingTheStartWindowOffersToSaveTheLogFirst) {
