@@ -1,5 +1,6 @@
 #include "config/language.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -83,8 +84,12 @@ bool Charge_langue(Session& s, LogView& view) {
   const std::string mail_section(kFormMailSection), mail_key(kFormMailKey);
   t.Form_mail_caption = ini_file::text(ini, mail_section.c_str(), mail_key.c_str(), kMissing);
   const std::string textes_section(kTextesSection);
-  for (const MessageKey& m : kTextesKeys)
-    t.*m.field = ini_file::text(ini, textes_section.c_str(), std::string(m.key).c_str(), kMissing);
+  const LanguageTexts french;
+  for (const MessageKey& m : kTextesKeys) {
+    const std::string& builtin = french.*m.field;
+    t.*m.field = ini_file::text(ini, textes_section.c_str(), std::string(m.key).c_str(),
+                                builtin.empty() ? kMissing : builtin.c_str());
+  }
 
   s.textes = std::move(t);
   s.display.Label3 = s.textes.Form1[std::string(kModeIndicatorKey)];
@@ -97,14 +102,29 @@ bool choose_language(Session& s, LogView& view, int code) {
   return Charge_langue(s, view);
 }
 
-std::size_t language_text_length(const LanguageTexts& t, const std::string& shown) {
-  std::size_t longest = 0;
+std::vector<TextSpan> language_text_spans(const LanguageTexts& t, const std::string& shown) {
+  std::vector<const std::string*> texts;
   auto consider = [&](const std::string& text) {
-    if (text.size() > longest && shown.compare(0, text.size(), text) == 0) longest = text.size();
+    auto beyond_ascii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (std::any_of(text.begin(), text.end(), beyond_ascii)) texts.push_back(&text);
   };
   for (const auto* section : {&t.Form2, &t.Form1})
     for (const auto& [key, text] : *section) consider(text);
   consider(t.Form_mail_caption);
   for (const MessageKey& m : kTextesKeys) consider(t.*m.field);
-  return longest;
+
+  std::vector<TextSpan> spans;
+  for (std::size_t at = 0; at < shown.size();) {
+    std::size_t longest = 0;
+    for (const std::string* text : texts)
+      if (text->size() > longest && shown.compare(at, text->size(), *text) == 0)
+        longest = text->size();
+    if (longest == 0) {
+      ++at;
+      continue;
+    }
+    spans.push_back({at, longest});
+    at += longest;
+  }
+  return spans;
 }

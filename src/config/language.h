@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class LogView;
 struct LanguageTexts;
@@ -25,7 +26,14 @@ std::string language_locale(int code);
 // A flag of the start window was clicked: the language code becomes code and is applied.
 bool choose_language(Session& s, LogView& view, int code);
 
-// How many bytes at the start of a shown text come from the language file, and so are
-// read in its code page: the longest of its texts the shown one begins with (a message, or
-// "Fichier chargé" before a file name). The rest (names, paths) is Windows-1252.
-std::size_t language_text_length(const LanguageTexts& t, const std::string& shown);
+// Where the texts of the language file stand in a shown text (a message, or "Fichier
+// chargé" before a file name), so that they are read in the file's code page and the rest
+// (names, paths, numbers) in Windows-1252: in order, the longest text where several start at
+// one place. Only texts with a letter beyond ASCII are looked for: the others read the same
+// in every code page.
+struct TextSpan {
+  std::size_t start;
+  std::size_t length;
+  friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+std::vector<TextSpan> language_text_spans(const LanguageTexts& t, const std::string& shown);

@@ -14,7 +14,7 @@ struct LanguageKey {
   std::string_view builtin;
 };
 
-// One of the nine messages of section TEXTES and the field of LanguageTexts it fills.
+// One of the messages of section TEXTES and the field of LanguageTexts it fills.
 struct MessageKey {
   std::string_view key;
   std::string LanguageTexts::*field;
@@ -105,8 +105,9 @@ inline constexpr std::array<LanguageKey, 23> kForm1Keys{{
 // Mail window: its title.
 inline constexpr std::array<LanguageKey, 1> kFormMailKeys{{{kFormMailKey, "ENVOI CR"}}};
 
-// Messages shown by the program.
-inline constexpr std::array<MessageKey, 9> kTextesKeys{{
+// Messages shown by the program. A missing key gives the text LanguageTexts holds before
+// any file is read (French) where it holds one, "?" otherwise.
+inline constexpr std::array<MessageKey, 12> kTextesKeys{{
     {"Msg_differe", &LanguageTexts::Msg_differe},
     {"Msg_Reel", &LanguageTexts::Msg_Reel},
     {"Msg_nom_fichier", &LanguageTexts::Msg_nom_fichier},
@@ -116,4 +117,7 @@ inline constexpr std::array<MessageKey, 9> kTextesKeys{{
     {"Drive2", &LanguageTexts::Drive2},
     {"Drive3", &LanguageTexts::Drive3},
     {"Drive4", &LanguageTexts::Drive4},
+    {"Msg_qso_sans_date", &LanguageTexts::Msg_qso_sans_date},
+    {"Msg_export_sans_eux", &LanguageTexts::Msg_export_sans_eux},
+    {"Msg_qso_absents", &LanguageTexts::Msg_qso_absents},
 }};

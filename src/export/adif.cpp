@@ -1,15 +1,12 @@
 #include "export/adif.h"
 
 #include <algorithm>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "export/contact_date.h"
+#include "export/contact_moment.h"
 #include "export/field_text.h"
-#include "logging/entry_rules.h"
-#include "model/short_date.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
@@ -68,41 +65,20 @@ bool is_integer(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-struct Moment {
-  Date day;
-  int minutes = 0;
-};
-
-// The date and time of a contact as ADIF takes them (dates from 1930 on); none when either
-// is not real.
-std::optional<Moment> moment_of(const Session& s, int row) {
+// One record: the contact's call, a real date and a real time (without them logbook programs
+// refuse the whole file) and its exchange.
+void write_record(const Session& s, const std::string& station, const DatedContact& c,
+                  std::string& r) {
   const QsoTable& g = s.Grille;
-  const auto day = parse_short_date(date_of_contact(s.log, g.cell(QsoTable::Day, row)));
-  const int minutes = read_time_of_day(g.cell(QsoTable::Time, row));
-  if (!day || day->year < 1930 || minutes < 0) return std::nullopt;
-  return Moment{*day, minutes};
-}
-
-bool has_call(const Session& s, int row) {
-  return !text::trim(s.Grille.cell(QsoTable::Call, row)).empty();
-}
-
-// A record needs a call, a real date and a real time: without them logbook programs refuse
-// the whole file, so such a row is left out. Returns false for a row left out.
-bool write_record(const Session& s, const std::string& station, int row, std::string& r) {
-  const QsoTable& g = s.Grille;
-  const std::string& call = g.cell(QsoTable::Call, row);
-  const auto moment = moment_of(s, row);
-  if (!has_call(s, row) || !moment) return false;
-  const Date& day = moment->day;
+  const int row = c.row;
+  const Date& day = c.when.day;
   const std::string date = std::to_string(day.year) + text::pad2(day.month) + text::pad2(day.day);
-  const int minutes = moment->minutes;
 
   r = station;
-  field(r, "CALL", call);
+  field(r, "CALL", g.cell(QsoTable::Call, row));
   field(r, "NAME", g.cell(QsoTable::Name, row));
   field(r, "QSO_DATE", date);
-  field(r, "TIME_ON", text::pad2(minutes / 60) + text::pad2(minutes % 60));
+  field(r, "TIME_ON", hhmm(c.when.minutes));
   r += "<MODE:2>CW ";
   // The radio's frequency when the contact was logged, in MHz, when it was known.
   if (const long long hz = contact_frequency(s, row); hz > 0) field(r, "FREQ", mhz_text(hz));
@@ -119,7 +95,6 @@ bool write_record(const Session& s, const std::string& station, int row, std::st
   field(r, "OPERATOR", s.station.indicatif);
   r += "<EOR>";
   r += kEol;
-  return true;
 }
 
 }  // namespace
@@ -128,16 +103,11 @@ void write_adif(const Session& s, std::ostream& out) {
   write_header(s, out);
   const std::string station = station_fields(s);
   std::string record;
-  // Every contact row, duplicates included; not the entry row.
-  for (int r = 1; r < s.Grille.lastRow(); ++r)
-    if (write_record(s, station, r, record)) out << record;
-}
-
-int adif_contacts_left_out(const Session& s) {
-  int left_out = 0;
-  for (int r = 1; r < s.Grille.lastRow(); ++r)
-    if (has_call(s, r) && !moment_of(s, r)) ++left_out;
-  return left_out;
+  // Every contact, duplicates included; not the entry row.
+  for (const DatedContact& c : dated_contacts(s)) {
+    write_record(s, station, c, record);
+    out << record;
+  }
 }
 
 void Export_ADIF(const Session& s) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
-#include "export/contact_date.h"
+#include "export/contact_moment.h"
 #include "export/field_text.h"
 #include "export/fixed_width.h"
 #include "model/session.h"
@@ -53,18 +54,36 @@ void write_header(const Session& s, std::ostream& out) {
   line(out, "SOAPBOX: ");
 }
 
-void write_qso(const Session& s, int row, std::ostream& out) {
+// The call columns are as wide as the longest call they hold, at least 13: no call is cut
+// and every QSO line of the file keeps its columns.
+struct CallWidths {
+  std::size_t own = 13;
+  std::size_t worked = 13;
+};
+
+CallWidths call_widths(const Session& s, const std::vector<DatedContact>& contacts) {
+  CallWidths w;
+  w.own = std::max(w.own, s.station.indicatif.size());
+  for (const DatedContact& c : contacts)
+    w.worked = std::max(w.worked, s.Grille.cell(QsoTable::Call, c.row).size());
+  return w;
+}
+
+std::string iso_date(const Date& d) {
+  return std::to_string(d.year) + "-" + text::pad2(d.month) + "-" + text::pad2(d.day);
+}
+
+void write_qso(const Session& s, const DatedContact& c, const CallWidths& widths,
+               std::ostream& out) {
   const QsoTable& g = s.Grille;
-  const std::string day = date_of_contact(s.log, g.cell(QsoTable::Day, row));
-  const std::string& time = g.cell(QsoTable::Time, row);
+  const int row = c.row;
   Champ_cabrillo(out, "QSO:  1800", 10);
   Champ_cabrillo(out, "CW ", 2);
-  Champ_cabrillo(out, text::mid(day, 7, 4) + "-" + text::mid(day, 4, 2) + "-" + text::mid(day, 1, 2),
-                 10);
-  Champ_cabrillo(out, text::mid(time, 1, 2) + text::mid(time, 4, 2), 4);
-  Champ_cabrillo(out, s.station.indicatif, 13);
+  Champ_cabrillo(out, iso_date(c.when.day), 10);
+  Champ_cabrillo(out, hhmm(c.when.minutes), 4);
+  Champ_cabrillo(out, s.station.indicatif, widths.own);
   Champ_cabrillo(out, "599 ", 4);
-  Champ_cabrillo(out, g.cell(QsoTable::Call, row), 13);
+  Champ_cabrillo(out, g.cell(QsoTable::Call, row), widths.worked);
   Champ_cabrillo(out, "599", 4);
   Champ_cabrillo(out, g.cell(QsoTable::Name, row), 10);
   // The exchange is the last field: padded to its width but never cut, so the member number
@@ -82,10 +101,11 @@ void Champ_cabrillo(std::ostream& out, std::string_view text, std::size_t width)
 
 void write_cabrillo(const Session& s, std::ostream& out) {
   write_header(s, out);
-  // Every contact row, duplicates included; the entry row is not a contact yet, and a row
+  // Every contact, duplicates included; the entry row is not a contact yet, and a row
   // without a call is no contact.
-  for (int r = 1; r < s.Grille.lastRow(); ++r)
-    if (!text::trim(s.Grille.cell(QsoTable::Call, r)).empty()) write_qso(s, r, out);
+  const std::vector<DatedContact> contacts = dated_contacts(s);
+  const CallWidths widths = call_widths(s, contacts);
+  for (const DatedContact& c : contacts) write_qso(s, c, widths, out);
   out << "END-OF-LOG:" << kEol;
 }
 

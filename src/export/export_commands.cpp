@@ -1,7 +1,10 @@
 #include "export/export_commands.h"
 
+#include <vector>
+
 #include "export/adif.h"
 #include "export/cabrillo.h"
+#include "export/contact_moment.h"
 #include "export/text_report.h"
 #include "model/io_error.h"
 #include "model/log_view.h"
@@ -24,13 +27,46 @@ bool run_exports(Session& s, LogView& view) {
   }
 }
 
-// Added to the message when contacts could not go into the ADIF file, so that a file
-// written without them is not reported as complete.
-std::string left_out_line(const Session& s) {
-  const int n = adif_contacts_left_out(s);
-  if (n == 0) return "";
-  return "\n\r" + kIndent + std::to_string(n) +
-         " QSO sans date ou heure valide : absents du fichier ADI";
+// The contacts the exports cannot date, named by their QSO numbers; a long list ends with
+// how many more there are.
+std::string numbers_of(const QsoTable& g, const std::vector<int>& rows) {
+  constexpr std::size_t kNamed = 30;
+  std::string list;
+  for (std::size_t i = 0; i < rows.size() && i < kNamed; ++i)
+    list += (i ? ", " : " ") + qso_number(g, rows[i]);
+  if (rows.size() > kNamed) list += ", \x85 (+" + std::to_string(rows.size() - kNamed) + ")";
+  return list;
+}
+
+// Before anything is written: the contacts without a readable date or time are named, and
+// the operator either goes back to them (false: the cursor waits on the first one's wrong
+// cell) or has the files written without them.
+bool confirm_undated(Session& s, LogView& view, const std::vector<int>& undated) {
+  if (undated.empty()) return true;
+  QsoTable& g = s.Grille;
+  const LanguageTexts& t = s.textes;
+  if (view.askOkCancel(t.Msg_qso_sans_date + numbers_of(g, undated) + "\n\n" +
+                       t.Msg_export_sans_eux))
+    return true;
+  const int row = undated.front();
+  g.setCurrent(contact_day(s.log, g.cell(QsoTable::Day, row)) ? QsoTable::Time : QsoTable::Day,
+               row);
+  return false;
+}
+
+// Added to the message when contacts were left out of the files, so that files written
+// without them are not reported as complete.
+std::string left_out_line(const LanguageTexts& t, std::size_t left_out) {
+  if (left_out == 0) return "";
+  return "\n\r" + kIndent + std::to_string(left_out) + " " + t.Msg_qso_absents;
+}
+
+// The question, the files, then the message that says so.
+bool export_and_tell(Session& s, LogView& view, const std::string& message) {
+  const std::vector<int> undated = undated_rows(s);
+  if (!confirm_undated(s, view, undated) || !run_exports(s, view)) return false;
+  view.showInfo(message + left_out_line(s.textes, undated.size()));
+  return true;
 }
 
 }  // namespace
@@ -54,13 +90,9 @@ std::string ExportADIF_message(const FileLocations& files) {
 }
 
 bool EcrireLogClick(Session& s, LogView& view) {
-  if (!run_exports(s, view)) return false;
-  view.showInfo(EcrireLog_message(s.textes) + left_out_line(s));
-  return true;
+  return export_and_tell(s, view, EcrireLog_message(s.textes));
 }
 
 bool ExportADIF1Click(Session& s, LogView& view) {
-  if (!run_exports(s, view)) return false;
-  view.showInfo(ExportADIF_message(s.files) + left_out_line(s));
-  return true;
+  return export_and_tell(s, view, ExportADIF_message(s.files));
 }

@@ -17,6 +17,9 @@ std::string ExportADIF_message(const FileLocations& files);
 
 // The EcrireLog button: writes the three files, then shows EcrireLog_message; on a failed
 // write shows the error instead. True when the three files were written.
+// Contacts without a readable date or time (see contact_moment) are first named in a
+// question: Cancel writes nothing and puts the cursor on the first one's day or time; OK
+// writes the files without them and the message counts them.
 bool EcrireLogClick(Session& s, LogView& view);
 // The ExportADIF1 menu item: the same with ExportADIF_message.
 bool ExportADIF1Click(Session& s, LogView& view);

@@ -1,9 +1,13 @@
 #include "export/text_report.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "export/contact_date.h"
+#include "export/contact_moment.h"
 #include "export/field_text.h"
 #include "export/fixed_width.h"
 #include "logging/marks.h"
@@ -27,32 +31,72 @@ constexpr const char* kEol = "\r\n";
 constexpr int kQsoPerPage = 60;
 const std::string kRule(59, '-');
 
-std::string month_name(const std::string& date) {
+std::string month_name(int month) {
   static const char* const names[12] = {
       "Janvier", "F\xE9vrier", "Mars",      "Avril",   "Mai",      "Juin",
       "Juillet", "Ao\xFBt",    "Septembre", "Octobre", "Novembre", "D\xE9" "cembre"};
-  std::string digits = text::mid(date, 4, 2);
-  int month = text::to_int_or(digits, 0);
-  return month >= 1 && month <= 12 ? names[month - 1] : digits;
+  return names[month - 1];
+}
+
+// What every page of one report shares: the first contact's date (its month and year head
+// the pages) and the width of the call column, as wide as the longest call and a blank, at
+// least 12, so that no call is cut or runs into the report after it.
+struct ReportLayout {
+  std::optional<Date> first_day;
+  std::size_t call_width = 12;
+};
+
+ReportLayout layout_of(const Session& s, const std::vector<DatedContact>& contacts) {
+  ReportLayout l;
+  if (!contacts.empty()) l.first_day = contacts.front().when.day;
+  for (const DatedContact& c : contacts)
+    l.call_width = std::max(l.call_width, s.Grille.cell(QsoTable::Call, c.row).size() + 1);
+  return l;
+}
+
+void write_page_header(const Session& s, const ReportLayout& layout, int Num_page,
+                       std::ostream& out) {
+  const Station st = printable(s.station);
+  const std::optional<Date>& first = layout.first_day;
+  out << st.indicatif << "   " << st.club << " n\xB0 " << st.nr_club
+      << "     CONCOURS KOVA -160z- " << "V: 2.9.0.0  " << (first ? month_name(first->month) : "")
+      << "  " << (first ? std::to_string(first->year) : "") << "      page: " << Num_page << kEol;
+  out << kEol;
+  // A wider call column moves the headings after it as far as their columns.
+  const std::size_t wider = layout.call_width - 12;
+  const struct {
+    const char* text;
+    std::size_t width;
+  } headings[] = {{"QSO", 4},       {"  Date", 12},      {"Heure", 7},  {"Bande", 6},
+                  {"Indicatif", 10 + wider}, {"  Re\xE7u", 8}, {" Pr\xE9nom", 11}, {"Club", 8},
+                  {"n\xF8_Club", 8}, {"Pts", 4},          {" Mul", 5}};
+  for (const auto& h : headings) Colonne_gauche(out, h.text, h.width);
+  out << kEol << kEol;
 }
 
 // Writes the contact lines with their page headers and page totals, then the summary.
 class ReportWriter {
  public:
   ReportWriter(const Session& s, std::ostream& out)
-      : s_(s), st_(printable(s.station)), g_(s.Grille), out_(out) {}
+      : s_(s),
+        st_(printable(s.station)),
+        g_(s.Grille),
+        out_(out),
+        contacts_(dated_contacts(s)),
+        layout_(layout_of(s, contacts_)) {}
 
   void write() {
-    Entete_page(s_, num_page_, out_);
-    for (int r = 1; r < g_.rowCount(); ++r) {
-      if (g_.cell(QsoTable::Call, r).empty()) continue;
-      contact_line(r);
+    write_page_header(s_, layout_, num_page_, out_);
+    // The contacts the other exports write: a row without a call is no contact, one without
+    // a readable date or time is left out of every file.
+    for (const DatedContact& c : contacts_) {
+      contact_line(c);
       if (page_qso_ % 10 == 0) out_ << kEol;
       if (page_qso_ == kQsoPerPage) {
         close_page();
         page_qso_ = 0;
         ++num_page_;
-        Entete_page(s_, num_page_, out_);
+        write_page_header(s_, layout_, num_page_, out_);
       }
     }
     close_page();
@@ -61,13 +105,15 @@ class ReportWriter {
   }
 
  private:
-  void contact_line(int r) {
+  void contact_line(const DatedContact& c) {
+    const int r = c.row;
     const std::string& mul = g_.cell(QsoTable::Mul, r);
     Colonne_gauche(out_, g_.cell(QsoTable::QsoNr, r), 4);
-    Colonne_gauche(out_, date_of_contact(s_.log, g_.cell(QsoTable::Day, r)), 12);
-    Colonne_gauche(out_, g_.cell(QsoTable::Time, r), 6);
+    Colonne_gauche(out_, format_short_date(c.when.day), 12);
+    const int minutes = c.when.minutes;
+    Colonne_gauche(out_, text::pad2(minutes / 60) + ":" + text::pad2(minutes % 60), 6);
     Colonne_droite(out_, "160z", 8);
-    Colonne_gauche(out_, g_.cell(QsoTable::Call, r), 12);
+    Colonne_gauche(out_, g_.cell(QsoTable::Call, r), layout_.call_width);
     Colonne_gauche(out_, g_.cell(QsoTable::Rst, r), 5);
     Colonne_gauche(out_, g_.cell(QsoTable::Name, r), 10);
     Colonne_gauche(out_, g_.cell(QsoTable::Club, r), 8);
@@ -138,6 +184,8 @@ class ReportWriter {
   const Station st_;
   const QsoTable& g_;
   std::ostream& out_;
+  const std::vector<DatedContact> contacts_;
+  const ReportLayout layout_;
   int num_page_ = 1;
   int page_qso_ = 0;
   long long page_pts_ = 0, page_mul_ = 0, report_pts_ = 0, report_mul_ = 0;
@@ -154,22 +202,7 @@ void Colonne_droite(std::ostream& out, std::string_view text, std::size_t width)
 }
 
 void Entete_page(const Session& s, int Num_page, std::ostream& out) {
-  const Station st = printable(s.station);
-  // Month and year come from the first contact's date.
-  const std::string first =
-      field_text::blank_controls(date_of_contact(s.log, s.Grille.cell(QsoTable::Day, 1)));
-  out << st.indicatif << "   " << st.club << " n\xB0 " << st.nr_club
-      << "     CONCOURS KOVA -160z- " << "V: 2.9.0.0  " << month_name(first) << "  "
-      << year_of_date(first) << "      page: " << Num_page << kEol;
-  out << kEol;
-  const struct {
-    const char* text;
-    std::size_t width;
-  } headings[] = {{"QSO", 4},       {"  Date", 12},      {"Heure", 7},  {"Bande", 6},
-                  {"Indicatif", 10}, {"  Re\xE7u", 8},    {" Pr\xE9nom", 11}, {"Club", 8},
-                  {"n\xF8_Club", 8}, {"Pts", 4},          {" Mul", 5}};
-  for (const auto& h : headings) Colonne_gauche(out, h.text, h.width);
-  out << kEol << kEol;
+  write_page_header(s, layout_of(s, dated_contacts(s)), Num_page, out);
 }
 
 void write_text_report(const Session& s, std::ostream& out) { ReportWriter(s, out).write(); }

@@ -125,7 +125,7 @@ struct StartControls {
   }
 };
 
-// The language file's texts: control properties by key, and the nine messages.
+// The language file's texts: control properties by key, and the messages.
 struct LanguageTexts {
   // The code page the texts are written in (see model/code_page.h): Windows-1252 but for a
   // language whose letters it cannot hold.
@@ -135,6 +135,14 @@ struct LanguageTexts {
   std::string Form_mail_caption = "ENVOI CR";
   std::string Msg_differe, Msg_Reel, Msg_nom_fichier, Msg_cree, Msg_suppression;
   std::string Drive1, Drive2, Drive3, Drive4;
+  // Messages with a French text of their own, kept when a language file lacks their key.
+  // The export's question about contacts it cannot date, then the QSO numbers:
+  std::string Msg_qso_sans_date = "Ces QSO n'ont pas de date ou d'heure lisible :";
+  std::string Msg_export_sans_eux =
+      "OK : les fichiers sont \xE9" "crits sans eux. Annuler : vous pouvez d'abord les corriger.";
+  // After a number, in the export's message:
+  std::string Msg_qso_absents =
+      "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG";
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.

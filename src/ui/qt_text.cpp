@@ -22,8 +22,14 @@ QString toQt(const std::string& text, int code_page) {
 }
 
 QString interfaceText(const LanguageTexts& language, const std::string& text) {
-  std::size_t own = language_text_length(language, text);
-  return toQt(text.substr(0, own), language.code_page) + toQt(text.substr(own));
+  QString out;
+  std::size_t at = 0;
+  for (const TextSpan& own : language_text_spans(language, text)) {
+    out += toQt(text.substr(at, own.start - at));
+    out += toQt(text.substr(own.start, own.length), language.code_page);
+    at = own.start + own.length;
+  }
+  return out + toQt(text.substr(at));
 }
 
 std::string fromQt(const QString& text) {

@@ -13,8 +13,8 @@ char keyFromQt(QChar typed);
 
 // A text of a language file, in the code page it is written in.
 QString toQt(const std::string& text, int code_page);
-// A shown text that may begin with a language file's text (a message, a caption): that part
-// in the language's code page, the rest (names, paths) in Windows-1252.
+// A shown text that may hold a language file's texts (a message, a caption): those parts in
+// the language's code page, the rest (names, paths, numbers) in Windows-1252.
 struct LanguageTexts;
 QString interfaceText(const LanguageTexts& language, const std::string& text);
 

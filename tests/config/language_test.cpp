@@ -120,6 +120,15 @@ TEST(LanguageFiles, FrenchFileCarriesTheWindowsOwnTexts) {
   check("Form2", kForm2Keys);
   check("Form1", kForm1Keys);
   check("Form_mail", kFormMailKeys);
+  // The messages the program holds in French before any file is read.
+  const LanguageTexts french;
+  int builtin = 0;
+  for (const MessageKey& m : kTextesKeys) {
+    if ((french.*m.field).empty()) continue;
+    ++builtin;
+    EXPECT_EQ(ini.GetValue("TEXTES", std::string(m.key).c_str(), "?"), french.*m.field) << m.key;
+  }
+  EXPECT_GE(builtin, 3);
 }
 
 TEST(CodePage, HighBytesByCodePage) {
@@ -216,6 +225,8 @@ TEST_F(ChargeLangueTest, MissingKeysShowQuestionMarkAndLabel5StaysEmpty) {
   EXPECT_EQ(s.textes.Drive2, "Fixed");
   EXPECT_EQ(s.textes.Msg_suppression, "?");
   EXPECT_EQ(s.textes.Drive4, "?");
+  EXPECT_EQ(s.textes.Msg_qso_absents,
+            "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG");
   EXPECT_TRUE(view.errors.empty());
 }
 
@@ -226,7 +237,11 @@ TEST_F(ChargeLangueTest, MissingFileGivesEveryDefaultWithoutError) {
   for (const LanguageKey& k : kForm2Keys)
     EXPECT_EQ(form2(std::string(k.key).c_str()), k.key == kLabel5Key ? "" : "?") << k.key;
   for (const LanguageKey& k : kForm1Keys) EXPECT_EQ(form1(std::string(k.key).c_str()), "?");
-  for (const MessageKey& m : kTextesKeys) EXPECT_EQ(s.textes.*m.field, "?") << m.key;
+  // A message with a French text of its own keeps it; the others show "?".
+  const LanguageTexts french;
+  for (const MessageKey& m : kTextesKeys)
+    EXPECT_EQ(s.textes.*m.field, (french.*m.field).empty() ? "?" : french.*m.field) << m.key;
+  EXPECT_EQ(s.textes.Msg_qso_sans_date, "Ces QSO n'ont pas de date ou d'heure lisible :");
   EXPECT_EQ(s.textes.Form_mail_caption, "?");
   EXPECT_EQ(s.display.Label3, "?");
   EXPECT_TRUE(view.errors.empty());
@@ -324,20 +339,28 @@ TEST_F(ChargeLangueTest, EachLanguageIsReadInTheCodePageOfItsFile) {
 
 namespace {
 
-TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguagePart) {
+TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguageParts) {
   s.station.langue = 5;
   ASSERT_TRUE(Charge_langue(s, view));
   const std::string loaded = s.textes.Msg_nom_fichier;
+  const std::string absent = s.textes.Msg_qso_absents;
+  const std::string indent(16, ' ');
   const struct Case {
     std::string shown;
-    std::size_t language_part;
+    std::vector<TextSpan> language_parts;
   } cases[] = {
-      {s.textes.Msg_suppression, s.textes.Msg_suppression.size()},
-      {loaded + ": \xD5RS\xC9G.160", loaded.size()},
-      {"F\xD5" "CALL", 0},
-      {"", 0},
+      {s.textes.Msg_suppression, {{0, s.textes.Msg_suppression.size()}}},
+      {loaded + ": \xD5RS\xC9G.160", {{0, loaded.size()}}},
+      {"F\xD5" "CALL", {}},
+      {"", {}},
+      // A message after the file names and a number, then a question with numbers.
+      {"F6XXX.ADI\n\r" + indent + "2 " + absent, {{11 + indent.size() + 2, absent.size()}}},
+      {s.textes.Msg_qso_sans_date + " 2, 5\n\n" + s.textes.Msg_export_sans_eux,
+       {{0, s.textes.Msg_qso_sans_date.size()},
+        {s.textes.Msg_qso_sans_date.size() + 7, s.textes.Msg_export_sans_eux.size()}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(language_text_length(s.textes, c.shown), c.language_part) << c.shown;
+  for (const Case& c : cases)
+    EXPECT_EQ(language_text_spans(s.textes, c.shown), c.language_parts) << c.shown;
 }
 
 }  // namespace

@@ -13,15 +13,6 @@ namespace {
 
 using namespace export_sample;
 
-std::vector<std::string> crlf_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  EXPECT_EQ(start, bytes.size()) << "text after the last line end";
-  return lines;
-}
-
 struct CabrilloTest : ::testing::Test {
   FakeClock clock;
   Session s{clock};
@@ -38,14 +29,15 @@ TEST_F(CabrilloTest, SampleLogGivesTheExpectedFile) {
   fill_sample_log(s);
   std::string bytes = written();
   expect_file_bytes(bytes, "sample.LOG");
-  // One line per contact row with a call, duplicate included, each at least 90 characters:
-  // only a long exchange, the last field, goes beyond.
+  // One line per contact row with a call, duplicate included, each at least 91 characters:
+  // the call column is as wide as VERYLONGCALL/P, and only a long exchange, the last field,
+  // goes beyond.
   int qso_lines = 0;
   for (const std::string& line : crlf_lines(bytes)) {
     if (line.rfind("QSO:", 0) != 0) continue;
     ++qso_lines;
-    EXPECT_GE(line.size(), 90u) << line;
-    EXPECT_EQ(line.substr(62, 6), " 599  ") << line;
+    EXPECT_GE(line.size(), 91u) << line;
+    EXPECT_EQ(line.substr(63, 6), " 599  ") << line;
   }
   EXPECT_EQ(qso_lines, 5);
 }

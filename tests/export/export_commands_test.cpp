@@ -26,6 +26,11 @@ struct ExportCommandsTest : SessionTest {
     Nomme_fichier(s.files, dir.file("f6xxx.160"));
   }
 
+  // The question that names the contacts the files cannot hold.
+  std::string question(const std::string& numbers) const {
+    return s.textes.Msg_qso_sans_date + numbers + "\n\n" + s.textes.Msg_export_sans_eux;
+  }
+
   std::vector<std::string> folder_entries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
@@ -47,6 +52,7 @@ TEST_F(ExportCommandsTest, EcrireLogWritesTheThreeFilesAndSaysSo) {
   EXPECT_EQ(s.files.Chemin_cabrillo, dir.file("f6xxx.LOG"));
   EXPECT_EQ(folder_entries(), (std::vector<std::string>{"f6xxx.ADI", "f6xxx.LOG", "f6xxx.TXT"}));
   EXPECT_TRUE(view.errors.empty());
+  EXPECT_TRUE(view.questions.empty());
   EXPECT_EQ(view.infos, (std::vector<std::string>{
                             "----------     Text File (TXT), ADIF file (ADI), Cabrillo File (LOG) "
                             "cr\xE9\xE9s    ----------"}));
@@ -61,19 +67,78 @@ TEST_F(ExportCommandsTest, ExportAdifNamesTheFilesInCapitals) {
   EXPECT_TRUE(text_file::exists(dir.file("f6xxx.ADI")));
 }
 
-TEST_F(ExportCommandsTest, ContactsLeftOutOfTheAdifFileAreCounted) {
-  // Two contacts with no time (one inserted and never timed, one with the time erased);
-  // the sample's contact without a call is no contact.
-  s.Grille.setCell(QsoTable::Time, 1, "");
-  s.Grille.setCell(QsoTable::Time, 2, "  :  ");
+TEST_F(ExportCommandsTest, UndatedContactsAreNamedAndCancelWritesNothing) {
+  // Two contacts with no time (one inserted and never timed, one with the time erased) and
+  // one whose day has no date; the sample's contact without a call is no contact.
+  s.Grille.setCell(QsoTable::Time, 2, "");
+  s.Grille.setCell(QsoTable::Day, 5, "3");
+  s.Grille.setCell(QsoTable::Time, 6, "  :  ");
+  s.Grille.setCurrent(QsoTable::Call, s.Grille.lastRow());
+  write_file(dir.file("f6xxx.LOG"), "old log");
   for (bool (*click)(Session&, LogView&) : {EcrireLogClick, ExportADIF1Click}) {
     ScriptedView v;
-    ASSERT_TRUE(click(s, v));
-    ASSERT_EQ(v.infos.size(), 1u);
-    EXPECT_TRUE(v.infos[0].ends_with(
-        "\n\r" + std::string(16, ' ') + "2 QSO sans date ou heure valide : absents du fichier ADI"))
-        << v.infos[0];
+    v.ok_cancel_answers = {false};
+    EXPECT_FALSE(click(s, v));
+    ASSERT_EQ(v.questions.size(), 1u);
+    EXPECT_EQ(v.questions[0], question(" 2, 5, 6"));
+    EXPECT_TRUE(v.infos.empty());
+    EXPECT_TRUE(v.errors.empty());
+    EXPECT_EQ(v.busy_depth, 0);
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"f6xxx.LOG"});
+    EXPECT_EQ(read_file(dir.file("f6xxx.LOG")), "old log");
+    // Back to the first of them, on the cell to correct.
+    EXPECT_EQ(s.Grille.row(), 2);
+    EXPECT_EQ(s.Grille.col(), QsoTable::Time);
   }
+  // The day of the first one is the cell to correct when it has no date.
+  s.Grille.setCell(QsoTable::Time, 2, "20:10");
+  s.Grille.setCell(QsoTable::Day, 2, "");
+  EXPECT_FALSE(EcrireLogClick(s, view));
+  EXPECT_EQ(view.questions.back(), question(" 2, 5, 6"));
+  EXPECT_EQ(s.Grille.row(), 2);
+  EXPECT_EQ(s.Grille.col(), QsoTable::Day);
+}
+
+TEST_F(ExportCommandsTest, OkWritesTheFilesWithoutTheUndatedContactsAndCountsThem) {
+  s.Grille.setCell(QsoTable::Time, 2, "");
+  s.Grille.setCell(QsoTable::Day, 6, "31/11/2026");
+  for (bool (*click)(Session&, LogView&) : {EcrireLogClick, ExportADIF1Click}) {
+    ScriptedView v;
+    v.ok_cancel_answers = {true};
+    ASSERT_TRUE(click(s, v));
+    ASSERT_EQ(v.questions.size(), 1u);
+    EXPECT_EQ(v.questions[0], question(" 2, 6"));
+    ASSERT_EQ(v.infos.size(), 1u);
+    const std::string left_out = "\n\r" + std::string(16, ' ') + "2 " + s.textes.Msg_qso_absents;
+    EXPECT_TRUE(v.infos[0].ends_with(left_out)) << v.infos[0];
+    // None of the three files holds them: not their calls, not a line of theirs.
+    const std::string txt = read_file(dir.file("f6xxx.TXT"));
+    const std::string adi = read_file(dir.file("f6xxx.ADI"));
+    const std::string log = read_file(dir.file("f6xxx.LOG"));
+    for (const std::string* file : {&txt, &adi, &log}) {
+      EXPECT_EQ(file->find("DL1ABC"), std::string::npos);
+      EXPECT_EQ(file->find("ON4XYZ"), std::string::npos);
+      EXPECT_NE(file->find("G3XXX"), std::string::npos);
+      EXPECT_NE(file->find("VERYLONGCALL/P"), std::string::npos);
+    }
+  }
+  // The French texts stand until a language file is read.
+  EXPECT_EQ(s.textes.Msg_qso_absents,
+            "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG");
+}
+
+TEST_F(ExportCommandsTest, ALongListNamesTheFirstThirtyAndCountsTheRest) {
+  clear_log(s);
+  for (int i = 1; i <= 70; ++i) {
+    const std::string nr = std::to_string(i);
+    add_contact(s, {"05/12/2026", i % 2 ? "" : "21:00", nr.c_str(), "G3XXX", "599", "John", "ABCD",
+                    "1", "3", ""});
+  }
+  EXPECT_FALSE(EcrireLogClick(s, view));
+  ASSERT_EQ(view.questions.size(), 1u);
+  std::string named;
+  for (int i = 1; i <= 59; i += 2) named += (i > 1 ? ", " : " ") + std::to_string(i);
+  EXPECT_EQ(view.questions[0], question(named + ", \x85 (+5)"));
 }
 
 TEST_F(ExportCommandsTest, MissingFolderShowsTheErrorAndWritesNothing) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/file_locations.h"
 #include "model/session.h"
@@ -96,6 +97,16 @@ inline void fill_generated_log(Session& s, int n) {
     add_contact(s, {"06/12/2026", time.c_str(), nr.c_str(), call.c_str(), "599", name.c_str(),
                     club.c_str(), club_nr.c_str(), pts.c_str(), mul.c_str()});
   }
+}
+
+// The lines of a file whose lines all end with CR LF.
+inline std::vector<std::string> crlf_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  EXPECT_EQ(start, bytes.size()) << "text after the last line end";
+  return lines;
 }
 
 inline std::string data_file(const std::string& name) {

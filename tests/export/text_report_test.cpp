@@ -134,7 +134,7 @@ TEST(TextReportHeader, MonthAndYearOfTheFirstContact) {
       {"06/12/26", "", "D\xE9" "cembre  2026"},
       {"15/02/2027", "", "F\xE9vrier  2027"},
       {"03/08/2026", "", "Ao\xFBt  2026"},
-      {"06/13/2026", "", "13  2026"},
+      {"06/13/2026", "", "  "},  // no such date: a contact no file holds
       {"", "", "  "},
       {"2", "05/12/2026", "D\xE9" "cembre  2026"},
       {"1", "", "  "},

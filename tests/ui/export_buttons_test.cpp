@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
 
+#include "config/language.h"
 #include "model/session.h"
 #include "ui/log_window.h"
+#include "ui/qso_grid.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -18,6 +21,55 @@ TEST_F(ExportButtonsTest, TheExportButtonWritesTheThreeFilesBesideTheWorkFile) {
   EXPECT_TRUE(boxes.texts[0].startsWith("----------     Text File (TXT), ADIF file (ADI)"));
   for (const char* ext : {".TXT", ".ADI", ".LOG"})
     EXPECT_TRUE(std::filesystem::exists(s.files.Dossier_files + "/f6abc" + ext)) << ext;
+}
+
+TEST_F(ExportButtonsTest, ContactsWithoutATimeAreNamedInTheInterfaceLanguageFirst) {
+  enterActiveLog("f6abc");
+  Session& s = program->session();
+  // A log from an edited work file: contact 2 has lost its time.
+  QsoTable& g = s.Grille;
+  const char* rows[][10] = {
+      {"06/12/2026", "21:34", "1", "G3XYZ", "599", "JOHN", "ALPHA-CW", "12", "", ""},
+      {"06/12/2026", "", "2", "DL1ABC", "599", "HANS", "NM", "", "", ""},
+  };
+  g.setRowCount(4);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 10; ++c) g.setCell(c, r + 1, rows[r][c]);
+  g.setCell(QsoTable::QsoNr, 3, "3");
+  g.setCurrent(QsoTable::Call, 3);
+  // Hungarian: its texts are in code page 1250.
+  ASSERT_TRUE(choose_language(s, program->view(), 5));
+  LogWindow& w = program->logWindow();
+  auto press_ctrl_e = [&] {
+    // The offscreen platform gives the focus back to no window after a message box.
+    w.activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); }, 2000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+  };
+  const std::string base = s.files.Dossier_files + "/f6abc";
+
+  boxes.answer({QMessageBox::Cancel});
+  ASSERT_NO_FATAL_FAILURE(press_ctrl_e());
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(boxes.texts[0],
+            QString::fromUtf8("Ezeknek a QSO-knak nincs olvasható dátuma vagy időpontja: 2\n\n"
+                              "OK: a fájlok nélkülük készülnek el. "
+                              "Mégse: előbb kijavíthatja őket."));
+  for (const char* ext : {".TXT", ".ADI", ".LOG"})
+    EXPECT_FALSE(std::filesystem::exists(base + ext)) << ext;
+  // The cursor waits on the time to type (the grid's rows start below the header row).
+  EXPECT_EQ(w.grid()->currentIndex().row(), 2 - 1);
+  EXPECT_EQ(w.grid()->currentIndex().column(), int(QsoTable::Time));
+
+  boxes.answer({QMessageBox::Ok, QMessageBox::Ok});
+  ASSERT_NO_FATAL_FAILURE(press_ctrl_e());
+  ASSERT_EQ(boxes.texts.size(), 3);
+  EXPECT_TRUE(boxes.texts[2].endsWith(QString::fromUtf8(
+      "1 QSO olvasható dátum vagy időpont nélkül: kimaradt a TXT, ADI és LOG fájlokból")))
+      << boxes.texts[2].toStdString();
+  for (const char* ext : {".TXT", ".ADI", ".LOG"})
+    EXPECT_TRUE(std::filesystem::exists(base + ext)) << ext;
 }
 
 }  // namespace
