@@ -1,5 +1,7 @@
 #include "ui/window_place.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -42,40 +44,46 @@ WindowRect fit(QWidget& w, const WindowRect& stored) {
 }
 
 // The window manager frames a window once it is shown, often a moment later (it reparents
-// the window into its frame). As soon as the frame is known the place is fitted again, so
-// that the outer size is the stored one and the title bar does not push the bottom off the
-// screen. With no window manager no frame ever comes, and the watch ends after a while.
+// the window into its frame), on a busy machine perhaps seconds later. As soon as the frame
+// is known the place is fitted again, so that the outer size is the stored one and the title
+// bar does not push the bottom off the screen. The frame is looked for while the window is
+// shown, at first every few milliseconds, then less and less often: with no window manager
+// no frame ever comes, and the watch then costs a wake-up a second.
 class RefitWhenFramed : public QObject {
  public:
   RefitWhenFramed(QWidget& w, const WindowRect& outer) : QObject(&w), w_(w), outer_(outer) {
     w.installEventFilter(this);
-    connect(&poll_, &QTimer::timeout, this, &RefitWhenFramed::tryRefit);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      tryRefit();
+      poll_.setInterval(std::min(poll_.interval() * 2, kSlowestPollMs));
+    });
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &w_ && event->type() == QEvent::Show) {
-      w_.removeEventFilter(this);
-      poll_.start(kPollMs);
+      poll_.start(kFirstPollMs);
       QTimer::singleShot(0, this, &RefitWhenFramed::tryRefit);
+    } else if (watched == &w_ && event->type() == QEvent::Hide) {
+      poll_.stop();
     }
     return false;
   }
 
  private:
-  static constexpr int kPollMs = 25, kGiveUpMs = 3000;
+  static constexpr int kFirstPollMs = 25, kSlowestPollMs = 1000;
 
   void tryRefit() {
-    waited_ += kPollMs;
-    const bool framed = !frame_margins(w_).isNull();
-    if (!framed && waited_ < kGiveUpMs) return;
+    if (done_ || frame_margins(w_).isNull()) return;
+    done_ = true;
     poll_.stop();
-    if (framed && outer_rect(w_) != outer_) fit(w_, outer_);
+    w_.removeEventFilter(this);
+    if (outer_rect(w_) != outer_) fit(w_, outer_);
     deleteLater();
   }
 
   QWidget& w_;
   WindowRect outer_;
   QTimer poll_;
-  int waited_ = 0;
+  bool done_ = false;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/session_test.h"
 #include "support/http_test_server.h"
 #include "support/local_smtp_server.h"
+#include "support/patience.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 
@@ -253,7 +254,8 @@ TEST_F(RealDownloadTest, ASharedDeadlineOrACancelEndsTheDownloads) {
     patient.setDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(1500));
     const auto start = std::chrono::steady_clock::now();
     for (const ReferenceDownload& d : downloads) EXPECT_FALSE(fetch_reference(d, patient));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // Far below the minute one file alone could take, however busy the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
   }
   {
     CurlDownloader patient(3, 60);
@@ -263,7 +265,7 @@ TEST_F(RealDownloadTest, ASharedDeadlineOrACancelEndsTheDownloads) {
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(fetch_reference(downloads[0], patient));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
     canceller.join();
   }
   expect_files("old clubs\r\n", "old stations\r\n");

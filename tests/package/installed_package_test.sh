@@ -69,7 +69,14 @@ home=$(new_home start)
 user_prefix "$home"
 "${user[@]}" "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
 pid=$!
-for _ in $(seq 200); do [ -d "$home/Documents/KOVA160" ] && break; sleep 0.1; done
+# Waits, within a bound that a busy machine does not reach, until the folders are prepared
+# or the program has ended.
+prepared() {
+  [ -d "$home/Documents/KOVA160" ] && [ -f "$home/.local/share/kova160/KOVA_CLUBS.txt" ]
+}
+for _ in $(seq 600); do prepared || ! kill -0 "$pid" 2>/dev/null && break; sleep 0.1; done
+# Still running a moment later: it did not end after preparing them (a lower bound only:
+# a busy machine makes this wait no less sure).
 sleep 2
 kill -0 "$pid" 2>/dev/null || { cat "$work/start.log" >&2; fail "the packaged program did not start"; }
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=

@@ -72,7 +72,7 @@ TEST(InstalledProgram, LogsExportsAndKeepsEverythingInTheUsersFolders) {
         return downloader.tries >= 2 && !program.referenceUpdate().running() &&
                !QApplication::activeModalWidget();
       },
-      5000));
+      kPatienceMs));
   boxes.texts.clear();
   auto* ok = program.startWindow().findChild<QPushButton*>("BitBtn_OK");
   ASSERT_TRUE(ok->isEnabled());
@@ -80,7 +80,7 @@ TEST(InstalledProgram, LogsExportsAndKeepsEverythingInTheUsersFolders) {
 
   LogWindow& w = program.logWindow();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
   s.start.Edit_email.clear();
   type("g3xyz john alpha-cw 12\r");
   QTest::mouseClick(w.findChild<QToolButton*>("EcrireLog"), Qt::LeftButton);

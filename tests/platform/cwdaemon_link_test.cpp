@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "radio/cw_protocol.h"
+#include "support/loopback.h"
+#include "support/patience.h"
 #include "support/radio_services.h"
 
 namespace {
@@ -29,18 +28,17 @@ TEST(CwdaemonLink, CwdaemonEchoesOnceTheMessageIsKeyed) {
   ASSERT_TRUE(link.send(cw_protocol::echo_request("F1")));
   ASSERT_TRUE(link.send("TEST"));
   std::vector<std::string> replies;
-  for (int i = 0; i < 200 && replies.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    replies = link.replies();
-  }
+  wait_until([&] { return !(replies = link.replies()).empty(); });
   EXPECT_EQ(replies, std::vector<std::string>{"hF1"});
 }
 
 TEST(CwdaemonLink, RefusedPortIsReported) {
   CwdaemonLink link("127.0.0.1", free_udp_port());
   link.send("TEST");  // the refusal comes back after this datagram
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  link.replies();
+  wait_until([&] {
+    link.replies();
+    return !link.error().empty();
+  });
   EXPECT_EQ(link.error(), "CW : cwdaemon ne r\xE9pond pas (port ferm\xE9)");
 }
 

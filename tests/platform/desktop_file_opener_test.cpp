@@ -2,19 +2,16 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/file_opener.h"
+#include "support/patience.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 bool wait_for(const std::string& path) {
-  for (int i = 0; i < 400 && !std::filesystem::exists(path); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  return std::filesystem::exists(path);
+  return wait_until([&] { return std::filesystem::exists(path); });
 }
 
 TEST(DesktopFileOpener, HandsThePathOverAsOneArgumentWithoutWaitingForTheViewer) {

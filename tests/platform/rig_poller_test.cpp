@@ -3,24 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <string>
 
 #include "support/local_smtp_server.h"
 #include "support/loopback.h"
+#include "support/patience.h"
 #include "support/radio_services.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Waits, for at most 10 s, until the poller's reading satisfies done.
+// Waits, within the test's patience, until the poller's reading satisfies done.
 template <typename Done>
 RigReading wait_reading(const RigPoller& poller, Done done) {
-  RigReading r = poller.reading();
-  for (int i = 0; i < 200 && !done(r); ++i) {
-    std::this_thread::sleep_for(50ms);
-    r = poller.reading();
-  }
+  RigReading r;
+  wait_until([&] { return done(r = poller.reading()); });
   return r;
 }
 
@@ -45,10 +43,16 @@ TEST(RigPoller, KeysMorseThroughRigctld) {
   LocalRigctld rigctld;
   RigPoller poller("127.0.0.1", rigctld.port(), 100ms);
   poller.sendMorse("CQ TEST");
-  // The request and the polls after it are answered: the connection stays good.
-  std::this_thread::sleep_for(400ms);
-  RigReading r = wait_reading(poller, [](const RigReading& r) { return r.connected; });
-  EXPECT_TRUE(r.connected);
+  // The request and the polls after it are answered: the connection stays good. A reading
+  // of a change made after the poll that saw the one before comes from a poll that began
+  // after the morse was sent.
+  for (long long hz : {1845300LL, 1833700LL}) {
+    ASSERT_EQ(rigctld.command("F " + std::to_string(hz)), "RPRT 0");
+    RigReading r = wait_reading(poller, [&](const RigReading& r) { return r.hz == hz; });
+    EXPECT_EQ(r.hz, hz);
+    EXPECT_TRUE(r.connected);
+    EXPECT_EQ(r.error, "");
+  }
 }
 
 TEST(RigPoller, DeadServicesLeaveItNotConnectedWithTheReason) {

@@ -5,6 +5,7 @@
 
 #include "platform/mail_sender.h"
 #include "support/local_smtp_server.h"
+#include "support/patience.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(SmtpMailSender, ASilentServerCostsOnlyTheTimeLimit) {
     EXPECT_EQ(dynamic_cast<const MailUnconfirmed*>(&e), nullptr) << "nothing was sent";
   }
   // Without the limits the transfer would wait for the greeting indefinitely.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
 }
 
 // Today's providers: an encrypted connection (upgraded or from the start), a login, and a

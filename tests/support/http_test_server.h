@@ -1,22 +1,19 @@
 #pragma once
-#include <sys/types.h>
-
 #include <string>
+
+#include "support/service_process.h"
 
 // Python's http.server serving a folder on 127.0.0.1; stopped when the object goes.
 class HttpTestServer {
  public:
   explicit HttpTestServer(const std::string& folder);
-  ~HttpTestServer();
-  HttpTestServer(const HttpTestServer&) = delete;
-  HttpTestServer& operator=(const HttpTestServer&) = delete;
-  // True once the server accepts connections.
+  // True once the server listens on its port.
   bool ready() const { return ready_; }
   int port() const { return port_; }
   std::string url() const;  // "http://127.0.0.1:<port>/"
 
  private:
-  pid_t pid_ = -1;
+  ServiceProcess process_;
   int port_ = 0;
   bool ready_ = false;
 };

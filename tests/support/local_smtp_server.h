@@ -1,13 +1,14 @@
 #pragma once
+#include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "support/loopback.h"
+#include "support/service_process.h"
 
 // A real SMTP server on 127.0.0.1 (Debian's aiosmtpd) that saves each message it receives
 // into a folder, decoded by tests/mail/smtp_capture.py. Started by the constructor, which
-// waits until it accepts connections; stopped by the destructor.
+// waits until it listens on its port; stopped by the destructor.
 class LocalSmtpServer {
  public:
   // How a secure server wants to be reached (tests/mail/secure_smtp.py).
@@ -21,9 +22,6 @@ class LocalSmtpServer {
   explicit LocalSmtpServer(std::string folder);
   // A server that refuses any message before encryption and a login.
   LocalSmtpServer(std::string folder, const Secure& secure);
-  ~LocalSmtpServer();
-  LocalSmtpServer(const LocalSmtpServer&) = delete;
-  LocalSmtpServer& operator=(const LocalSmtpServer&) = delete;
 
   int port() const { return port_; }
   // Content of a file the handler wrote ("envelope.txt", "attachment.bin" ...).
@@ -31,12 +29,11 @@ class LocalSmtpServer {
   bool has(const std::string& name) const;
 
  private:
-  void launch(const std::vector<std::string>& args);
-  void stop();
+  void launch(const std::function<std::vector<std::string>(int port)>& args);
 
   std::string folder_;
+  ServiceProcess process_;
   int port_ = 0;
-  pid_t pid_ = -1;
 };
 
 // A socket on 127.0.0.1 that accepts connections in the kernel but never says a word, like

@@ -16,8 +16,11 @@ sockaddr_in loopback_address(int port) {
   return a;
 }
 
-int bound_loopback_socket(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// A socket of that type bound to that port of 127.0.0.1; throws when it cannot be bound.
+int bound_socket(int type, int port) {
+  int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("socket failed");
   sockaddr_in a = loopback_address(port);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
@@ -27,6 +30,20 @@ int bound_loopback_socket(int port) {
   return fd;
 }
 
+// A port nothing is bound to at the moment of the call.
+int free_port(int type) {
+  int fd = bound_socket(type, 0);
+  int port = port_of(fd);
+  ::close(fd);
+  return port;
+}
+
+}  // namespace
+
+int bound_loopback_socket(int port) { return bound_socket(SOCK_STREAM, port); }
+
+int bound_udp_socket(int port) { return bound_socket(SOCK_DGRAM, port); }
+
 int port_of(int fd) {
   sockaddr_in a{};
   socklen_t len = sizeof a;
@@ -34,18 +51,6 @@ int port_of(int fd) {
   return ntohs(a.sin_port);
 }
 
-bool local_port_accepts(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  sockaddr_in a = loopback_address(port);
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  ::close(fd);
-  return ok;
-}
+int free_local_port() { return free_port(SOCK_STREAM); }
 
-int free_local_port() {
-  int fd = bound_loopback_socket(0);
-  int port = port_of(fd);
-  ::close(fd);
-  return port;
-}
+int free_udp_port() { return free_port(SOCK_DGRAM); }

@@ -1,75 +1,19 @@
 #include "support/radio_services.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
-#include <stdexcept>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "support/loopback.h"
 
-extern char** environ;
-
 namespace {
-
-pid_t spawn(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw std::runtime_error("cannot start " + args[0]);
-  return pid;
-}
-
-void stop(pid_t& pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  pid = -1;
-}
-
-// Waits until ready() or the process ended or 15 s passed; throws in the two last cases.
-template <typename Ready>
-void wait_ready(pid_t& pid, const char* name, Ready ready) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!ready()) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      pid = -1;
-      throw std::runtime_error(std::string(name) + " ended at start");
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      stop(pid);
-      throw std::runtime_error(std::string(name) + " did not start");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}
-
-int udp_socket(int port) {
-  int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a = loopback_address(port);
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-    throw std::runtime_error("cannot bind a UDP socket");
-  return fd;
-}
 
 std::string receive(int fd, int timeout_ms) {
   pollfd p{fd, POLLIN, 0};
@@ -81,19 +25,12 @@ std::string receive(int fd, int timeout_ms) {
 
 }  // namespace
 
-int free_udp_port() {
-  int fd = udp_socket(0);
-  int port = port_of(fd);
-  ::close(fd);
-  return port;
+LocalRigctld::LocalRigctld() {
+  port_ = start_on_free_port(process_, Transport::Tcp, [](int port) {
+    return std::vector<std::string>{"/usr/bin/rigctld", "-m", "1", "-T", "127.0.0.1", "-t",
+                                    std::to_string(port)};
+  });
 }
-
-LocalRigctld::LocalRigctld() : port_(free_local_port()) {
-  pid_ = spawn({"/usr/bin/rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)});
-  wait_ready(pid_, "rigctld", [this] { return local_port_accepts(port_); });
-}
-
-LocalRigctld::~LocalRigctld() { stop(pid_); }
 
 // A loaded machine may keep rigctld from answering for seconds: wait long, it costs nothing
 // when the reply comes at once. Busy with the program's own polling, rigctld may also drop
@@ -115,7 +52,7 @@ std::string LocalRigctld::command_once(const std::string& line) const {
     const std::string request = line + "\n";
     if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0) {
       while (reply.find('\n') == std::string::npos) {
-        std::string part = receive(fd, 10000);
+        std::string part = receive(fd, kPatienceMs);
         if (part.empty()) break;
         reply += part;
       }
@@ -125,30 +62,14 @@ std::string LocalRigctld::command_once(const std::string& line) const {
   return reply.substr(0, reply.find('\n'));
 }
 
-LocalCwdaemon::LocalCwdaemon() : port_(free_udp_port()) {
-  pid_ = spawn({"/usr/sbin/cwdaemon", "-n", "-d", "null", "-x", "n", "-p", std::to_string(port_)});
-  int probe = udp_socket(0);
-  const sockaddr_in to = loopback_address(port_);
-  auto send = [&](const std::string& bytes) {
-    ::sendto(probe, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-             sizeof to);
-  };
-  try {
-    wait_ready(pid_, "cwdaemon", [&] {
-      send("\x1bhready");
-      send("E");
-      return receive(probe, 300).rfind("hready", 0) == 0;
-    });
-  } catch (...) {
-    ::close(probe);
-    throw;
-  }
-  ::close(probe);
+LocalCwdaemon::LocalCwdaemon() {
+  port_ = start_on_free_port(process_, Transport::Udp, [](int port) {
+    return std::vector<std::string>{"/usr/sbin/cwdaemon", "-n", "-d", "null", "-x", "n", "-p",
+                                    std::to_string(port)};
+  });
 }
 
-LocalCwdaemon::~LocalCwdaemon() { stop(pid_); }
-
-UdpListener::UdpListener() : fd_(udp_socket(0)), port_(port_of(fd_)) {}
+UdpListener::UdpListener() : fd_(bound_udp_socket(0)), port_(port_of(fd_)) {}
 
 UdpListener::~UdpListener() { ::close(fd_); }
 
@@ -169,13 +90,13 @@ struct RecordingRigctld::State {
 
   void serve() {
     pollfd p[2] = {{listen_fd, POLLIN, 0}, {stop_pipe[0], POLLIN, 0}};
-    if (::poll(p, 2, 15000) <= 0 || p[1].revents) return;
+    if (::poll(p, 2, kPatienceMs) <= 0 || p[1].revents) return;
     int fd = ::accept(listen_fd, nullptr, nullptr);
     if (fd < 0) return;
     std::string buffer;
     for (;;) {
       pollfd q[2] = {{fd, POLLIN, 0}, {stop_pipe[0], POLLIN, 0}};
-      if (::poll(q, 2, 15000) <= 0 || q[1].revents) break;
+      if (::poll(q, 2, kPatienceMs) <= 0 || q[1].revents) break;
       char chunk[256];
       ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
       if (n <= 0) break;

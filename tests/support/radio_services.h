@@ -1,39 +1,35 @@
 #pragma once
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
+#include "support/patience.h"
+#include "support/service_process.h"
+
 // Hamlib's rigctld with its dummy radio ("-m 1") on 127.0.0.1, started by the constructor
-// once it accepts connections, stopped by the destructor.
+// once it listens on its port, stopped by the destructor.
 class LocalRigctld {
  public:
   LocalRigctld();
-  ~LocalRigctld();
-  LocalRigctld(const LocalRigctld&) = delete;
-  LocalRigctld& operator=(const LocalRigctld&) = delete;
   int port() const { return port_; }
   // One command on a connection of the test's own ("F 1832500"); rigctld's first reply line.
   std::string command(const std::string& line) const;
 
  private:
   std::string command_once(const std::string& line) const;
+  ServiceProcess process_;
   int port_ = 0;
-  pid_t pid_ = -1;
 };
 
 // cwdaemon keying nothing ("-d null -x n") on 127.0.0.1, in the foreground; started by the
-// constructor once it answers an echo request, stopped by the destructor.
+// constructor once it is bound to its port, stopped by the destructor.
 class LocalCwdaemon {
  public:
   LocalCwdaemon();
-  ~LocalCwdaemon();
-  LocalCwdaemon(const LocalCwdaemon&) = delete;
-  LocalCwdaemon& operator=(const LocalCwdaemon&) = delete;
   int port() const { return port_; }
 
  private:
+  ServiceProcess process_;
   int port_ = 0;
-  pid_t pid_ = -1;
 };
 
 // A UDP socket of the test on 127.0.0.1 that receives what the program sends a keyer.
@@ -45,7 +41,7 @@ class UdpListener {
   UdpListener& operator=(const UdpListener&) = delete;
   int port() const { return port_; }
   // The next datagram, or the empty text when none came within timeout_ms.
-  std::string next(int timeout_ms = 2000);
+  std::string next(int timeout_ms = kPatienceMs);
   // Every datagram that has already arrived.
   std::vector<std::string> pending();
 
@@ -53,9 +49,6 @@ class UdpListener {
   int fd_ = -1;
   int port_ = 0;
 };
-
-// A free UDP port of 127.0.0.1 at the moment of the call.
-int free_udp_port();
 
 // A radio on rigctld's line protocol played by a thread of the test on 127.0.0.1: it answers
 // "f" and "m" with 1832500 Hz and CW, anything else with "RPRT 0", and records every request

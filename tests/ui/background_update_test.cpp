@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
 
 #include "support/local_smtp_server.h"
 #include "ui/reference_update_runner.h"
@@ -12,31 +14,53 @@ namespace {
 
 using BackgroundUpdateTest = ProgramFixture;
 
-// An update server that takes the request and never answers: the start window is painted
+// Downloads from a server that takes the request and keeps silent until the test lets them
+// fail, however long the test takes to get there.
+class HeldDownloader : public Downloader {
+ public:
+  bool download(const std::string&, const std::string&) override {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return released_ || cancelled_; });
+    return false;
+  }
+  void cancel() override { let_go(cancelled_); }
+  void release() { let_go(released_); }
+
+ private:
+  void let_go(bool& flag) {
+    std::lock_guard lock(mutex_);
+    flag = true;
+    changed_.notify_all();
+  }
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool released_ = false;
+  bool cancelled_ = false;
+};
+
+// An update server that takes the request and does not answer: the start window is painted
 // and takes typed text while the downloads wait; their report leaves the focus where it is.
 TEST_F(BackgroundUpdateTest, ASilentUpdateServerNeitherBlocksTheStartWindowNorTakesTheFocus) {
-  SilentListener silent;
-  write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://127.0.0.1:" +
-                                             std::to_string(silent.port()) + "/\r\n");
-  CurlDownloader curl(1, 2);
+  HeldDownloader silent;
   ProgramServices services;
-  services.downloader = &curl;
+  services.downloader = &silent;
   program = std::make_unique<Program>(dir.path(), clock, services);
   program->start();
 
   StartWindow& w = program->startWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return program->referenceUpdate().running(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program->referenceUpdate().running(); }, kPatienceMs));
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
   auto* call = w.findChild<QLineEdit*>("call");
   call->setFocus();
   QTest::keyClicks(call, "f6abc");
   EXPECT_EQ(call->text(), "F6ABC");
-  EXPECT_TRUE(program->referenceUpdate().running()) << "the downloads ended before the typing";
+  EXPECT_TRUE(program->referenceUpdate().running());
   EXPECT_TRUE(w.findChild<QLabel*>("Label_mise_a_jour")->text().contains("en cours"));
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, 10000));
+  silent.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, kPatienceMs));
   const QString report = w.findChild<QLabel*>("Label_mise_a_jour")->text();
   EXPECT_TRUE(report.contains("KOVA_CLUBS.txt: \u00e9" "chec")) << report.toStdString();
   EXPECT_TRUE(report.contains("KOVA_OFF_STN.txt: \u00e9" "chec"));
@@ -57,9 +81,9 @@ TEST_F(BackgroundUpdateTest, AnUpdateStartsOnlyWhenTheLastOneHasEnded) {
   services.downloader = &curl;
   program = std::make_unique<Program>(dir.path(), clock, services);
   program->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return program->referenceUpdate().running(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program->referenceUpdate().running(); }, kPatienceMs));
   EXPECT_FALSE(program->referenceUpdate().start(reference_downloads(program->session().files)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, kPatienceMs));
   EXPECT_TRUE(program->referenceUpdate().start(reference_downloads(program->session().files)));
   program.reset();  // cancels the running update at once
 }

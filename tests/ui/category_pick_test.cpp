@@ -30,7 +30,7 @@ class CategoryPickTest : public ProgramFixture {
     waitForUpdateReport(2);
     StartWindow& w = program->startWindow();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
   }
   template <typename W>
   W* control(const char* name) {
@@ -42,14 +42,14 @@ class CategoryPickTest : public ProgramFixture {
   void pickWithTheMouse(QComboBox* combo, int index) {
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
     QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, kPatienceMs));
     const QRect item = list->visualRect(list->model()->index(index, 0));
     // The list ignores a release that follows its opening within a double-click interval:
     // it would be the opening click's own.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseMove(list->viewport(), item.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, kPatienceMs));
   }
   std::string exported(const char* ext) {
     return text_file::read_all(program->session().files.Dossier_files + "/cat" + ext);

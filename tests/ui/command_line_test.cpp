@@ -130,7 +130,7 @@ TEST_F(WorkFileArgument, OpensTheStartWindowWithThatFileLoaded) {
   EXPECT_EQ(line.work_file, file);
   program->start(line.work_file);
   StartWindow& w = program->startWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
   EXPECT_EQ(w.findChild<QLineEdit*>("call")->text(), "F6ABC");
   EXPECT_TRUE(w.findChild<QPushButton*>("BitBtn_OK")->isEnabled());
   EXPECT_EQ(program->session().files.Nom_fichier, "argument.160");

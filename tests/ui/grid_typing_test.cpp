@@ -114,7 +114,7 @@ TEST_F(GridTypingTest, DeferredContactTakesItsDayAndTimeFromTheKeyboard) {
   ASSERT_FALSE(program->session().log.Temps_reel);
   // The offscreen platform gives the focus back to no window after a message box.
   program->logWindow().activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, kPatienceMs));
   type("dl1abc hans nm\r");  // club NM needs no number; the time is still missing
   EXPECT_EQ(grid().col(), QsoTable::Time);
   type("2115");
@@ -136,7 +136,7 @@ TEST_F(GridTypingTest, ShiftTabLeavesAnEmptyTimeCell) {
   enterLog();
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Mode_differe"), Qt::LeftButton);
   program->logWindow().activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, kPatienceMs));
   type("dl1abc hans nm\r");
   ASSERT_EQ(grid().col(), QsoTable::Time);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -150,14 +150,15 @@ TEST_F(GridTypingTest, EscapeInACellKeepsTheRowAndTheGrid) {
   enterLog();
   type("g3xyz john");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  QTest::qWait(20);
+  QWidget* grid_widget = program->logWindow().grid();
+  auto focus_in_grid = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == grid_widget || grid_widget->isAncestorOf(focus));
+  };
+  EXPECT_TRUE(QTest::qWaitFor(focus_in_grid, kPatienceMs));
   EXPECT_EQ(grid().cell(QsoTable::Call, 1), "G3XYZ");
   EXPECT_EQ(grid().cell(QsoTable::Name, 1), "JOHN");
   EXPECT_EQ(grid().row(), 1);
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  EXPECT_TRUE(focus == program->logWindow().grid() ||
-              program->logWindow().grid()->isAncestorOf(focus));
   // Typing goes on in the same row.
   type(" alpha-cw");
   EXPECT_EQ(grid().cell(QsoTable::Club, 1), "ALPHA-CW");

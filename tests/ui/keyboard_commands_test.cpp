@@ -32,8 +32,8 @@ class KeyboardCommandsTest : public ProgramFixture {
   void focusLog() {
     LogWindow& w = program->logWindow();
     w.activateWindow();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); },
+                                kPatienceMs));
   }
   void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
@@ -62,7 +62,7 @@ class KeyboardCommandsTest : public ProgramFixture {
     program->start();
     waitForUpdateReport(2);
     start.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, kPatienceMs));
   }
 };
 
@@ -126,7 +126,8 @@ TEST_F(KeyboardCommandsTest, EachCommandKeyDoesItsCommandOnce) {
     focusLog();
     boxes.texts.clear();
     press(c.key, c.mods);
-    QTest::qWait(50);
+    // A command runs while its key is handled; what it posted is handled here.
+    QCoreApplication::processEvents();
     c.after();
   }
 }
@@ -139,7 +140,7 @@ TEST_F(KeyboardCommandsTest, CtrlMOpensTheMailWindow) {
   st.port = "2525";
   focusLog();
   press(Qt::Key_M, Qt::ControlModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return program->mailWindow().isVisible(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program->mailWindow().isVisible(); }, kPatienceMs));
 }
 
 TEST_F(KeyboardCommandsTest, KeysAreShownInMenusAndTips) {
@@ -180,7 +181,7 @@ TEST_F(KeyboardCommandsTest, EnterPressesTheFocusedButtonOfTheStartWindow) {
   program->start();
   waitForUpdateReport(2);
   start.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, kPatienceMs));
   const struct Case {
     const char* button;
     StartWindow::FileChoice choice;

@@ -39,13 +39,13 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
                     Qt::LeftButton);
   MailWindow& mail = program->mailWindow();
   ASSERT_TRUE(mail.isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return mail.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mail.isActiveWindow(); }, kPatienceMs));
   ASSERT_FALSE(mail.form().Panel_objet.empty()) << "activation did not prepare the mail";
   EXPECT_EQ(mail.findChild<QLabel*>("Panel_objet")->text(), "KOVA 160z  F6ABC");
   EXPECT_TRUE(program->logWindow().clock()->isActive());
 
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kPatienceMs));
   EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
   EXPECT_FALSE(mail.isVisible());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
@@ -63,7 +63,7 @@ TEST_F(MailWindowUiTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
                     Qt::LeftButton);
   MailWindow& mail = program->mailWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
   password->setFocus();
   QTest::keyClicks(password, "secret");
@@ -77,12 +77,12 @@ TEST_F(MailWindowUiTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
   EXPECT_FALSE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
   // The log window's clock ticks while the server keeps silent.
   QSignalSpy ticks(program->logWindow().clock(), &QTimer::timeout);
-  EXPECT_TRUE(ticks.wait(3000));
+  EXPECT_TRUE(ticks.wait(kPatienceMs));
   EXPECT_TRUE(mail.sending());
 
   QTest::mouseClick(stop, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.sending(); }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.sending(); }, kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, kPatienceMs));
   EXPECT_TRUE(boxes.texts.last().startsWith("Envoi interrompu")) << boxes.texts.last().toStdString();
   EXPECT_TRUE(mail.isVisible()) << "after a stop the operator may try again";
   EXPECT_TRUE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
@@ -107,9 +107,9 @@ TEST_F(MailWindowUiTest, ASilentServerEndsTheSendWithinTheLimits) {
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
                     Qt::LeftButton);
   MailWindow& mail = program->mailWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kPatienceMs));
   EXPECT_TRUE(boxes.texts[0].contains("n'a pas r\u00e9pondu dans les d\u00e9lais"))
       << boxes.texts[0].toStdString();
   EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
@@ -140,7 +140,7 @@ TEST_F(MailWindowUiTest, AStartTlsProviderWithALoginGetsTheLog) {
   QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
                     Qt::LeftButton);
   MailWindow& mail = program->mailWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   EXPECT_EQ(mail.findChild<QComboBox*>("ComboBox_securite")->currentText(), "STARTTLS (port 587)");
   EXPECT_EQ(mail.findChild<QLineEdit*>("Edit_utilisateur")->text(), "f6abc@example.org");
   auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
@@ -150,7 +150,7 @@ TEST_F(MailWindowUiTest, AStartTlsProviderWithALoginGetsTheLog) {
   QTest::mouseClick(mail.findChild<QCheckBox*>("CheckBox_memoriser"), Qt::LeftButton);
 
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, kPatienceMs));
   EXPECT_TRUE(boxes.texts[0].contains("envoy\u00e9s")) << boxes.texts[0].toStdString();
   EXPECT_EQ(server.saved("login.txt"), "f6abc@example.org");
   EXPECT_EQ(server.saved("attachment.bin"), read_file(s.files.Chemin_cabrillo));

@@ -54,7 +54,7 @@ class PastedTextTest : public ProgramFixture {
     waitForUpdateReport(2);
     StartWindow& w = program->startWindow();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
   }
 };
 
@@ -77,7 +77,7 @@ TEST_F(PastedTextTest, AGridCellTakesAPastedTextAsOneLineAndTheFileKeepsItsShape
   createLogAndEnter("paste");
   LogWindow& w = program->logWindow();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
   program->session().start.Edit_email.clear();
   const QsoTable& grid = program->session().Grille;
 

@@ -111,7 +111,7 @@ TEST_F(RadioKeyerTest, CwdaemonKeysTheMessage) {
   });
   press(Qt::Key_F4);
   RadioKeyer* keyer = program->logWindow().radioKeyer();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return keyer->keyed() == QStringList{"F4"}; }, 10000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return keyer->keyed() == QStringList{"F4"}; }, kPatienceMs))
       << keyer->keyed().join(',').toStdString();
 }
 
@@ -123,14 +123,15 @@ TEST_F(RadioKeyerTest, OnlyTheRadioConfiguredKeysThroughRigctld) {
     r.rig_on = true;
     r.rig_port = rig_port;
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statusLine().contains("QRG : 1832.5 CW"); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return statusLine().contains("QRG : 1832.5 CW"); }, kPatienceMs));
   type("g3yyy");
   press(Qt::Key_F2);
   // Escape before the poller took the message would drop it unsent: it is waited for here.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !radio.requests().empty(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !radio.requests().empty(); }, kPatienceMs));
   press(Qt::Key_Escape);
   const std::vector<std::string> expected{"b G3YYY 599 JEAN ABCD 123", "\\stop_morse"};
-  EXPECT_TRUE(QTest::qWaitFor([&] { return radio.requests().size() >= 2; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return radio.requests().size() >= 2; }, kPatienceMs));
   EXPECT_EQ(radio.requests(), expected);
   EXPECT_TRUE(statusLine().endsWith("QRG : 1832.5 CW , CW 24 wpm")) << statusLine().toStdString();
 }
@@ -165,7 +166,8 @@ TEST_F(RadioKeyerTest, RadioFrequencyInTheStatusLineAndTheAdifRecord) {
     r.rig_on = true;
     r.rig_port = rig_port;
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statusLine().contains("QRG : 1832.5 CW"); }, 10000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return statusLine().contains("QRG : 1832.5 CW"); }, kPatienceMs))
       << statusLine().toStdString();
   auto* label = program->logWindow().findChild<QLabel*>("Label2");
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
@@ -181,12 +183,12 @@ TEST_F(RadioKeyerTest, RadioFrequencyInTheStatusLineAndTheAdifRecord) {
   // Off the band, or in another mode: the radio part turns red.
   for (const char* change : {"F 3525000", "M USB 2400"}) {
     ASSERT_EQ(rigctld.command(change), "RPRT 0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label->textFormat() == Qt::RichText; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->textFormat() == Qt::RichText; }, kPatienceMs))
         << change;
     EXPECT_TRUE(label->text().contains("color:#ff4040")) << label->text().toStdString();
     ASSERT_EQ(rigctld.command("F 1832500"), "RPRT 0");
     ASSERT_EQ(rigctld.command("M CW 500"), "RPRT 0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label->textFormat() == Qt::PlainText; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->textFormat() == Qt::PlainText; }, kPatienceMs));
   }
 }
 
@@ -204,13 +206,14 @@ void RadioKeyerTest::deadServices() {
   type("g3yyy");
   press(Qt::Key_F1);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return statusLine().contains(QString::fromUtf8("Radio: non connectée")); }, 10000));
+      [&] { return statusLine().contains(QString::fromUtf8("Radio: non connectée")); },
+      kPatienceMs));
   clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
   type(" john alpha-cw 12\r");
   EXPECT_EQ(s().Grille.rowCount(), 3);
   EXPECT_EQ(s().Grille.cell(QsoTable::Name, 1), "JOHN");
   auto* info = program->logWindow().findChild<QLabel*>("Statictext1");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !info->text().isEmpty(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !info->text().isEmpty(); }, kPatienceMs));
   EXPECT_TRUE(info->text().startsWith("Radio :") || info->text().startsWith("CW :"))
       << info->text().toStdString();
 }
@@ -259,7 +262,7 @@ TEST_F(RadioKeyerTest, DialogRefusesAbsurdSettingsAndKeepsTheGoodOnes) {
     done = true;
   });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kPatienceMs));
   EXPECT_EQ(errors.toStdString(),
             "CW : port 0 impossible (1 \u00e0 65535)|CW : vitesse 500 impossible (5 \u00e0 60 "
             "wpm)||");
@@ -267,8 +270,8 @@ TEST_F(RadioKeyerTest, DialogRefusesAbsurdSettingsAndKeepsTheGoodOnes) {
   // The offscreen platform gives the focus back to no window after a dialog.
   LogWindow& w = program->logWindow();
   w.activateWindow();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); },
+                              kPatienceMs));
   press(Qt::Key_F1);
   EXPECT_EQ(keyer.next(), kEsc + "hF1");
   EXPECT_EQ(keyer.next(), "CQ F6ABC");

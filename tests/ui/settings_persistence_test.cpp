@@ -32,8 +32,14 @@ TEST_F(SettingsPersistenceTest, TheNextRunComesBackWithLanguagePlacesWidthsAndFo
   EXPECT_EQ(next.logWindow().grid()->font().pointSize(), font);
   // The settings file keeps the outer frame; the window, once framed, has its old size.
   next.logWindow().show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.logWindow()));
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.logWindow(), kPatienceMs));
+  // The checks below tell what is wrong when this wait runs out.
+  (void)QTest::qWaitFor(
+      [&] {
+        return next.logWindow().pos() == QPoint(10, 20) &&
+               next.logWindow().size() == QSize(760, 520);
+      },
+      kPatienceMs);
   EXPECT_EQ(next.logWindow().pos(), QPoint(10, 20));
   EXPECT_EQ(next.logWindow().size(), QSize(760, 520));
 }

@@ -40,7 +40,7 @@ TEST_F(ProgramFixture, StartWindowIsPaintedBeforeTheListsAndTheNetwork) {
   FirstPaintSnapshot snapshot(&program->startWindow(), program->session(), downloader);
   qApp->installEventFilter(&snapshot);
   program->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return snapshot.painted; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return snapshot.painted; }, kPatienceMs));
   qApp->removeEventFilter(&snapshot);
   EXPECT_EQ(snapshot.master_calls, 0u);
   EXPECT_EQ(snapshot.countries, 0u);

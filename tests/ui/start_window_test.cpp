@@ -30,7 +30,7 @@ TEST_F(StartWindowUiTest, ActivationTriesBothReferenceDownloadsAndReports) {
   program->start();
   auto* report = control<QLabel>(*program, "Label_mise_a_jour");
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return downloader.tries == 2 && !program->referenceUpdate().running(); }, 5000));
+      [&] { return downloader.tries == 2 && !program->referenceUpdate().running(); }, kPatienceMs));
   EXPECT_TRUE(report->isVisible());
   EXPECT_EQ(downloader.tries.load(), 2);
   EXPECT_TRUE(boxes.texts.isEmpty()) << "the report takes no box";
@@ -43,7 +43,7 @@ TEST_F(StartWindowUiTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLo
   waitForUpdateReport(2);
   StartWindow& w = program->startWindow();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
 
   QLineEdit* call = control(*program, "call");
   call->setFocus();

@@ -56,7 +56,7 @@ void ProgramFixture::waitForUpdateReport(int downloads) {
         return downloader.tries >= downloads && !program->referenceUpdate().running() &&
                !QApplication::activeModalWidget();
       },
-      5000));
+      kPatienceMs));
   boxes.texts.clear();
 }
 
@@ -66,7 +66,7 @@ bool ProgramFixture::waitForClockTick() {
   std::string& status = program->session().display.Label2;
   status.clear();
   timer.start(1);  // the next tick now rather than within a second
-  bool ticked = QTest::qWaitFor([&] { return !status.empty(); }, 5000);
+  bool ticked = QTest::qWaitFor([&] { return !status.empty(); }, kPatienceMs);
   timer.start(interval);
   return ticked;
 }
@@ -88,7 +88,7 @@ void ProgramFixture::enterActiveLog(const std::string& name) {
   createLogAndEnter(name);
   LogWindow& w = program->logWindow();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
 }
 
 void typeAsOperator(const QString& keys) {

@@ -9,6 +9,7 @@
 
 #include "platform/downloader.h"
 #include "platform/password_store.h"
+#include "support/patience.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 #include "ui/program.h"

@@ -93,7 +93,7 @@ class UserGuideWindows : public ProgramFixture {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.isActiveWindow() && QApplication::focusWidget() != nullptr; }, 2000));
+        [&] { return w.isActiveWindow() && QApplication::focusWidget() != nullptr; }, kPatienceMs));
   }
 };
 
@@ -174,13 +174,14 @@ TEST_F(UserGuideWindows, EveryKeyOfTheKeyTableActsInTheGrid) {
           program->view().stateChanged();
           w.activateWindow();
           if (!QTest::qWaitFor([&] { return w.isActiveWindow() && QApplication::focusWidget(); },
-                               2000))
+                               kPatienceMs))
             return false;
           QApplication::processEvents();
           const QString before = grid_state(s());
           QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key[0].key()),
                           key[0].keyboardModifiers());
-          QTest::qWait(30);
+          // A key acts while it is handled; what it posted is handled here.
+          QApplication::processEvents();
           if (grid_state(s()) != before) return true;
         }
       }

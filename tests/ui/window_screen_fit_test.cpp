@@ -15,8 +15,11 @@
 #include <QTest>
 #include <QWidget>
 #include <fstream>
+#include <memory>
 
+#include "own_display.h"
 #include "model/session.h"
+#include "support/patience.h"
 #include "ui/about_box.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
@@ -36,19 +39,25 @@ bool is_control(const QWidget* w) {
 bool framed(const QWidget& w) { return w.frameGeometry() != w.geometry(); }
 
 // Every window shown, wholly inside the screen, and every control inside its window. Under
-// a window manager the frame comes a moment after the window is shown, and the window is
+// a window manager the frame comes a moment after the window is mapped, and the window is
 // fitted again then.
 void expect_whole_on_screen(QWidget& w) {
   SCOPED_TRACE(w.objectName().toStdString());
   w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs)) << "never mapped";
+  // Asked for, the window manager comes only once the first window is on the screen.
+  static std::unique_ptr<WindowManager> late;
+  if (qEnvironmentVariableIsSet("KOVA_TEST_LATE_WINDOW_MANAGER") && !late) {
+    late = std::make_unique<WindowManager>(qEnvironmentVariable("DISPLAY").toStdString());
+    ASSERT_EQ(late->error(), "");
+  }
   QCoreApplication::processEvents();
   const QRect screen = w.screen()->availableGeometry();
   if (qEnvironmentVariableIsSet("KOVA_TEST_PLATFORM")) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return framed(w); }, 5000)) << "never framed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framed(w); }, kPatienceMs)) << "never framed";
   }
   // The check below tells what is wrong when this wait runs out.
-  (void)QTest::qWaitFor([&] { return screen.contains(w.frameGeometry()); }, 3000);
+  (void)QTest::qWaitFor([&] { return screen.contains(w.frameGeometry()); }, kPatienceMs);
   const QRect frame = w.frameGeometry();
   EXPECT_TRUE(screen.contains(frame))
       << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
@@ -95,7 +104,7 @@ TEST_F(WindowsOnScreenChild, DISABLED_EveryWindowIsWholeOnThisScreen) {
     // The bottom strip of the log window (checks, mode banner, score) at its full height.
     LogWindow& log = program->logWindow();
     log.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log, kPatienceMs));
     auto* strip = log.findChild<QWidget*>("Panel_info");
     QRect in_window(strip->mapTo(&log, QPoint(0, 0)), strip->size());
     EXPECT_TRUE(log.rect().contains(in_window));
@@ -104,50 +113,78 @@ TEST_F(WindowsOnScreenChild, DISABLED_EveryWindowIsWholeOnThisScreen) {
   }
 }
 
-TEST(WindowsOnScreenTest, EveryWindowIsWholeOnSmallAndScaledScreens) {
-  const struct Case {
-    const char* screen;
-    const char* scale;
-  } cases[] = {
-      {"1366x768", "1"},     {"1280x720", "1"},  {"1366x768", "1.25"}, {"1280x720", "1.25"},
-      {"1920x1080", "1.25"}, {"1920x1080", "2"}, {"2560x1440", "2"},
-      {"1366x768", "2"},     {"1280x720", "2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.screen) + " at " + c.scale);
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KOVA_TEST_SCREEN", c.screen);
-    env.insert("QT_SCALE_FACTOR", c.scale);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=WindowsOnScreenChild.*", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    QString out = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
-  }
-}
-
-// The same windows on a real X server of a laptop's size, under a window manager that frames
-// each window once it is shown: the title bar must not push a window's bottom (the log
-// window's score and messages) off the screen.
-TEST(WindowsOnScreenTest, EveryWindowIsWholeUnderAWindowManager) {
+// Runs the windows' check in a child process with that environment; its output when it fails.
+void expect_child_passes(const QProcessEnvironment& env) {
   QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVA_TEST_PLATFORM", "xcb");
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start("xvfb-run", {"-a", "-s", "-screen 0 1366x768x24", "sh", "-c",
-                           "openbox >/dev/null 2>&1 & exec \"$0\" \"$@\"",
-                           QCoreApplication::applicationFilePath(),
-                           "--gtest_filter=WindowsOnScreenChild.*",
-                           "--gtest_also_run_disabled_tests"});
-  ASSERT_TRUE(child.waitForFinished(90000));
-  QString out = QString::fromUtf8(child.readAll());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=WindowsOnScreenChild.*", "--gtest_also_run_disabled_tests"});
+  // Within the test's own time limit, so that a child that hangs still shows its output.
+  const bool ended = child.waitForFinished(100000);
+  if (!ended) {
+    child.kill();
+    child.waitForFinished();
+  }
+  const std::string out = QString::fromUtf8(child.readAll()).toStdString();
+  ASSERT_TRUE(ended) << "the child did not end: " << out;
+  EXPECT_EQ(child.exitCode(), 0) << out;
+  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+}
+
+struct ScreenCase {
+  const char* screen;
+  const char* scale;
+};
+
+// Names each case in the test's name ("1366x768 at 1.25").
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.screen << " at " << c.scale; }
+
+class ScaledScreensTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScaledScreensTest, EveryWindowIsWholeOnSmallAndScaledScreens) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVA_TEST_SCREEN", GetParam().screen);
+  env.insert("QT_SCALE_FACTOR", GetParam().scale);
+  expect_child_passes(env);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScaledScreensTest,
+    ::testing::Values(ScreenCase{"1366x768", "1"}, ScreenCase{"1280x720", "1"},
+                      ScreenCase{"1366x768", "1.25"}, ScreenCase{"1280x720", "1.25"},
+                      ScreenCase{"1920x1080", "1.25"}, ScreenCase{"1920x1080", "2"},
+                      ScreenCase{"2560x1440", "2"}, ScreenCase{"1366x768", "2"},
+                      ScreenCase{"1280x720", "2"}));
+
+// The windows on a real X server of a laptop's size, under a window manager that frames each
+// window once it is shown.
+void expect_child_passes_on_x(bool late_window_manager) {
+  OwnDisplay display("1366x768x24");
+  ASSERT_EQ(display.error(), "");
+  std::unique_ptr<WindowManager> manager;
+  if (!late_window_manager) {
+    manager = std::make_unique<WindowManager>(display.name());
+    ASSERT_EQ(manager->error(), "");
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", QString::fromStdString(display.name()));
+  env.remove("WAYLAND_DISPLAY");
+  env.insert("KOVA_TEST_PLATFORM", "xcb");
+  if (late_window_manager) env.insert("KOVA_TEST_LATE_WINDOW_MANAGER", "1");
+  expect_child_passes(env);
+}
+
+// The title bar must not push a window's bottom (the log window's score and messages) off
+// the screen. The windows open once the window manager manages the screen.
+TEST(WindowsOnScreenTest, EveryWindowIsWholeUnderAWindowManager) {
+  expect_child_passes_on_x(false);
+}
+
+// A window shown before the window manager runs (a session still starting, a busy machine)
+// is fitted once the window manager frames it, however late that comes.
+TEST(WindowsOnScreenTest, AWindowShownBeforeTheWindowManagerIsFittedOnceFramed) {
+  expect_child_passes_on_x(true);
 }
 
 // With no settings file each column of the grid holds its header and its longest value.

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "support/service_process.h"
+#include "support/temp_dir.h"
+
+// An X server of the test's own (Xvfb): it takes a display number no other server holds and
+// says it once it takes clients (-displayfd). The constructor returns then, or when that did
+// not come within the test's patience; error() then says why. The server ends with the object.
+class OwnDisplay {
+ public:
+  // screen: "1366x768x24"
+  explicit OwnDisplay(const std::string& screen);
+  // ":<number>" for DISPLAY.
+  const std::string& name() const { return name_; }
+  // Why there is no display; empty when there is one.
+  const std::string& error() const { return error_; }
+
+ private:
+  TempDir logs_;
+  std::string name_;
+  std::string error_;
+  ServiceProcess xvfb_;
+};
+
+// openbox on a display. The constructor returns once openbox manages the screen (it has named
+// itself on the root window, as a window manager does once it has taken the screen over), or
+// when that did not come within the test's patience; error() then says why. openbox ends with
+// the object.
+class WindowManager {
+ public:
+  explicit WindowManager(const std::string& display);
+  const std::string& error() const { return error_; }
+
+ private:
+  bool waitUntilManaged(const std::string& display, const std::string& log);
+
+  TempDir logs_;
+  std::string error_;
+  ServiceProcess openbox_;
+};
