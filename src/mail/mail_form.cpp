@@ -205,8 +205,8 @@ void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& stor
   }
   std::string reason;
   if (!store.write(account, f.Mot_de_passe, reason))
-    view.showInfo("Le mot de passe n'a pas été mémorisé : aucun trousseau du bureau "
-                  "ne l'accepte (" + reason + "). Il vous sera demandé au prochain envoi.");
+    view.showInfo("Le mot de passe n'a pas \xE9t\xE9 m\xE9moris\xE9 : aucun trousseau du bureau "
+                  "ne l'accepte (" + reason + "). Il vous sera demand\xE9 au prochain envoi.");
 }
 
 void Image1Click(const Session& s, FileOpener& opener) {
