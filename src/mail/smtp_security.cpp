@@ -8,6 +8,15 @@ SmtpSecurity security_for_port(int port) {
   return SmtpSecurity::None;
 }
 
+std::string security_label(SmtpSecurity security) {
+  switch (security) {
+    case SmtpSecurity::StartTls: return "STARTTLS (port 587)";
+    case SmtpSecurity::Tls: return "TLS (port 465)";
+    case SmtpSecurity::None: break;
+  }
+  return "Aucune (port 25)";
+}
+
 std::string security_name(SmtpSecurity security) {
   switch (security) {
     case SmtpSecurity::StartTls: return "starttls";

@@ -125,7 +125,7 @@ struct StartControls {
   }
 };
 
-// The language file's texts: control properties by key, and the nine messages.
+// The language file's texts: control properties by key, and the messages of section TEXTES.
 struct LanguageTexts {
   // The code page the texts are written in (see model/code_page.h): Windows-1252 but for a
   // language whose letters it cannot hold.
@@ -135,6 +135,9 @@ struct LanguageTexts {
   std::string Form_mail_caption = "ENVOI CR";
   std::string Msg_differe, Msg_Reel, Msg_nom_fichier, Msg_cree, Msg_suppression;
   std::string Drive1, Drive2, Drive3, Drive4;
+  // Why the mail window sends no password without encryption (empty until a language is
+  // applied: the sender's own French text is shown then).
+  std::string Msg_mot_de_passe_en_clair;
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.

@@ -12,9 +12,11 @@
 #include <poll.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -32,11 +34,11 @@ LocalSmtpServer::LocalSmtpServer(std::string folder) : folder_(std::move(folder)
           "smtp_capture.SaveHandler", folder_});
 }
 
-LocalSmtpServer::LocalSmtpServer(std::string folder, const Secure& secure)
+LocalSmtpServer::LocalSmtpServer(std::string folder, const Login& login)
     : folder_(std::move(folder)) {
   port_ = free_local_port();
   launch({"/usr/bin/python3", KOVA_SOURCE_DIR "/tests/mail/secure_smtp.py", std::to_string(port_),
-          folder_, secure.mode, secure.cert, secure.key, secure.user, secure.password});
+          folder_, login.mode, login.cert, login.key, login.user, login.password});
 }
 
 void LocalSmtpServer::launch(const std::vector<std::string>& arguments) {
@@ -93,6 +95,22 @@ std::string LocalSmtpServer::saved(const std::string& name) const {
 
 bool LocalSmtpServer::has(const std::string& name) const {
   return std::filesystem::exists(folder_ + "/" + name);
+}
+
+std::vector<std::string> LocalSmtpServer::commands() const {
+  // aiosmtpd's line for each command read: "('127.0.0.1', 50312) >> b'ehlo [127.0.0.1]'".
+  const std::string marker = ">> b'";
+  std::vector<std::string> out;
+  std::istringstream log(has("commands.log") ? saved("commands.log") : std::string());
+  for (std::string line; std::getline(log, line);) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    std::string word = line.substr(at + marker.size());
+    word = word.substr(0, word.find_first_of(" '"));
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    out.push_back(word);
+  }
+  return out;
 }
 
 SilentListener::SilentListener() {
