@@ -84,12 +84,9 @@ bool Charge_langue(Session& s, LogView& view) {
   const std::string mail_section(kFormMailSection), mail_key(kFormMailKey);
   t.Form_mail_caption = ini_file::text(ini, mail_section.c_str(), mail_key.c_str(), kMissing);
   const std::string textes_section(kTextesSection);
-  const LanguageTexts french;
-  for (const MessageKey& m : kTextesKeys) {
-    const std::string& builtin = french.*m.field;
+  for (const MessageKey& m : kTextesKeys)
     t.*m.field = ini_file::text(ini, textes_section.c_str(), std::string(m.key).c_str(),
-                                builtin.empty() ? kMissing : builtin.c_str());
-  }
+                                std::string(m.missing).c_str());
 
   s.textes = std::move(t);
   s.display.Label3 = s.textes.Form1[std::string(kModeIndicatorKey)];

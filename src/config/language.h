@@ -13,10 +13,10 @@ std::string language_file_name(int code);
 
 // Applies the language file of Station.langue (in Dossier_langues) to the texts of all
 // windows: every key of Form2, Form1, Form_mail and TEXTES in order, "?" for a missing key
-// (the empty text for Label5.Caption), a missing file giving every default. The log
-// window's mode indicator Label3 takes the label3.Caption text. A code outside 0..5 is set
-// back to 1 (French). When the folder of the language files is missing, shows the I/O error,
-// changes no text and returns false.
+// (the empty text for Label5.Caption, the French text for Msg_mot_de_passe_en_clair), a
+// missing file giving every default. The log window's mode indicator Label3 takes the
+// label3.Caption text. A code outside 0..5 is set back to 1 (French). When the folder of the
+// language files is missing, shows the I/O error, changes no text and returns false.
 bool Charge_langue(Session& s, LogView& view);
 
 // The locale of the interface language of a code ("fr", "en", "de", "nl", "hu"), which

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "mail/smtp_security.h"
 #include "model/session.h"
 
 // The keys of a language file, in the order they are applied, with the French text each
@@ -14,10 +15,12 @@ struct LanguageKey {
   std::string_view builtin;
 };
 
-// One of the messages of section TEXTES and the field of LanguageTexts it fills.
+// A message of section TEXTES, the field of LanguageTexts it fills, and its text when the
+// language file lacks the key.
 struct MessageKey {
   std::string_view key;
   std::string LanguageTexts::*field;
+  std::string_view missing = "?";
 };
 
 inline constexpr std::string_view kForm2Section = "Form2";
@@ -105,9 +108,8 @@ inline constexpr std::array<LanguageKey, 23> kForm1Keys{{
 // Mail window: its title.
 inline constexpr std::array<LanguageKey, 1> kFormMailKeys{{{kFormMailKey, "ENVOI CR"}}};
 
-// Messages shown by the program. A missing key gives the text LanguageTexts holds before
-// any file is read (French) where it holds one, "?" otherwise.
-inline constexpr std::array<MessageKey, 12> kTextesKeys{{
+// Messages shown by the program; a missing key gives its `missing` text.
+inline constexpr std::array<MessageKey, 13> kTextesKeys{{
     {"Msg_differe", &LanguageTexts::Msg_differe},
     {"Msg_Reel", &LanguageTexts::Msg_Reel},
     {"Msg_nom_fichier", &LanguageTexts::Msg_nom_fichier},
@@ -117,7 +119,8 @@ inline constexpr std::array<MessageKey, 12> kTextesKeys{{
     {"Drive2", &LanguageTexts::Drive2},
     {"Drive3", &LanguageTexts::Drive3},
     {"Drive4", &LanguageTexts::Drive4},
-    {"Msg_qso_sans_date", &LanguageTexts::Msg_qso_sans_date},
-    {"Msg_export_sans_eux", &LanguageTexts::Msg_export_sans_eux},
-    {"Msg_qso_absents", &LanguageTexts::Msg_qso_absents},
+    {"Msg_qso_sans_date", &LanguageTexts::Msg_qso_sans_date, kMsgQsoSansDate},
+    {"Msg_export_sans_eux", &LanguageTexts::Msg_export_sans_eux, kMsgExportSansEux},
+    {"Msg_qso_absents", &LanguageTexts::Msg_qso_absents, kMsgQsoAbsents},
+    {"Msg_mot_de_passe_en_clair", &LanguageTexts::Msg_mot_de_passe_en_clair, kLoginInClear},
 }};

@@ -137,7 +137,7 @@ std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
     mail_header_lines(job.message);  // an address no server takes is refused here
     return job;
   } catch (const MailError& e) {
-    Fin_envoi(view, host, {SendOutcome::Failed, e.what()});
+    Fin_envoi(s.textes, view, host, {SendOutcome::Failed, e.what()});
     return std::nullopt;
   }
 }
@@ -147,6 +147,8 @@ MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
   try {
     sender.send(job.server, job.message, progress);
     return {SendOutcome::Sent, {}};
+  } catch (const MailLoginInClear& e) {
+    return {SendOutcome::LoginInClear, e.what()};
   } catch (const MailCancelled& e) {
     return {SendOutcome::Cancelled, e.what()};
   } catch (const MailUnconfirmed& e) {
@@ -158,7 +160,8 @@ MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
   }
 }
 
-void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result) {
+void Fin_envoi(const LanguageTexts& textes, LogView& view, MailWindowHost& host,
+               const MailSendResult& result) {
   switch (result.outcome) {
     case SendOutcome::Sent:
       view.showInfo(kEnvoiReussi);
@@ -174,6 +177,10 @@ void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result
     case SendOutcome::Cancelled:
       view.showInfo(kEnvoiInterrompu);
       return;
+    case SendOutcome::LoginInClear:
+      view.showError(textes.Msg_mot_de_passe_en_clair.empty() ? result.reason
+                                                              : textes.Msg_mot_de_passe_en_clair);
+      return;
   }
   host.closeMailWindow();
 }
@@ -181,7 +188,7 @@ void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result
 void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& host,
                        MailSender& sender) {
   const std::optional<MailSendJob> job = Debut_envoi(s, f, view, host);
-  if (job) Fin_envoi(view, host, run_mail_send(sender, *job, nullptr));
+  if (job) Fin_envoi(s.textes, view, host, run_mail_send(sender, *job, nullptr));
 }
 
 std::string password_account(const Session& s, const MailForm& f) {
@@ -205,8 +212,8 @@ void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& stor
   }
   std::string reason;
   if (!store.write(account, f.Mot_de_passe, reason))
-    view.showInfo("Le mot de passe n'a pas été mémorisé : aucun trousseau du bureau "
-                  "ne l'accepte (" + reason + "). Il vous sera demandé au prochain envoi.");
+    view.showInfo("Le mot de passe n'a pas \xE9t\xE9 m\xE9moris\xE9 : aucun trousseau du bureau "
+                  "ne l'accepte (" + reason + "). Il vous sera demand\xE9 au prochain envoi.");
 }
 
 void Image1Click(const Session& s, FileOpener& opener) {

@@ -12,6 +12,7 @@ class FileOpener;
 class LogView;
 class MailWindowHost;
 class PasswordStore;
+struct LanguageTexts;
 struct Session;
 
 // The mail window's state: the texts its controls show and the message being built.
@@ -41,11 +42,12 @@ struct MailSendJob {
   MailMessage message;
 };
 
-// What came of a send.
-enum class SendOutcome { Sent, Failed, Unconfirmed, Cancelled };
+// What came of a send. LoginInClear: refused before any connection, a password would have
+// gone without encryption.
+enum class SendOutcome { Sent, Failed, Unconfirmed, Cancelled, LoginInClear };
 struct MailSendResult {
   SendOutcome outcome = SendOutcome::Sent;
-  std::string reason;  // the operator's text for the last three
+  std::string reason;  // the operator's text for all but Sent
 };
 
 // Log window's mail button: true when the mail window may open; otherwise tells the
@@ -68,8 +70,10 @@ std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
 MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
                              SendProgress* progress) noexcept;
 // Second half: tells the operator what came of it and closes the window; after a cancel
-// the window stays for another try.
-void Fin_envoi(LogView& view, MailWindowHost& host, const MailSendResult& result);
+// the window stays for another try, and after a login refused without encryption it stays
+// with the reason in the interface language, so that an encrypted choice can be made.
+void Fin_envoi(const LanguageTexts& textes, LogView& view, MailWindowHost& host,
+               const MailSendResult& result);
 // The keyring's name for the login of the server of the start window.
 std::string password_account(const Session& s, const MailForm& f);
 // Before the window shows: a password kept in the keyring is filled in (and Memoriser set).

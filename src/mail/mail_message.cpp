@@ -5,6 +5,7 @@
 #include <random>
 
 #include "model/short_date.h"
+#include "model/text_util.h"
 
 namespace {
 
@@ -101,19 +102,6 @@ const char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
-void append_utf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 bool is_utf8(const std::string& s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -136,7 +124,7 @@ std::string as_utf8(const std::string& name) {
   std::string out;
   for (char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
-    append_utf8(out, c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
+    text::append_utf8(out, c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
   }
   return out;
 }

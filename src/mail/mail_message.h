@@ -36,6 +36,11 @@ class MailUnconfirmed : public MailError {
  public:
   using MailError::MailError;
 };
+// A login was asked over a connection without encryption: nothing was sent.
+class MailLoginInClear : public MailError {
+ public:
+  using MailError::MailError;
+};
 // The operator stopped the send.
 class MailCancelled : public MailError {
  public:

@@ -125,7 +125,14 @@ struct StartControls {
   }
 };
 
-// The language file's texts: control properties by key, and the messages.
+// The French texts of the export's messages, kept when a language file lacks their keys.
+inline constexpr const char* kMsgQsoSansDate = "Ces QSO n'ont pas de date ou d'heure lisible :";
+inline constexpr const char* kMsgExportSansEux =
+    "OK : les fichiers sont \xE9" "crits sans eux. Annuler : vous pouvez d'abord les corriger.";
+inline constexpr const char* kMsgQsoAbsents =
+    "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG";
+
+// The language file's texts: control properties by key, and the messages of section TEXTES.
 struct LanguageTexts {
   // The code page the texts are written in (see model/code_page.h): Windows-1252 but for a
   // language whose letters it cannot hold.
@@ -137,12 +144,13 @@ struct LanguageTexts {
   std::string Drive1, Drive2, Drive3, Drive4;
   // Messages with a French text of their own, kept when a language file lacks their key.
   // The export's question about contacts it cannot date, then the QSO numbers:
-  std::string Msg_qso_sans_date = "Ces QSO n'ont pas de date ou d'heure lisible :";
-  std::string Msg_export_sans_eux =
-      "OK : les fichiers sont \xE9" "crits sans eux. Annuler : vous pouvez d'abord les corriger.";
+  std::string Msg_qso_sans_date = kMsgQsoSansDate;
+  std::string Msg_export_sans_eux = kMsgExportSansEux;
   // After a number, in the export's message:
-  std::string Msg_qso_absents =
-      "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG";
+  std::string Msg_qso_absents = kMsgQsoAbsents;
+  // Why the mail window sends no password without encryption (empty until a language is
+  // applied: the sender's own French text is shown then).
+  std::string Msg_mot_de_passe_en_clair;
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.

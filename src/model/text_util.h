@@ -30,5 +30,7 @@ char32_t to_unicode(char c);
 // A path as the system spells it (UTF-8) in Windows-1252, to be shown in a text; a
 // character the code page cannot hold, or a byte that is not UTF-8, becomes "?".
 std::string from_utf8(std::string_view s);
+// Appends the UTF-8 bytes of a Unicode character.
+void append_utf8(std::string& out, char32_t u);
 
 }  // namespace text

@@ -25,7 +25,8 @@ struct SendProgress {
 class MailSender {
  public:
   virtual ~MailSender() = default;
-  // Throws MailError with the reason when the message could not be handed over,
+  // Throws MailLoginInClear, before any connection, for a login without encryption;
+  // MailError with the reason when the message could not be handed over,
   // MailUnconfirmed when it was handed over whole but the server never confirmed it, and
   // MailCancelled when progress->cancelled was set meanwhile.
   virtual void send(const SmtpServer& server, const MailMessage& message,
@@ -40,8 +41,8 @@ struct SmtpLimits {
 };
 
 // The real sender: libcurl over smtp:// (STARTTLS when asked) or smtps://, with a login
-// when a user is given, certificates verified; the body as text/plain and the attached
-// file in base64 under its own name.
+// when a user is given (never without encryption), certificates verified; the body as
+// text/plain and the attached file in base64 under its own name.
 class SmtpMailSender : public MailSender {
  public:
   // ca_file: the certificates trusted; empty: the system's store.

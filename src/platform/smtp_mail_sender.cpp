@@ -165,6 +165,10 @@ std::string server_said(const Transfer& t) {
 }  // namespace
 
 void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendProgress* progress) {
+  // A login over a connection without encryption would put the password on the network
+  // readable by anyone on the way: the server is not even reached.
+  if (server.security == SmtpSecurity::None && !(server.user.empty() && server.password.empty()))
+    throw MailLoginInClear(kLoginInClear);
   check_host(server.host);
   if (server.port < 1 || server.port > 65535)
     throw MailError("Port SMTP invalide : " + std::to_string(server.port));

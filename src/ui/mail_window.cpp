@@ -83,9 +83,8 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   // The login: today's providers want an encrypted connection and a password.
   securite_ = new QComboBox(this);
   securite_->setObjectName("ComboBox_securite");
-  securite_->addItem("Aucune (port 25)", static_cast<int>(SmtpSecurity::None));
-  securite_->addItem("STARTTLS (port 587)", static_cast<int>(SmtpSecurity::StartTls));
-  securite_->addItem("TLS (port 465)", static_cast<int>(SmtpSecurity::Tls));
+  for (SmtpSecurity choice : {SmtpSecurity::None, SmtpSecurity::StartTls, SmtpSecurity::Tls})
+    securite_->addItem(toQt(security_label(choice)), static_cast<int>(choice));
   utilisateur_ = new QLineEdit(this);
   utilisateur_->setObjectName("Edit_utilisateur");
   mot_de_passe_ = new QLineEdit(this);
@@ -167,8 +166,10 @@ void MailWindow::sendEnded(const MailSendResult& result) {
   // The server took the login: the password is kept or forgotten as the operator asked.
   if (result.outcome == SendOutcome::Sent || result.outcome == SendOutcome::Unconfirmed)
     run_guarded(view_, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
-  run_guarded(view_, [&] { Fin_envoi(view_, *this, result); });
+  run_guarded(view_, [&] { Fin_envoi(s_.textes, view_, *this, result); });
   refresh();
+  // Refused for want of encryption: the choice to change is the next key press away.
+  if (result.outcome == SendOutcome::LoginInClear) securite_->setFocus();
 }
 
 // While the message goes: progress and the stop button instead of the send button.

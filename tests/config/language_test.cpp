@@ -120,15 +120,14 @@ TEST(LanguageFiles, FrenchFileCarriesTheWindowsOwnTexts) {
   check("Form2", kForm2Keys);
   check("Form1", kForm1Keys);
   check("Form_mail", kFormMailKeys);
-  // The messages the program holds in French before any file is read.
-  const LanguageTexts french;
+  // A message that falls back to the program's French text reads the same in the file.
   int builtin = 0;
   for (const MessageKey& m : kTextesKeys) {
-    if ((french.*m.field).empty()) continue;
+    if (m.missing == "?") continue;
     ++builtin;
-    EXPECT_EQ(ini.GetValue("TEXTES", std::string(m.key).c_str(), "?"), french.*m.field) << m.key;
+    EXPECT_EQ(ini.GetValue("TEXTES", std::string(m.key).c_str(), "?"), m.missing) << m.key;
   }
-  EXPECT_GE(builtin, 3);
+  EXPECT_GE(builtin, 4);
 }
 
 TEST(CodePage, HighBytesByCodePage) {
@@ -227,6 +226,7 @@ TEST_F(ChargeLangueTest, MissingKeysShowQuestionMarkAndLabel5StaysEmpty) {
   EXPECT_EQ(s.textes.Drive4, "?");
   EXPECT_EQ(s.textes.Msg_qso_absents,
             "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG");
+  EXPECT_EQ(s.textes.Msg_mot_de_passe_en_clair, kLoginInClear);
   EXPECT_TRUE(view.errors.empty());
 }
 
@@ -237,10 +237,8 @@ TEST_F(ChargeLangueTest, MissingFileGivesEveryDefaultWithoutError) {
   for (const LanguageKey& k : kForm2Keys)
     EXPECT_EQ(form2(std::string(k.key).c_str()), k.key == kLabel5Key ? "" : "?") << k.key;
   for (const LanguageKey& k : kForm1Keys) EXPECT_EQ(form1(std::string(k.key).c_str()), "?");
-  // A message with a French text of its own keeps it; the others show "?".
-  const LanguageTexts french;
-  for (const MessageKey& m : kTextesKeys)
-    EXPECT_EQ(s.textes.*m.field, (french.*m.field).empty() ? "?" : french.*m.field) << m.key;
+  for (const MessageKey& m : kTextesKeys) EXPECT_EQ(s.textes.*m.field, m.missing) << m.key;
+  EXPECT_EQ(s.textes.Msg_mot_de_passe_en_clair, kLoginInClear) << "French, not \"?\"";
   EXPECT_EQ(s.textes.Msg_qso_sans_date, "Ces QSO n'ont pas de date ou d'heure lisible :");
   EXPECT_EQ(s.textes.Form_mail_caption, "?");
   EXPECT_EQ(s.display.Label3, "?");
@@ -333,6 +331,31 @@ TEST_F(ChargeLangueTest, EachLanguageIsReadInTheCodePageOfItsFile) {
   }
   // The mode banner too: "Valós idejű bevitel".
   EXPECT_EQ(read_in(s.textes.Msg_Reel, s.textes.code_page), U"Val\u00f3s idej\u0171 bevitel");
+}
+
+// Why no password goes without encryption, in each language, naming the encrypted choices
+// as the mail window does.
+TEST_F(ChargeLangueTest, EachLanguageSaysWhyNoPasswordGoesInClear) {
+  const struct Case {
+    int langue;
+    std::u32string word;
+  } cases[] = {
+      {1, U"chiffrement"},
+      {2, U"encryption"},
+      {3, U"unverschl\u00fcsselt"},
+      {4, U"versleuteling"},
+      {5, U"titkos\u00edt\u00e1s n\u00e9lk\u00fcl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.langue);
+    s.station.langue = c.langue;
+    ASSERT_TRUE(Charge_langue(s, view));
+    const std::string& why = s.textes.Msg_mot_de_passe_en_clair;
+    EXPECT_NE(read_in(why, s.textes.code_page).find(c.word), std::u32string::npos);
+    for (SmtpSecurity encrypted : {SmtpSecurity::StartTls, SmtpSecurity::Tls})
+      EXPECT_NE(why.find(security_label(encrypted)), std::string::npos) << why;
+    EXPECT_EQ(language_text_length(s.textes, why), why.size()) << "read in its code page";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "config/language.h"
 #include "mail/mail_form.h"
 #include "mail/mail_window_host.h"
 #include "model/file_locations.h"
@@ -114,6 +117,45 @@ TEST_F(MailSendTest, RefusedConnectionShowsTheErrorThenTheFailureAndCloses) {
   EXPECT_EQ(host.closes, 1);
   EXPECT_TRUE(host.timer_running);
   EXPECT_EQ(view.busy_depth, 0);
+}
+
+// A password restored from the keyring, and a server on a port that gives no encryption:
+// nothing goes, the operator reads why in the interface language, and the window stays for
+// an encrypted choice. Without the password the same server gets the log, with no login.
+TEST_F(MailSendTest, APasswordIsNeverSentWithoutEncryption) {
+  LocalSmtpServer server(inbox.path(), {"plain", "", "", "f6xxx@example.org", "s3cret"});
+  s.start.Edit_port = std::to_string(server.port());
+  s.files.Dossier_langues = KOVA_SOURCE_DIR "/data/Langues";
+  for (int langue : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(langue);
+    s.station.langue = langue;
+    ASSERT_TRUE(Charge_langue(s, view));
+    Prepare_mail(s, form, view, host);
+    ASSERT_EQ(form.Securite, SmtpSecurity::None);
+    form.Mot_de_passe = "s3cret";
+    view.errors.clear();
+    host.closes = 0;
+    Button_envoiClick(s, form, view, host, sender);
+
+    EXPECT_EQ(view.errors, std::vector<std::string>{s.textes.Msg_mot_de_passe_en_clair});
+    EXPECT_TRUE(view.infos.empty()) << view.infos[0];
+    EXPECT_EQ(host.closes, 0) << "the window stays";
+    EXPECT_TRUE(host.timer_running);
+    EXPECT_EQ(s.textes.Msg_mot_de_passe_en_clair == kLoginInClear, langue == 1)
+        << "each language says it in its own words";
+  }
+  EXPECT_TRUE(server.commands().empty());
+
+  form.Mot_de_passe.clear();
+  Button_envoiClick(s, form, view, host, sender);
+  ASSERT_EQ(view.infos.size(), 1u);
+  EXPECT_NE(view.infos[0].find("envoy\xE9s"), std::string::npos) << view.infos[0];
+  EXPECT_EQ(host.closes, 1);
+  EXPECT_EQ(server.saved("attachment.bin"), read_file(s.files.Chemin_cabrillo));
+  const std::vector<std::string> commands = server.commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "EHLO"), 1);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "AUTH"), 0);
+  EXPECT_FALSE(server.has("login.txt"));
 }
 
 // The server has the whole message and never confirms it: the operator reads that it may

@@ -342,7 +342,13 @@ TEST_F(MailWindowTest, PasswordKeptOnlyWhenAskedAndOnlyInTheKeyring) {
     if (!c.memoriser) {
       EXPECT_TRUE(store.kept.empty()) << "unticked: forgotten";
     }
-    EXPECT_EQ(view.infos.size(), c.told ? 1u : 0u);
+    ASSERT_EQ(view.infos.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      // Windows-1252, as every text the program shows, and with the keyring's reason.
+      EXPECT_NE(view.infos[0].find("n'a pas \xE9t\xE9 m\xE9moris\xE9"), std::string::npos)
+          << view.infos[0];
+      EXPECT_NE(view.infos[0].find("(no keyring)"), std::string::npos) << view.infos[0];
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -118,6 +119,13 @@ TEST(SmtpMailSender, EncryptedServersWithALoginReceiveTheLog) {
     m.message_id = new_message_id(m.from);
     sender.send({"127.0.0.1", server.port(), c.security, "f6xxx@example.org", "s3cret w0rd"}, m);
     EXPECT_EQ(server.saved("login.txt"), "f6xxx@example.org");
+    // The login came only once the connection was encrypted.
+    const std::vector<std::string> commands = server.commands();
+    const auto auth = std::find(commands.begin(), commands.end(), "AUTH");
+    ASSERT_NE(auth, commands.end());
+    if (c.security == SmtpSecurity::StartTls) {
+      EXPECT_NE(std::find(commands.begin(), auth, "STARTTLS"), auth) << "AUTH before STARTTLS";
+    }
     EXPECT_EQ(server.saved("attachment.bin"), bytes);
     EXPECT_EQ(server.saved("attachment.name"), "\xE9t\xE9 2026.LOG");
     const std::string eml = server.saved("message.eml");
@@ -160,6 +168,42 @@ TEST(SmtpMailSender, RefusalsOfASecureServerAreExplained) {
     }
   }
   EXPECT_FALSE(server.has("envelope.txt"));
+}
+
+// A login never goes without encryption, whichever part of it is given: the sender does not
+// even connect, and says why. Without a login the same server takes the message.
+TEST(SmtpMailSender, ALoginIsNeverSentWithoutEncryption) {
+  TempDir inbox;
+  // It would take the login over plain text, as many old servers on port 25 do.
+  LocalSmtpServer server(inbox.path(), {"plain", "", "", "f6xxx", "s3cret"});
+  SmtpMailSender sender;
+  const struct Case {
+    const char* user;
+    const char* password;
+  } logins[] = {{"f6xxx", "s3cret"}, {"f6xxx", ""}, {"", "s3cret"}};
+  for (const Case& c : logins) {
+    SCOPED_TRACE(std::string(c.user) + "/" + c.password);
+    try {
+      sender.send({"127.0.0.1", server.port(), SmtpSecurity::None, c.user, c.password},
+                  report(""));
+      ADD_FAILURE() << "sent";
+    } catch (const MailLoginInClear& e) {
+      const std::string why = e.what();
+      EXPECT_EQ(why, kLoginInClear);
+      for (SmtpSecurity encrypted : {SmtpSecurity::StartTls, SmtpSecurity::Tls})
+        EXPECT_NE(why.find(security_label(encrypted)), std::string::npos) << why;
+    }
+  }
+  EXPECT_TRUE(server.commands().empty());
+
+  sender.send({"127.0.0.1", server.port(), SmtpSecurity::None}, report(""));
+  EXPECT_EQ(server.saved("body.txt"), "73 de F6XXX\r\n");
+  // The one session that reached the server is that last one, and it held no login.
+  const std::vector<std::string> commands = server.commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "EHLO"), 1);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "MAIL"), 1);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "AUTH"), 0);
+  EXPECT_FALSE(server.has("login.txt"));
 }
 
 // A server that has the whole message but never confirms it may have delivered it: the

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -23,18 +26,18 @@ LocalSmtpServer::LocalSmtpServer(std::string folder) : folder_(std::move(folder)
   });
 }
 
-LocalSmtpServer::LocalSmtpServer(std::string folder, const Secure& secure)
+LocalSmtpServer::LocalSmtpServer(std::string folder, const Login& login)
     : folder_(std::move(folder)) {
-  launch([this, secure](int port) {
+  launch([this, login](int port) {
     return std::vector<std::string>{"/usr/bin/python3",
                                     KOVA_SOURCE_DIR "/tests/mail/secure_smtp.py",
                                     std::to_string(port),
                                     folder_,
-                                    secure.mode,
-                                    secure.cert,
-                                    secure.key,
-                                    secure.user,
-                                    secure.password};
+                                    login.mode,
+                                    login.cert,
+                                    login.key,
+                                    login.user,
+                                    login.password};
   });
 }
 
@@ -50,6 +53,22 @@ std::string LocalSmtpServer::saved(const std::string& name) const {
 
 bool LocalSmtpServer::has(const std::string& name) const {
   return std::filesystem::exists(folder_ + "/" + name);
+}
+
+std::vector<std::string> LocalSmtpServer::commands() const {
+  // aiosmtpd's line for each command read: "('127.0.0.1', 50312) >> b'ehlo [127.0.0.1]'".
+  const std::string marker = ">> b'";
+  std::vector<std::string> out;
+  std::istringstream log(has("commands.log") ? saved("commands.log") : std::string());
+  for (std::string line; std::getline(log, line);) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    std::string word = line.substr(at + marker.size());
+    word = word.substr(0, word.find_first_of(" '"));
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    out.push_back(word);
+  }
+  return out;
 }
 
 SilentListener::SilentListener() {

@@ -11,22 +11,26 @@
 // waits until it listens on its port; stopped by the destructor.
 class LocalSmtpServer {
  public:
-  // How a secure server wants to be reached (tests/mail/secure_smtp.py).
-  struct Secure {
-    std::string mode;  // "starttls" or "tls"
-    std::string cert;  // PEM files of its certificate and key
+  // How a server that offers a login is reached (tests/mail/secure_smtp.py).
+  struct Login {
+    std::string mode;  // "starttls" or "tls"; "plain": no encryption, the login optional
+    std::string cert;  // PEM files of its certificate and key (not for "plain")
     std::string key;
     std::string user;  // the one login it accepts
     std::string password;
   };
   explicit LocalSmtpServer(std::string folder);
-  // A server that refuses any message before encryption and a login.
-  LocalSmtpServer(std::string folder, const Secure& secure);
+  // A server that offers a login. In modes "starttls" and "tls" it refuses any message
+  // before encryption and a login; every mode records the commands it reads.
+  LocalSmtpServer(std::string folder, const Login& login);
 
   int port() const { return port_; }
   // Content of a file the handler wrote ("envelope.txt", "attachment.bin" ...).
   std::string saved(const std::string& name) const;
   bool has(const std::string& name) const;
+  // The commands clients sent so far, one word each in capitals ("EHLO", "AUTH" ...), in
+  // the order the server read them (servers that offer a login only).
+  std::vector<std::string> commands() const;
 
  private:
   void launch(const std::function<std::vector<std::string>(int port)>& args);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +70,11 @@ TEST_F(MailWindowUiTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
   password->setFocus();
   QTest::keyClicks(password, "secret");
   EXPECT_EQ(mail.form().Mot_de_passe, "secret");
+  // A password goes only over an encrypted connection: STARTTLS, one key down.
+  auto* securite = mail.findChild<QComboBox*>("ComboBox_securite");
+  securite->setFocus();
+  QTest::keyClick(securite, Qt::Key_Down);
+  ASSERT_EQ(mail.form().Securite, SmtpSecurity::StartTls);
 
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
   ASSERT_TRUE(mail.sending());
@@ -116,6 +123,56 @@ TEST_F(MailWindowUiTest, ASilentServerEndsTheSendWithinTheLimits) {
   EXPECT_FALSE(mail.isVisible());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
   program.reset();
+}
+
+// The keyring gives back a password and the server's port is neither 465 nor 587, so the
+// window offers no encryption: the send is refused with the reason, naming the encrypted
+// choices, and the window stays with the security choice in hand. Once the operator clears
+// the password, the log goes, and the server never saw a login.
+TEST_F(MailWindowUiTest, AKeptPasswordIsNeverSentWithoutEncryption) {
+  TempDir inbox;
+  LocalSmtpServer server(inbox.path(), {"plain", "", "", "f6abc@example.org", "s3cret"});
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(server.port());
+  passwords.kept["f6abc@example.org@127.0.0.1:" + s.start.Edit_port] = "s3cret";
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, 2000));
+  auto* securite = mail.findChild<QComboBox*>("ComboBox_securite");
+  auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
+  EXPECT_EQ(securite->currentText(), "Aucune (port 25)");
+  EXPECT_EQ(password->text(), "s3cret");
+
+  auto* envoi = mail.findChild<QPushButton*>("Button_envoi");
+  QTest::mouseClick(envoi, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty() && !mail.sending(); }, 10000));
+  ASSERT_EQ(boxes.texts.size(), 1);
+  for (int i = 0; i < securite->count(); ++i) {
+    if (securite->itemData(i).toInt() == static_cast<int>(SmtpSecurity::None)) continue;
+    EXPECT_TRUE(boxes.texts[0].contains(securite->itemText(i))) << boxes.texts[0].toStdString();
+  }
+  EXPECT_TRUE(mail.isVisible()) << "the operator may choose an encrypted connection";
+  EXPECT_TRUE(envoi->isEnabled());
+  EXPECT_EQ(mail.focusWidget(), securite);
+  EXPECT_TRUE(server.commands().empty());
+
+  password->setFocus();
+  QTest::keyClick(password, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(password, Qt::Key_Delete);
+  ASSERT_TRUE(mail.form().Mot_de_passe.empty());
+  QTest::mouseClick(envoi, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 20000));
+  EXPECT_TRUE(boxes.texts[1].contains("envoy\u00e9s")) << boxes.texts[1].toStdString();
+  EXPECT_FALSE(mail.isVisible());
+  EXPECT_EQ(server.saved("attachment.bin"), read_file(s.files.Chemin_cabrillo));
+  const std::vector<std::string> commands = server.commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "EHLO"), 1);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "AUTH"), 0);
+  EXPECT_FALSE(server.has("login.txt"));
 }
 
 // A provider of today: STARTTLS and a login typed in the mail window; the password is kept
