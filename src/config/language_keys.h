@@ -107,7 +107,7 @@ inline constexpr std::array<LanguageKey, 1> kFormMailKeys{{{kFormMailKey, "ENVOI
 
 // Messages shown by the program. A missing key gives the text LanguageTexts holds before
 // any file is read (French) where it holds one, "?" otherwise.
-inline constexpr std::array<MessageKey, 12> kTextesKeys{{
+inline constexpr std::array<MessageKey, 16> kTextesKeys{{
     {"Msg_differe", &LanguageTexts::Msg_differe},
     {"Msg_Reel", &LanguageTexts::Msg_Reel},
     {"Msg_nom_fichier", &LanguageTexts::Msg_nom_fichier},
@@ -120,4 +120,8 @@ inline constexpr std::array<MessageKey, 12> kTextesKeys{{
     {"Msg_qso_sans_date", &LanguageTexts::Msg_qso_sans_date},
     {"Msg_export_sans_eux", &LanguageTexts::Msg_export_sans_eux},
     {"Msg_qso_absents", &LanguageTexts::Msg_qso_absents},
+    {"Msg_maj_pas_clubs", &LanguageTexts::Msg_maj_pas_clubs},
+    {"Msg_maj_pas_indicatifs", &LanguageTexts::Msg_maj_pas_indicatifs},
+    {"Msg_maj_liste_courte", &LanguageTexts::Msg_maj_liste_courte},
+    {"Msg_club_absent", &LanguageTexts::Msg_club_absent},
 }};

@@ -143,6 +143,15 @@ struct LanguageTexts {
   // After a number, in the export's message:
   std::string Msg_qso_absents =
       "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG";
+  // Why a downloaded list was refused; the update report adds the line or the counts.
+  std::string Msg_maj_pas_clubs = "ce n'est pas une liste de clubs, ligne refus\xE9" "e :";
+  std::string Msg_maj_pas_indicatifs =
+      "ce n'est pas une liste d'indicatifs, ligne refus\xE9" "e :";
+  std::string Msg_maj_liste_courte =
+      "liste bien plus courte que celle en place, entr\xE9" "es :";
+  // A loaded work file names a club missing from the club list; the club follows.
+  std::string Msg_club_absent =
+      "Le club de la station n'est pas dans la liste des clubs, il est gard\xE9 tel quel :";
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.
