@@ -105,6 +105,9 @@ struct StartControls {
   std::string Smtp_utilisateur;
   std::vector<std::string> Club_items;
   int Club_index = -1;
+  // The text of the Club box when it names none of its entries (Club_index -1): a club
+  // typed, or loaded from a work file, that the club list lacks.
+  std::string Club_text;
   std::vector<std::string> Classe_items;
   int Classe_index = -1;
   std::vector<std::string> ComboBox_DXCC_items;

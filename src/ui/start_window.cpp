@@ -146,6 +146,8 @@ void StartWindow::buildLayout() {
   club_ = new QComboBox(this);
   club_->setObjectName("Club");
   club_->setEditable(true);
+  // A club the list lacks is kept as typed, never added to the list.
+  club_->setInsertPolicy(QComboBox::NoInsert);
   club_->setMaxVisibleItems(15);
   club_->setToolTip("Club de la station");
   club_->installEventFilter(this);
@@ -291,6 +293,9 @@ void StartWindow::wireHandlers() {
     guarded([&] { next = ClubClick(s_, index); });
     if (next == Focus::Next && club_->hasFocus()) focusNextChild();
   });
+  connect(club_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!refreshing_) guarded([&] { ClubChange(s_, fromQt(text)); });
+  });
   connect(classe_, &QComboBox::activated, this, [this](int index) {
     Focus next = Focus::Stay;
     guarded([&] { next = ClasseClick(s_, index); });
@@ -358,7 +363,16 @@ void StartWindow::refresh() {
     if (f.edit->text() != t) f.edit->setText(t);
   }
   set_items(club_, c.Club_items);
-  if (club_->currentIndex() != c.Club_index) club_->setCurrentIndex(c.Club_index);
+  // The entry selected, or the club typed or loaded that the list lacks. A text being
+  // typed is already shown: it is left alone, with its cursor and its completion.
+  const bool club_entry = c.Club_index >= 0 && c.Club_index < club_->count();
+  const QString club = club_entry ? club_->itemText(c.Club_index) : toQt(c.Club_text);
+  if (club_->currentText() != club) {
+    if (club_entry)
+      club_->setCurrentIndex(c.Club_index);
+    else
+      club_->setEditText(club);
+  }
   set_items(classe_, c.Classe_items);
   if (classe_->currentIndex() != c.Classe_index) classe_->setCurrentIndex(c.Classe_index);
   if (c.Classe_index < 0 && classe_->currentText() != toQt(s_.station.classe))

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,17 @@
 
 namespace {
 
-using StartWindowUiTest = ProgramFixture;
+struct StartWindowUiTest : ProgramFixture {
+  // Starts the program and waits until its start window is active and its update reported.
+  StartWindow& openStartWindow() {
+    program->start();
+    waitForUpdateReport(2);
+    StartWindow& w = program->startWindow();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+    return w;
+  }
+};
 
 template <typename W = QLineEdit>
 W* control(Program& p, const char* name) {
@@ -39,11 +50,8 @@ TEST_F(StartWindowUiTest, ActivationTriesBothReferenceDownloadsAndReports) {
 }
 
 TEST_F(StartWindowUiTest, AStationTypedWithTheKeyboardCreatesAFileAndEntersTheLog) {
-  program->start();
-  waitForUpdateReport(2);
-  StartWindow& w = program->startWindow();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000));
+  StartWindow& w = openStartWindow();
+  ASSERT_TRUE(w.isActiveWindow());
 
   QLineEdit* call = control(*program, "call");
   call->setFocus();
@@ -138,6 +146,33 @@ TEST_F(StartWindowUiTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
     }
   }
   EXPECT_FALSE(program->session().log.Modifie);
+}
+
+// A work file whose station club the club list lacks: the club stays in the Club box as
+// the file has it, the operator is told, and OK writes it back.
+TEST_F(StartWindowUiTest, AStationClubTheListLacksIsKeptAndReported) {
+  const std::string path = dir.file("Files/other.160");
+  std::filesystem::create_directories(dir.file("Files"));
+  write_file(path, earlier_work_file("KLUB 99"));
+  program->start();
+  waitForUpdateReport(2);
+  StartWindow& w = program->startWindow();
+  w.choosePath = [&](StartWindow::FileChoice) { return QString::fromStdString(path); };
+  QTest::mouseClick(control<QToolButton>(*program, "SpeedButton_fichier_charger"), Qt::LeftButton);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Le club de la station n'est pas dans la liste des "
+                                              "clubs, il est gard\u00e9 tel quel : KLUB 99"));
+  EXPECT_EQ(control<QComboBox>(*program, "Club")->currentText(), "KLUB 99");
+
+  auto* ok = control<QPushButton>(*program, "BitBtn_OK");
+  ASSERT_TRUE(ok->isEnabled());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+  const std::vector<std::string> lines = text_file::read_lines(path);
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_EQ(lines[5], "KLUB 99");
+  EXPECT_EQ(program->session().station.club, "KLUB 99");
+  EXPECT_EQ(boxes.texts.size(), 1) << "OK says nothing more";
 }
 
 TEST_F(StartWindowUiTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced) {
