@@ -55,6 +55,11 @@ void set_items(QComboBox* box, const std::vector<std::string>& items,
   for (const std::string& it : items) box->addItem(shown(it));
 }
 
+// The entry of the box spelled exactly by the text, or -1.
+int entry_spelled(const QComboBox* box, const QString& text) {
+  return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 }  // namespace
 
 template <typename F>
@@ -306,8 +311,10 @@ void StartWindow::wireHandlers() {
   connect(classe_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!refreshing_) guarded([&] { ClasseChange(s_, index); });
   });
-  connect(classe_, &QComboBox::editTextChanged, this, [this] {
-    if (!refreshing_) guarded([&] { ClasseChange(s_, classe_->currentIndex()); });
+  // A text typed is the category it spells, or none (OK waits for one).
+  connect(classe_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!refreshing_)
+      guarded([&] { ClasseChange(s_, entry_spelled(classe_, text)); });
   });
   connect(dxcc_, &QComboBox::activated, this,
           [this](int index) { guarded([&] { ComboBox_DXCCChange(s_, index); }); });
@@ -374,9 +381,15 @@ void StartWindow::refresh() {
       club_->setEditText(club);
   }
   set_items(classe_, c.Classe_items);
-  if (classe_->currentIndex() != c.Classe_index) classe_->setCurrentIndex(c.Classe_index);
-  if (c.Classe_index < 0 && classe_->currentText() != toQt(s_.station.classe))
+  // The selected category. With none, a text typed is left as it stands; a category still
+  // shown gives way to the station's own (a loaded file's, when it is none of the list).
+  if (c.Classe_index >= 0) {
+    if (classe_->currentText() != classe_->itemText(c.Classe_index))
+      classe_->setCurrentIndex(c.Classe_index);
+  } else if (entry_spelled(classe_, classe_->currentText()) >= 0 &&
+             classe_->currentText() != toQt(s_.station.classe)) {
     classe_->setEditText(toQt(s_.station.classe));
+  }
   set_items(dxcc_, c.ComboBox_DXCC_items);
   if (dxcc_->currentIndex() != c.ComboBox_DXCC_index) dxcc_->setCurrentIndex(c.ComboBox_DXCC_index);
   // The backup choices are folders: system paths, not Windows-1252 texts.

@@ -175,6 +175,62 @@ TEST_F(StartWindowUiTest, AStationClubTheListLacksIsKeptAndReported) {
   EXPECT_EQ(boxes.texts.size(), 1) << "OK says nothing more";
 }
 
+// The OK rule, by keyboard: with a work file made, OK turns on only once the last
+// required station field is typed, and off again as soon as any of them is emptied.
+TEST_F(StartWindowUiTest, OkFollowsTheRequiredStationFieldsTypedAndEmptied) {
+  StartWindow& w = openStartWindow();
+  ASSERT_TRUE(w.isActiveWindow());
+  w.choosePath = [&](StartWindow::FileChoice) {
+    return QString::fromStdString(dir.file("Files/rule.160"));
+  };
+  QTest::mouseClick(control<QPushButton>(*program, "BitBtn_creer"), Qt::LeftButton);
+  auto* ok = control<QPushButton>(*program, "BitBtn_OK");
+
+  // Clicks into the field (the text of a box with a list), selects its text with Ctrl+A and
+  // types over it (Backspace for nothing), as an operator.
+  auto type_over = [&](const char* name, const char* typed) {
+    auto* box = w.findChild<QComboBox*>(name);
+    QLineEdit* e = box ? box->lineEdit() : control(*program, name);
+    QTest::mouseClick(e, Qt::LeftButton);
+    ASSERT_TRUE(e->hasFocus()) << name;
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    if (*typed)
+      QTest::keyClicks(e, typed);
+    else
+      QTest::keyClick(e, Qt::Key_Backspace);
+    ASSERT_EQ(e->text().isEmpty(), !*typed) << name;
+  };
+  const struct {
+    const char* name;
+    const char* typed;
+  } required[] = {{"call", "f6abc"},  {"nr_club", "12"}, {"Classe", "C"},     {"Prenom", "jean"},
+                  {"nom", "dupont"}, {"Ville", "lyon"},  {"Zip", "69000"}, {"pays", "france"}};
+  for (const auto& f : required) {
+    EXPECT_FALSE(ok->isEnabled()) << "before " << f.name;
+    type_over(f.name, f.typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ASSERT_TRUE(ok->isEnabled());
+  for (const auto& f : required) {
+    type_over(f.name, "");
+    EXPECT_FALSE(ok->isEnabled()) << f.name << " emptied";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(ok->isEnabled()) << f.name << " left empty";
+    type_over(f.name, f.typed);
+    EXPECT_TRUE(ok->isEnabled()) << f.name << " typed again";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(ok->isEnabled()) << f.name << " left typed";
+  }
+  // The category typed is completed to its entry, which OK saves.
+  EXPECT_EQ(control<QComboBox>(*program, "Classe")->currentText(), "C: KOVA P<=10W");
+  // The street is not among them.
+  type_over("rue", "");
+  EXPECT_TRUE(ok->isEnabled());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+  EXPECT_EQ(program->session().station.classe, "C: KOVA P<=10W");
+}
+
 TEST_F(StartWindowUiTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced) {
   createLogAndEnter("current");
   program->session().log.Modifie = true;
