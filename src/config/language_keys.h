@@ -109,7 +109,7 @@ inline constexpr std::array<LanguageKey, 23> kForm1Keys{{
 inline constexpr std::array<LanguageKey, 1> kFormMailKeys{{{kFormMailKey, "ENVOI CR"}}};
 
 // Messages shown by the program; a missing key gives its `missing` text.
-inline constexpr std::array<MessageKey, 13> kTextesKeys{{
+inline constexpr std::array<MessageKey, 17> kTextesKeys{{
     {"Msg_differe", &LanguageTexts::Msg_differe},
     {"Msg_Reel", &LanguageTexts::Msg_Reel},
     {"Msg_nom_fichier", &LanguageTexts::Msg_nom_fichier},
@@ -123,4 +123,8 @@ inline constexpr std::array<MessageKey, 13> kTextesKeys{{
     {"Msg_export_sans_eux", &LanguageTexts::Msg_export_sans_eux, kMsgExportSansEux},
     {"Msg_qso_absents", &LanguageTexts::Msg_qso_absents, kMsgQsoAbsents},
     {"Msg_mot_de_passe_en_clair", &LanguageTexts::Msg_mot_de_passe_en_clair, kLoginInClear},
+    {"Msg_maj_pas_clubs", &LanguageTexts::Msg_maj_pas_clubs, kMsgMajPasClubs},
+    {"Msg_maj_pas_indicatifs", &LanguageTexts::Msg_maj_pas_indicatifs, kMsgMajPasIndicatifs},
+    {"Msg_maj_liste_courte", &LanguageTexts::Msg_maj_liste_courte, kMsgMajListeCourte},
+    {"Msg_club_absent", &LanguageTexts::Msg_club_absent, kMsgClubAbsent},
 }};

@@ -18,14 +18,14 @@ namespace {
 // Fetches url into a file beside dest and puts it in place of dest only when the check
 // accepts it: a refused or failed download leaves dest as it was and removes its file.
 // Returns false on failure, with the reason when the download was refused.
-bool install_download(Downloader& downloader, const std::string& url, const std::string& dest,
-                      ReferenceList list, std::string& why) {
+bool install_download(Downloader& downloader, const ReferenceDownload& d, std::string& why) {
+  const std::string& dest = d.path;
   const std::string fetched = dest + ".download";
-  if (!downloader.download(url, fetched)) {
+  if (!downloader.download(d.url, fetched)) {
     std::remove(fetched.c_str());
     return false;
   }
-  why = download_refusal_of_file(list, fetched);
+  why = download_refusal_of_file(d.list, fetched, d.in_place, d.texts);
   if (why.empty() && std::rename(fetched.c_str(), dest.c_str()) == 0) return true;
   if (why.empty()) why = std::strerror(errno);
   std::remove(fetched.c_str());
@@ -42,19 +42,21 @@ std::string Base_mise_a_jour(const FileLocations& files) {
   return ini_file::text(ini, "Lien_Site", "site_BD", "??");
 }
 
-std::vector<ReferenceDownload> reference_downloads(const FileLocations& files) {
+std::vector<ReferenceDownload> reference_downloads(const Session& s) {
+  const FileLocations& files = s.files;
   const std::string base = Base_mise_a_jour(files);
   std::vector<ReferenceDownload> downloads;
   const std::pair<const char*, ReferenceList> lists[] = {
       {kClubsFile, ReferenceList::Clubs}, {kOfficialsFile, ReferenceList::Officials}};
   for (auto [file, list] : lists)
-    downloads.push_back({file, base + file, files.Dossier_utilisateur + file, list});
+    downloads.push_back({file, base + file, files.Dossier_utilisateur + file, list,
+                         user_or_shipped_file(files, file), s.textes});
   return downloads;
 }
 
 ReferenceOutcome fetch_reference(const ReferenceDownload& d, Downloader& downloader) {
   ReferenceOutcome outcome;
-  outcome.ok = install_download(downloader, d.url, d.path, d.list, outcome.why);
+  outcome.ok = install_download(downloader, d, outcome.why);
   return outcome;
 }
 
@@ -76,7 +78,7 @@ std::string reference_update_report(const std::vector<ReferenceDownload>& downlo
 
 std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader) {
   BusyCursor busy(view);
-  const std::vector<ReferenceDownload> downloads = reference_downloads(s.files);
+  const std::vector<ReferenceDownload> downloads = reference_downloads(s);
   std::vector<ReferenceOutcome> results;
   for (const ReferenceDownload& d : downloads) results.push_back(fetch_reference(d, downloader));
   return reference_update_report(downloads, results);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/session.h"
 #include "refdata/download_check.h"
 
 class Downloader;
@@ -27,6 +28,12 @@ struct ReferenceDownload {
   std::string url;
   std::string path;
   ReferenceList list;  // the loader that checks the file before it replaces the old one
+  // The list the program reads now, which the download must not shrink to a fraction of
+  // (empty when there is none).
+  std::string in_place;
+  // The words of a refusal, in the interface language: a copy, so that a worker thread
+  // never reads the session.
+  LanguageTexts texts;
 };
 // What became of one download: in place, or failed; a refused file says why.
 struct ReferenceOutcome {
@@ -35,7 +42,7 @@ struct ReferenceOutcome {
   explicit operator bool() const { return ok; }
 };
 // The two downloads of an update, in order, from the update site of the settings file.
-std::vector<ReferenceDownload> reference_downloads(const FileLocations& files);
+std::vector<ReferenceDownload> reference_downloads(const Session& s);
 // Fetches one file and installs it when download_refusal accepts it; a refused file is
 // removed and the old one kept. Touches no session, so a worker thread may run it.
 ReferenceOutcome fetch_reference(const ReferenceDownload& download, Downloader& downloader);

@@ -105,6 +105,9 @@ struct StartControls {
   std::string Smtp_utilisateur;
   std::vector<std::string> Club_items;
   int Club_index = -1;
+  // The text of the Club box when it names none of its entries (Club_index -1): a club
+  // typed, or loaded from a work file, that the club list lacks.
+  std::string Club_text;
   std::vector<std::string> Classe_items;
   int Classe_index = -1;
   std::vector<std::string> ComboBox_DXCC_items;
@@ -132,6 +135,15 @@ inline constexpr const char* kMsgExportSansEux =
 inline constexpr const char* kMsgQsoAbsents =
     "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG";
 
+// The French texts of the update's and the loaded club's messages.
+inline constexpr const char* kMsgMajPasClubs = "ce n'est pas une liste de clubs, ligne refus\xE9" "e :";
+inline constexpr const char* kMsgMajPasIndicatifs =
+    "ce n'est pas une liste d'indicatifs, ligne refus\xE9" "e :";
+inline constexpr const char* kMsgMajListeCourte =
+    "liste bien plus courte que celle en place, entr\xE9" "es :";
+inline constexpr const char* kMsgClubAbsent =
+    "Le club de la station n'est pas dans la liste des clubs, il est gard\xE9 tel quel :";
+
 // The language file's texts: control properties by key, and the messages of section TEXTES.
 struct LanguageTexts {
   // The code page the texts are written in (see model/code_page.h): Windows-1252 but for a
@@ -151,6 +163,12 @@ struct LanguageTexts {
   // Why the mail window sends no password without encryption (empty until a language is
   // applied: the sender's own French text is shown then).
   std::string Msg_mot_de_passe_en_clair;
+  // Why a downloaded list was refused; the update report adds the line or the counts.
+  std::string Msg_maj_pas_clubs = kMsgMajPasClubs;
+  std::string Msg_maj_pas_indicatifs = kMsgMajPasIndicatifs;
+  std::string Msg_maj_liste_courte = kMsgMajListeCourte;
+  // A loaded work file names a club missing from the club list; the club follows.
+  std::string Msg_club_absent = kMsgClubAbsent;
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.

@@ -6,11 +6,6 @@
 #include "model/session.h"
 #include "model/text_util.h"
 
-namespace {
-constexpr std::size_t kClubLength = 10;
-constexpr std::size_t kOfficialLength = 12;
-}  // namespace
-
 std::vector<std::string> reference_lines(std::string_view bytes, std::size_t width) {
   std::vector<std::string> lines;
   std::size_t i = 0;
@@ -26,15 +21,15 @@ std::vector<std::string> reference_lines(std::string_view bytes, std::size_t wid
 }
 
 std::string Cle_club(std::string_view nom) {
-  std::string key = text::cut(nom, kClubLength);
+  std::string key = text::cut(nom, kClubNameLength);
   std::erase(key, '-');
-  return text::cut(text::trim(key), kClubLength);
+  return text::cut(text::trim(key), kClubNameLength);
 }
 
 void Charge_clubs(Session& s, std::string_view bytes) {
   std::vector<ClubEntry>& clubs = s.refs.Liste_clubs;
   clubs.clear();
-  for (std::string& nom : reference_lines(bytes, kClubLength)) {
+  for (std::string& nom : reference_lines(bytes, kClubNameLength)) {
     std::string cle = Cle_club(nom);
     clubs.push_back(ClubEntry{std::move(nom), std::move(cle)});
   }
@@ -46,18 +41,5 @@ void Charge_clubs(Session& s, std::string_view bytes) {
 }
 
 void Charge_officiels(Session& s, std::string_view bytes) {
-  s.refs.Liste_officiels = reference_lines(bytes, kOfficialLength);
-}
-
-std::size_t club_entry_count(std::string_view bytes) {
-  std::size_t n = 0;
-  for (const std::string& nom : reference_lines(bytes, kClubLength)) n += !Cle_club(nom).empty();
-  return n;
-}
-
-std::size_t official_entry_count(std::string_view bytes) {
-  std::size_t n = 0;
-  for (const std::string& call : reference_lines(bytes, kOfficialLength))
-    n += !text::trim(call).empty();
-  return n;
+  s.refs.Liste_officiels = reference_lines(bytes, kOfficialCallLength);
 }

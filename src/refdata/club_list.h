@@ -5,6 +5,10 @@
 
 struct Session;
 
+// The characters of a line the loaders keep: a club name, an official call sign.
+inline constexpr std::size_t kClubNameLength = 10;
+inline constexpr std::size_t kOfficialCallLength = 12;
+
 // Lines of a reference list, each cut to its first `width` characters. Lines end at LF
 // (a CR before it is dropped); a line break at the very end adds nothing, but an empty
 // file still gives one empty line, and every empty line gives an empty entry.
@@ -17,7 +21,3 @@ std::string Cle_club(std::string_view nom);
 void Charge_clubs(Session& s, std::string_view bytes);
 // Reads the official stations list into s.refs.Liste_officiels.
 void Charge_officiels(Session& s, std::string_view bytes);
-// The entries a list's loader would find that name something: a list without any is
-// no list at all (an empty file, or a file of blank lines).
-std::size_t club_entry_count(std::string_view bytes);
-std::size_t official_entry_count(std::string_view bytes);

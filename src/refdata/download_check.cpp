@@ -1,6 +1,10 @@
 #include "refdata/download_check.h"
 
+#include <vector>
+
+#include "logging/call_sign.h"
 #include "model/io_error.h"
+#include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "refdata/club_list.h"
@@ -40,19 +44,93 @@ std::string too_large() {
          " octets)";
 }
 
+enum class LineShape { Blank, Entry, Foreign };
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// A letter of Windows-1252: ASCII, the accented Latin letters and Š Œ Ž š œ ž Ÿ.
+bool is_letter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A || c == 0x8C || c == 0x8E ||
+         c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+
+// Nothing but blanks after the characters the loader keeps.
+bool fits(std::string_view line, std::size_t width) {
+  return line.size() <= width || text::trim(line.substr(width)).empty();
+}
+
+LineShape club_line(std::string_view line) {
+  const std::string name = text::trim(line);
+  if (name.empty()) return LineShape::Blank;
+  if (name == "<NM>") return LineShape::Entry;  // the program's own entry for no club
+  for (char ch : line) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (!is_letter(c) && !is_digit(c) && c != ' ' && c != '\t' && c != '-')
+      return LineShape::Foreign;
+  }
+  if (!fits(line, kClubNameLength)) return LineShape::Foreign;
+  // Dashes alone name nothing, as for the loader.
+  return Cle_club(line).empty() ? LineShape::Blank : LineShape::Entry;
+}
+
+// One call sign of the shape the log scores (F/G4ABC/P), within the characters read.
+LineShape official_line(std::string_view line) {
+  const std::string call = text::trim(line);
+  if (call.empty()) return LineShape::Blank;
+  return fits(line, kOfficialCallLength) && plausible_call(call) ? LineShape::Entry
+                                                                  : LineShape::Foreign;
+}
+
+LineShape line_shape(ReferenceList list, std::string_view line) {
+  return list == ReferenceList::Clubs ? club_line(line) : official_line(line);
+}
+
+// Whole lines: the shape looks beyond the characters the loaders keep.
+std::vector<std::string> whole_lines(std::string_view bytes) {
+  return reference_lines(bytes, std::string_view::npos);
+}
+
+// The line as the report quotes it: one line, cut where it grows long.
+std::string quoted(std::string_view line) {
+  constexpr std::size_t kShown = 24;
+  std::string shown = text::one_line(text::cut(line, kShown));
+  if (line.size() > kShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
 }  // namespace
 
-std::string download_refusal(ReferenceList list, std::string_view bytes) {
+std::size_t list_entry_count(ReferenceList list, std::string_view bytes) {
+  std::size_t n = 0;
+  for (const std::string& line : whole_lines(bytes))
+    n += line_shape(list, line) == LineShape::Entry;
+  return n;
+}
+
+std::string download_refusal(ReferenceList list, std::string_view bytes,
+                             std::size_t entries_in_place, const LanguageTexts& t) {
   if (bytes.size() > kMaxDownloadedListBytes) return too_large();
   if (bytes.find('\0') != std::string_view::npos) return "fichier binaire (octets nuls)";
   if (holds_markup(bytes)) return "page web au lieu de la liste";
-  std::size_t entries =
-      list == ReferenceList::Clubs ? club_entry_count(bytes) : official_entry_count(bytes);
+  std::size_t entries = 0;
+  for (const std::string& line : whole_lines(bytes)) {
+    const LineShape shape = line_shape(list, line);
+    if (shape == LineShape::Foreign)
+      return (list == ReferenceList::Clubs ? t.Msg_maj_pas_clubs : t.Msg_maj_pas_indicatifs) +
+             " " + quoted(line);
+    entries += shape == LineShape::Entry;
+  }
   if (entries == 0) return "liste vide";
+  // A list that loses most of its entries at once is a cut or a wrong file.
+  if (entries * 4 < entries_in_place)
+    return t.Msg_maj_liste_courte + " " + std::to_string(entries) + " / " +
+           std::to_string(entries_in_place);
   return {};
 }
 
-std::string download_refusal_of_file(ReferenceList list, const std::string& path) {
+std::string download_refusal_of_file(ReferenceList list, const std::string& path,
+                                     const std::string& path_in_place, const LanguageTexts& t) {
   std::string bytes;
   try {
     bytes = text_file::read_all(path, kMaxDownloadedListBytes);
@@ -61,5 +139,13 @@ std::string download_refusal_of_file(ReferenceList list, const std::string& path
   } catch (const IoError& e) {
     return e.what();
   }
-  return download_refusal(list, bytes);
+  std::size_t entries_in_place = 0;
+  try {
+    if (!path_in_place.empty())
+      entries_in_place =
+          list_entry_count(list, text_file::read_all(path_in_place, kMaxReferenceListBytes));
+  } catch (const IoError&) {
+    // A list in place that cannot be read gives no measure.
+  }
+  return download_refusal(list, bytes, entries_in_place, t);
 }

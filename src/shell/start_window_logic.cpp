@@ -41,15 +41,22 @@ const std::string* selected(const std::vector<std::string>& items, int index) {
   return index >= 0 && index < static_cast<int>(items.size()) ? &items[index] : nullptr;
 }
 
+// The station's club: the selected entry, or else the club typed or loaded, without "-".
 std::string selected_club(const StartControls& c) {
   const std::string* entry = selected(c.Club_items, c.Club_index);
-  return entry ? without_dashes(*entry) : std::string();
+  return without_dashes(entry ? *entry : text::trim(c.Club_text));
 }
 
 // Index of the first entry equal to text, or -1.
 int find_entry(const std::vector<std::string>& items, const std::string& text) {
   auto it = std::find(items.begin(), items.end(), text);
   return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+// The Club box shows that text: its entry when the list has it, else the text itself.
+void show_club_text(StartControls& c, const std::string& text) {
+  c.Club_index = find_entry(c.Club_items, text);
+  c.Club_text = c.Club_index < 0 ? text : std::string();
 }
 
 // Windows-1252 capitals, as the window's upper-case boxes type them.
@@ -90,22 +97,6 @@ std::string* station_field(Session& s, StartEdit edit) {
     default:
       return nullptr;
   }
-}
-
-// After a load: the club of the file selected in Club. A club stored without the "-"
-// of its list entry (the station record never keeps them) still finds that entry.
-void select_loaded_club(StartControls& c, const std::string& club) {
-  if (club.empty()) {
-    c.Club_index = c.Club_items.empty() ? -1 : 0;
-    return;
-  }
-  int index = find_entry(c.Club_items, club);
-  if (index < 0) {
-    auto it = std::find_if(c.Club_items.begin(), c.Club_items.end(),
-                           [&](const std::string& e) { return without_dashes(e) == club; });
-    if (it != c.Club_items.end()) index = static_cast<int>(it - c.Club_items.begin());
-  }
-  if (index >= 0) c.Club_index = index;
 }
 
 // Station.dxcc and Station.continent of a call sign, from the country table.
@@ -276,11 +267,39 @@ void ComboBox_DXCCChange(Session& s, int index) {
 
 Focus ClubClick(Session& s, int index) {
   StartControls& c = s.start;
-  c.Club_index = index;
   const std::string* entry = selected(c.Club_items, index);
+  if (entry) show_club_text(c, *entry);
   if (entry && *entry == "<NM>") c.nr_club = "0";
   Controle_saisie(s);
   return Focus::Next;
+}
+
+void ClubChange(Session& s, const std::string& text) {
+  show_club_text(s.start, text);
+  Controle_saisie(s);
+}
+
+void show_loaded_club(Session& s, LogView& view) {
+  StartControls& c = s.start;
+  const std::string& club = s.station.club;
+  c.Club_text.clear();
+  if (club.empty()) {
+    c.Club_index = c.Club_items.empty() ? -1 : 0;
+    return;
+  }
+  // A club stored without the "-" of its list entry (the station record never keeps them)
+  // still finds that entry.
+  auto it = std::find(c.Club_items.begin(), c.Club_items.end(), club);
+  if (it == c.Club_items.end())
+    it = std::find_if(c.Club_items.begin(), c.Club_items.end(),
+                      [&](const std::string& e) { return without_dashes(e) == club; });
+  if (it != c.Club_items.end()) {
+    c.Club_index = static_cast<int>(it - c.Club_items.begin());
+    return;
+  }
+  c.Club_index = -1;
+  c.Club_text = club;
+  view.showInfo(s.textes.Msg_club_absent + " " + club);
 }
 
 void ClubExit(Session& s) {
@@ -357,7 +376,6 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
     StartControls& c = s.start;
     find_station_dxcc(s, c.call);
     select_dxcc(c, s.station.dxcc);
-    select_loaded_club(c, s.station.club);
   } else {
     view.beep();
     view.showError(" Ce fichier est introuvable, chargez un fichier existant...! ");

@@ -71,8 +71,14 @@ void callExit(Session& s);
 void ComboBox_DXCCChange(Session& s, int index);
 // ClubClick: an entry of Club is picked; "<NM>" gives club number "0".
 Focus ClubClick(Session& s, int index);
-// ClubExit: the station's club is the selected entry without its "-".
+// ClubChange: text typed into Club selects the entry it spells, or stays as typed.
+void ClubChange(Session& s, const std::string& text);
+// ClubExit: the station's club is the selected entry, or the club typed, without its "-".
 void ClubExit(Session& s);
+// After a work file is read: its station club is shown in Club as the entry of the list
+// that names it, or else as it stands, and the operator is told that the list lacks it;
+// OK then saves it unchanged. A file without a club shows "<NM>".
+void show_loaded_club(Session& s, LogView& view);
 // ClasseChange, ClasseClick (an entry is picked), ClasseExit (the station takes it).
 void ClasseChange(Session& s, int index);
 Focus ClasseClick(Session& s, int index);

@@ -4,6 +4,7 @@
 #include "config/smtp_guess.h"
 #include "logging/score.h"
 #include "model/work_file.h"
+#include "shell/start_window_logic.h"
 
 void load_work_file(Session& s, LogView& view, const std::string& path) {
   WorkFileRead read = Charge_fichier(s, view, path);
@@ -12,4 +13,5 @@ void load_work_file(Session& s, LogView& view, const std::string& path) {
   Recompte(s);
   if (read.email) Edit_emailChange(s, view);
   if (read.language) Charge_langue(s, view);
+  show_loaded_club(s, view);
 }

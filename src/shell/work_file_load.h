@@ -5,5 +5,6 @@ class LogView;
 struct Session;
 
 // Loads a work file (Charge_fichier), then applies what follows from what it read: the
-// SMTP server guessed from its e-mail address, and its interface language.
+// SMTP server guessed from its e-mail address, its interface language, and its station
+// club shown in the start window (show_loaded_club).
 void load_work_file(Session& s, LogView& view, const std::string& path);

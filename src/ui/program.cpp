@@ -83,7 +83,7 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   // back; the report shows in the start window once the downloads have ended.
   update_ = std::make_unique<ReferenceUpdateRunner>(*services_.downloader, kUpdateTimeBudget);
   update_->onFinished = [this](const std::string& report) {
-    start_->showUpdateReport(toQt(report));
+    start_->showUpdateReport(interfaceText(session_.textes, report));
   };
   connect(start_.get(), &StartWindow::activatedFromOutside, this, [this] {
     if (!finished_start_up_) {  // nothing goes to the network before the window is seen
@@ -106,7 +106,7 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
 }
 
 void Program::startUpdate() {
-  if (update_->start(reference_downloads(session_.files)))
+  if (update_->start(reference_downloads(session_)))
     start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
 }
 

@@ -55,6 +55,11 @@ void set_items(QComboBox* box, const std::vector<std::string>& items,
   for (const std::string& it : items) box->addItem(shown(it));
 }
 
+// The entry of the box spelled exactly by the text, or -1.
+int entry_spelled(const QComboBox* box, const QString& text) {
+  return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 }  // namespace
 
 template <typename F>
@@ -146,6 +151,8 @@ void StartWindow::buildLayout() {
   club_ = new QComboBox(this);
   club_->setObjectName("Club");
   club_->setEditable(true);
+  // A club the list lacks is kept as typed, never added to the list.
+  club_->setInsertPolicy(QComboBox::NoInsert);
   club_->setMaxVisibleItems(15);
   club_->setToolTip("Club de la station");
   club_->installEventFilter(this);
@@ -291,6 +298,9 @@ void StartWindow::wireHandlers() {
     guarded([&] { next = ClubClick(s_, index); });
     if (next == Focus::Next && club_->hasFocus()) focusNextChild();
   });
+  connect(club_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!refreshing_) guarded([&] { ClubChange(s_, fromQt(text)); });
+  });
   connect(classe_, &QComboBox::activated, this, [this](int index) {
     Focus next = Focus::Stay;
     guarded([&] { next = ClasseClick(s_, index); });
@@ -301,8 +311,10 @@ void StartWindow::wireHandlers() {
   connect(classe_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!refreshing_) guarded([&] { ClasseChange(s_, index); });
   });
-  connect(classe_, &QComboBox::editTextChanged, this, [this] {
-    if (!refreshing_) guarded([&] { ClasseChange(s_, classe_->currentIndex()); });
+  // A text typed is the category it spells, or none (OK waits for one).
+  connect(classe_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!refreshing_)
+      guarded([&] { ClasseChange(s_, entry_spelled(classe_, text)); });
   });
   connect(dxcc_, &QComboBox::activated, this,
           [this](int index) { guarded([&] { ComboBox_DXCCChange(s_, index); }); });
@@ -358,11 +370,26 @@ void StartWindow::refresh() {
     if (f.edit->text() != t) f.edit->setText(t);
   }
   set_items(club_, c.Club_items);
-  if (club_->currentIndex() != c.Club_index) club_->setCurrentIndex(c.Club_index);
+  // The entry selected, or the club typed or loaded that the list lacks. A text being
+  // typed is already shown: it is left alone, with its cursor and its completion.
+  const bool club_entry = c.Club_index >= 0 && c.Club_index < club_->count();
+  const QString club = club_entry ? club_->itemText(c.Club_index) : toQt(c.Club_text);
+  if (club_->currentText() != club) {
+    if (club_entry)
+      club_->setCurrentIndex(c.Club_index);
+    else
+      club_->setEditText(club);
+  }
   set_items(classe_, c.Classe_items);
-  if (classe_->currentIndex() != c.Classe_index) classe_->setCurrentIndex(c.Classe_index);
-  if (c.Classe_index < 0 && classe_->currentText() != toQt(s_.station.classe))
+  // The selected category. With none, a text typed is left as it stands; a category still
+  // shown gives way to the station's own (a loaded file's, when it is none of the list).
+  if (c.Classe_index >= 0) {
+    if (classe_->currentText() != classe_->itemText(c.Classe_index))
+      classe_->setCurrentIndex(c.Classe_index);
+  } else if (entry_spelled(classe_, classe_->currentText()) >= 0 &&
+             classe_->currentText() != toQt(s_.station.classe)) {
     classe_->setEditText(toQt(s_.station.classe));
+  }
   set_items(dxcc_, c.ComboBox_DXCC_items);
   if (dxcc_->currentIndex() != c.ComboBox_DXCC_index) dxcc_->setCurrentIndex(c.ComboBox_DXCC_index);
   // The backup choices are folders: system paths, not Windows-1252 texts.

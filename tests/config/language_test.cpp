@@ -368,6 +368,8 @@ TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguageParts) {
   const std::string loaded = s.textes.Msg_nom_fichier;
   const std::string absent = s.textes.Msg_qso_absents;
   const std::string indent(16, ' ');
+  const std::string shorter = s.textes.Msg_maj_liste_courte;
+  const std::string report = " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9" "chec (";
   const struct Case {
     std::string shown;
     std::vector<TextSpan> language_parts;
@@ -381,6 +383,9 @@ TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguageParts) {
       {s.textes.Msg_qso_sans_date + " 2, 5\n\n" + s.textes.Msg_export_sans_eux,
        {{0, s.textes.Msg_qso_sans_date.size()},
         {s.textes.Msg_qso_sans_date.size() + 7, s.textes.Msg_export_sans_eux.size()}}},
+      // A reason within the update report, and the club after the message.
+      {report + shorter + " 2 / 30)", {{report.size(), shorter.size()}}},
+      {s.textes.Msg_club_absent + " \xC9TOILE", {{0, s.textes.Msg_club_absent.size()}}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(language_text_spans(s.textes, c.shown), c.language_parts) << c.shown;

@@ -1,5 +1,7 @@
 #include "config/reference_update.h"
 
+#include "config/language.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -175,6 +177,84 @@ TEST_F(RealDownloadTest, FilesThatAreNoListLeaveTheOldOneAndSayWhy) {
   }
 }
 
+// Text that is neither markup nor binary, from a real server through the real download
+// path: only a real list replaces the one in place; every other answer leaves both lists
+// byte for byte as they were and the report says why.
+TEST_F(RealDownloadTest, OnlyARealListReplacesTheListsInPlace) {
+  const std::string clubs = read_file(KOVA_SOURCE_DIR "/data/KOVA_CLUBS.TXT");  // 30 clubs
+  const std::string stations = read_file(KOVA_SOURCE_DIR "/data/KOVA_OFF_STN.txt");  // 5 calls
+  std::string new_clubs = clubs;
+  new_clubs.replace(new_clubs.find("BEACON\r\n"), 8, "BEACON-2\r\nNORD-EST\r\n");
+  const std::string new_stations = stations + "Q7NEW\r\n";
+  const auto report = [](const std::string& clubs_end, const std::string& stations_end) {
+    return " Mise \xE0 jour de KOVA_CLUBS.txt" + clubs_end +
+           "\n\r Mise \xE0 jour de KOVA_OFF_STN.txt" + stations_end + "\n\r";
+  };
+  const std::string failed = ": \xE9" "chec (";
+  const std::string not_clubs = failed + "ce n'est pas une liste de clubs, ligne refus\xE9" "e : ";
+  const std::string not_calls =
+      failed + "ce n'est pas une liste d'indicatifs, ligne refus\xE9" "e : ";
+  const std::string shorter =
+      failed + "liste bien plus courte que celle en place, entr\xE9" "es : ";
+  const struct Case {
+    const char* what;
+    std::string clubs_body, stations_body;
+    std::string report;
+    bool replaced;
+  } cases[] = {
+      {"JSON error", "{\"error\":\"Account suspended\"}", "{\"error\":\"Account suspended\"}",
+       report(not_clubs + "\"{\"error\":\"Account suspen...\")",
+              not_calls + "\"{\"error\":\"Account suspen...\")"),
+       false},
+      {"a few lines of punctuation", "%%$#@!~^&*\r\n;;;\r\n", "...\r\n!!\r\n",
+       report(not_clubs + "\"%%$#@!~^&*\")", not_calls + "\"...\")"), false},
+      {"captive portal notice", "Please sign in to continue\r\n", "Please sign in to continue\r\n",
+       report(not_clubs + "\"Please sign in to contin...\")",
+              not_calls + "\"Please sign in to contin...\")"),
+       false},
+      {"2 entries replacing 30", "ALPHA-CW\r\nBEACON\r\n", "Q1KOVA\r\n",
+       report(shorter + "2 / 30)", shorter + "1 / 5)"), false},
+      {"valid lists", new_clubs, new_stations, report(" r\xE9ussie", " r\xE9ussie"), true},
+  };
+  for (const Case& c : cases) {
+    write_file(dir.file("KOVA_CLUBS.txt"), clubs);
+    write_file(dir.file("KOVA_OFF_STN.txt"), stations);
+    publish("KOVA_CLUBS.txt", c.clubs_body);
+    publish("KOVA_OFF_STN.txt", c.stations_body);
+    HttpTestServer server(site.path());
+    ASSERT_TRUE(server.ready());
+    EXPECT_EQ(update_from(server.port()), c.report) << c.what;
+    if (c.replaced)
+      expect_files(new_clubs, new_stations);
+    else
+      expect_files(clubs, stations);
+  }
+}
+
+// The reason of a refusal is worded in the interface language.
+TEST_F(RealDownloadTest, TheReasonIsInTheInterfaceLanguage) {
+  s.files.Dossier_langues = KOVA_SOURCE_DIR "/data/Langues";
+  write_file(dir.file("KOVA_CLUBS.txt"), read_file(KOVA_SOURCE_DIR "/data/KOVA_CLUBS.TXT"));
+  publish("KOVA_CLUBS.txt", "Account suspended\r\n");
+  publish("KOVA_OFF_STN.txt", "Q1KOVA\r\n");
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  const struct Case {
+    int langue;
+    std::string reason;
+  } cases[] = {
+      {2, "not a club list, line refused: \"Account suspended\""},
+      {3, "keine Clubliste, abgelehnte Zeile: \"Account suspended\""},
+      {4, "geen clublijst, geweigerde regel: \"Account suspended\""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(choose_language(s, view, c.langue));
+    const std::string shown = update_from(server.port());
+    EXPECT_NE(shown.find("KOVA_CLUBS.txt: \xE9" "chec (" + c.reason + ")"), std::string::npos)
+        << shown;
+  }
+}
+
 // The downloader stops a body larger than its limit, whatever the check would say.
 TEST_F(RealDownloadTest, BodyOverTheDownloaderLimitIsStopped) {
   publish("KOVA_CLUBS.txt", std::string(5000, 'A'));
@@ -247,7 +327,7 @@ TEST_F(RealDownloadTest, ASharedDeadlineOrACancelEndsTheDownloads) {
   SilentListener silent;
   write_file(dir.file("SETUP_KOVA.ini"), "[Lien_Site]\r\nsite_BD=http://127.0.0.1:" +
                                              std::to_string(silent.port()) + "/\r\n");
-  const std::vector<ReferenceDownload> downloads = reference_downloads(s.files);
+  const std::vector<ReferenceDownload> downloads = reference_downloads(s);
   ASSERT_EQ(downloads.size(), 2u);
   {
     CurlDownloader patient(3, 60);  // each file alone could wait a minute
@@ -290,7 +370,7 @@ TEST_F(ReferenceUpdateTest, AReadOnlyProgramFolderReceivesNoDownload) {
   folders.program_writable = false;
   folders.user = {dir.file("user"), dir.file("docs")};
   choose_layout(s.files, folders);
-  const std::vector<ReferenceDownload> shipped_site = reference_downloads(s.files);
+  const std::vector<ReferenceDownload> shipped_site = reference_downloads(s);
   ASSERT_EQ(shipped_site.size(), 2u);
   EXPECT_EQ(shipped_site[0].url, "http://shipped.example/KOVA_CLUBS.txt");
   EXPECT_EQ(shipped_site[0].path, dir.file("user/KOVA_CLUBS.txt"));

@@ -410,6 +410,61 @@ TEST_F(StartWindowTest, LoadingRestoresTheStationAndSelectsItsClub) {
   EXPECT_TRUE(view.errors.empty());
 }
 
+// A club the list lacks, typed or read from a work file, stays the station's club: a load
+// shows it as it stands and says so in the file's language, and OK writes it back.
+TEST_F(StartWindowTest, AClubTheListLacksIsKeptThroughLoadAndOk) {
+  const struct Case {
+    const char* typed;   // into the Club box before the first OK
+    std::string stored;  // the club line of the work file
+    int selected;        // Club_index after the load
+    std::string shown;   // the box's text when it is no entry
+    bool reported;
+  } cases[] = {
+      {"ZULU-9", "ZULU9", -1, "ZULU9", true},
+      {" \xC9TOILE ", "\xC9TOILE", -1, "\xC9TOILE", true},
+      {"REF", "REF", 2, "", false},
+      {"AB-CD", "ABCD", 1, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fill_station();
+    BitBtn_creerClick(s, view, work_file("club"));
+    ClubChange(s, c.typed);
+    ClubExit(s);
+    EXPECT_EQ(s.station.club, c.stored);
+    ASSERT_TRUE(BitBtn_OKClick(s, view));
+    ASSERT_EQ(text_file::read_lines(work_file("club.160"))[5], c.stored);
+
+    ClubClick(s, 3);  // another club on screen before the load
+    view.infos.clear();
+    SpeedButton_fichier_chargerClick(s, view, work_file("club.160"));
+    EXPECT_EQ(s.start.Club_index, c.selected);
+    EXPECT_EQ(s.start.Club_text, c.shown);
+    if (c.reported) {
+      EXPECT_EQ(view.infos, std::vector<std::string>{s.textes.Msg_club_absent + " " + c.stored});
+    } else {
+      EXPECT_TRUE(view.infos.empty());
+    }
+    ASSERT_TRUE(BitBtn_OKClick(s, view));
+    EXPECT_EQ(text_file::read_lines(work_file("club.160"))[5], c.stored);
+    EXPECT_EQ(s.station.club, c.stored);
+  }
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(StartWindowTest, TypingInClubSelectsTheEntryItSpells) {
+  ClubChange(s, "GQR");
+  EXPECT_EQ(s.start.Club_index, -1);
+  ClubChange(s, "GQRP");
+  EXPECT_EQ(s.start.Club_index, 3);
+  EXPECT_EQ(s.start.Club_text, "");
+  ClubExit(s);
+  EXPECT_EQ(s.station.club, "GQRP");
+  ClubChange(s, "");
+  ClubExit(s);
+  EXPECT_EQ(s.station.club, "");
+}
+
 TEST_F(StartWindowTest, OkStoresTheStationWritesTheFileAndKeepsTheContestDatesOnceLogged) {
   fill_station();
   BitBtn_creerClick(s, view, work_file("essai"));

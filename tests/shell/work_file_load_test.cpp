@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/file_locations.h"
 #include "model/session.h"
@@ -48,6 +49,41 @@ TEST_F(WorkFileLoadTest, AppliesTheAddressAndLanguageTheFileGot) {
     load_work_file(t, view, dir.file("log.160"));
     EXPECT_EQ(t.start.Edit_smtp, c.smtp) << c.name;
     EXPECT_EQ(t.textes.Msg_nom_fichier != "before", c.language_applied) << c.name;
+  }
+}
+
+// Whichever window loads it, the file's club replaces the one on screen; a club the list
+// lacks is kept as it stands and reported in the file's language, here Hungarian.
+TEST_F(WorkFileLoadTest, TheFilesClubReplacesTheOneOnScreen) {
+  std::string hungarian = read_file(kFixture);
+  hungarian.replace(hungarian.find("\r\n1\r\nWform1:"), 12, "\r\n5\r\nWform1:");
+  write_file(dir.file("log.160"), hungarian);
+  const struct Case {
+    const char* entry;  // of the club list, beside "<NM>" and "REF"
+    int selected;
+    const char* shown;  // the Club box's text when it is no entry
+    bool reported;
+  } cases[] = {
+      {"AB-CD", 1, "", false},
+      {"ZULU", -1, "ABCD", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Session t{clock};
+    t.files = s.files;
+    t.start.Club_items = {"<NM>", c.entry, "REF"};
+    t.start.Club_index = 2;
+    view.infos.clear();
+    load_work_file(t, view, dir.file("log.160"));
+    EXPECT_EQ(t.start.Club_index, c.selected);
+    EXPECT_EQ(t.start.Club_text, c.shown);
+    ASSERT_EQ(t.textes.code_page, 1250);
+    if (c.reported) {
+      EXPECT_NE(t.textes.Msg_club_absent, LanguageTexts().Msg_club_absent);
+      EXPECT_EQ(view.infos, std::vector<std::string>{t.textes.Msg_club_absent + " ABCD"});
+    } else {
+      EXPECT_TRUE(view.infos.empty());
+    }
   }
 }
 

@@ -5,7 +5,11 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <filesystem>
+
+#include "support/http_test_server.h"
 #include "support/local_smtp_server.h"
+#include "support/temp_dir.h"
 #include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
@@ -71,6 +75,37 @@ TEST_F(BackgroundUpdateTest, ASilentUpdateServerNeitherBlocksTheStartWindowNorTa
   program.reset();
 }
 
+// A list the update refuses is reported in the interface language, its letters read in
+// the code page of the language file, and the list in place stays as it was.
+TEST_F(BackgroundUpdateTest, ARefusedListIsReportedInTheInterfaceLanguage) {
+  TempDir site;
+  const std::string folder = site.path() + "/Concours/KOVA_160Z/";
+  std::filesystem::create_directories(folder);
+  write_file(folder + "KOVA_CLUBS.txt", "ALPHA-CW\r\nBEACON\r\n");  // 2 clubs for the 30
+  write_file(folder + "KOVA_OFF_STN.txt", read_file(dir.file("KOVA_OFF_STN.txt")));
+  const std::string clubs = read_file(dir.file("KOVA_CLUBS.TXT"));
+  HttpTestServer server(site.path());
+  ASSERT_TRUE(server.ready());
+  write_file(dir.file("SETUP_KOVA.ini"),
+             "[Lien_Site]\r\nsite_BD=" + server.url() + "Concours/KOVA_160Z/\r\n");
+  write_file(dir.file("KOVA_160.ini"), "[Langage]\r\nLg=5\r\n");
+  CurlDownloader curl(2, 10);
+  ProgramServices services;
+  services.downloader = &curl;
+  program = std::make_unique<Program>(dir.path(), clock, services);
+  program->start();
+
+  auto* report = program->startWindow().findChild<QLabel*>("Label_mise_a_jour");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return report->text().contains("KOVA_OFF_STN.txt"); }, 20000));
+  EXPECT_TRUE(report->text().contains(QString::fromUtf8(
+      "KOVA_CLUBS.txt: échec (a lista sokkal rövidebb az előzőnél, bejegyzések: 2 / 30)")))
+      << report->text().toStdString();
+  EXPECT_TRUE(report->text().contains(QString::fromUtf8("KOVA_OFF_STN.txt réussie")));
+  EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.TXT")), clubs);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("KOVA_CLUBS.txt")));
+  program.reset();
+}
+
 // A second activation while the downloads run starts no second update.
 TEST_F(BackgroundUpdateTest, AnUpdateStartsOnlyWhenTheLastOneHasEnded) {
   SilentListener silent;
@@ -82,9 +117,9 @@ TEST_F(BackgroundUpdateTest, AnUpdateStartsOnlyWhenTheLastOneHasEnded) {
   program = std::make_unique<Program>(dir.path(), clock, services);
   program->start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return program->referenceUpdate().running(); }, kPatienceMs));
-  EXPECT_FALSE(program->referenceUpdate().start(reference_downloads(program->session().files)));
+  EXPECT_FALSE(program->referenceUpdate().start(reference_downloads(program->session())));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !program->referenceUpdate().running(); }, kPatienceMs));
-  EXPECT_TRUE(program->referenceUpdate().start(reference_downloads(program->session().files)));
+  EXPECT_TRUE(program->referenceUpdate().start(reference_downloads(program->session())));
   program.reset();  // cancels the running update at once
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "model/session.h"
 #include "ui/qt_text.h"
 
 namespace {
@@ -35,6 +36,21 @@ TEST(QtTextEdge, ShownTextRoundTripsEveryUsedByte) {
     EXPECT_EQ(fromQt(toQt(byte)), byte) << b;
   }
   EXPECT_EQ(toQt("\x80\xE9"), QString::fromUtf8("€é"));
+}
+
+// Texts of a Central European language file within a shown text read in its code page,
+// wherever they stand; the program's own words and the names around them in Windows-1252.
+TEST(QtTextEdge, LanguageTextsAnywhereInAShownTextTakeTheirCodePage) {
+  LanguageTexts hungarian;
+  hungarian.code_page = 1250;
+  hungarian.Msg_maj_liste_courte = "r\xF6videbb az el\xF5z\xF5n\xE9l:";  // rövidebb az előzőnél:
+  hungarian.Msg_club_absent = "megtartjuk:";
+  const std::string report =
+      " Mise \xE0 jour: \xE9" "chec (" + hungarian.Msg_maj_liste_courte + " 2 / 30)";
+  EXPECT_EQ(interfaceText(hungarian, report),
+            QString::fromUtf8(" Mise à jour: échec (rövidebb az előzőnél: 2 / 30)"));
+  EXPECT_EQ(interfaceText(hungarian, hungarian.Msg_club_absent + " \xD5RS\xC9G"),
+            QString::fromUtf8("megtartjuk: ÕRSÉG"));
 }
 
 TEST(QtTextEdge, PathsKeepTheSystemsBytes) {

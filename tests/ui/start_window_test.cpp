@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,17 @@
 
 namespace {
 
-using StartWindowUiTest = ProgramFixture;
+struct StartWindowUiTest : ProgramFixture {
+  // Starts the program and waits until its start window is active and its update reported.
+  StartWindow& openStartWindow() {
+    program->start();
+    waitForUpdateReport(2);
+    StartWindow& w = program->startWindow();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
+    return w;
+  }
+};
 
 template <typename W = QLineEdit>
 W* control(Program& p, const char* name) {
@@ -138,6 +149,89 @@ TEST_F(StartWindowUiTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
     }
   }
   EXPECT_FALSE(program->session().log.Modifie);
+}
+
+// A work file whose station club the club list lacks: the club stays in the Club box as
+// the file has it, the operator is told, and OK writes it back.
+TEST_F(StartWindowUiTest, AStationClubTheListLacksIsKeptAndReported) {
+  const std::string path = dir.file("Files/other.160");
+  std::filesystem::create_directories(dir.file("Files"));
+  write_file(path, earlier_work_file("KLUB 99"));
+  program->start();
+  waitForUpdateReport(2);
+  StartWindow& w = program->startWindow();
+  w.choosePath = [&](StartWindow::FileChoice) { return QString::fromStdString(path); };
+  QTest::mouseClick(control<QToolButton>(*program, "SpeedButton_fichier_charger"), Qt::LeftButton);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Le club de la station n'est pas dans la liste des "
+                                              "clubs, il est gard\u00e9 tel quel : KLUB 99"));
+  EXPECT_EQ(control<QComboBox>(*program, "Club")->currentText(), "KLUB 99");
+
+  auto* ok = control<QPushButton>(*program, "BitBtn_OK");
+  ASSERT_TRUE(ok->isEnabled());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+  const std::vector<std::string> lines = text_file::read_lines(path);
+  ASSERT_GT(lines.size(), 6u);
+  EXPECT_EQ(lines[5], "KLUB 99");
+  EXPECT_EQ(program->session().station.club, "KLUB 99");
+  EXPECT_EQ(boxes.texts.size(), 1) << "OK says nothing more";
+}
+
+// The OK rule, by keyboard: with a work file made, OK turns on only once the last
+// required station field is typed, and off again as soon as any of them is emptied.
+TEST_F(StartWindowUiTest, OkFollowsTheRequiredStationFieldsTypedAndEmptied) {
+  StartWindow& w = openStartWindow();
+  ASSERT_TRUE(w.isActiveWindow());
+  w.choosePath = [&](StartWindow::FileChoice) {
+    return QString::fromStdString(dir.file("Files/rule.160"));
+  };
+  QTest::mouseClick(control<QPushButton>(*program, "BitBtn_creer"), Qt::LeftButton);
+  auto* ok = control<QPushButton>(*program, "BitBtn_OK");
+
+  // Clicks into the field (the text of a box with a list), selects its text with Ctrl+A and
+  // types over it (Backspace for nothing), as an operator.
+  auto type_over = [&](const char* name, const char* typed) {
+    auto* box = w.findChild<QComboBox*>(name);
+    QLineEdit* e = box ? box->lineEdit() : control(*program, name);
+    QTest::mouseClick(e, Qt::LeftButton);
+    ASSERT_TRUE(e->hasFocus()) << name;
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    if (*typed)
+      QTest::keyClicks(e, typed);
+    else
+      QTest::keyClick(e, Qt::Key_Backspace);
+    ASSERT_EQ(e->text().isEmpty(), !*typed) << name;
+  };
+  const struct {
+    const char* name;
+    const char* typed;
+  } required[] = {{"call", "f6abc"},  {"nr_club", "12"}, {"Classe", "C"},     {"Prenom", "jean"},
+                  {"nom", "dupont"}, {"Ville", "lyon"},  {"Zip", "69000"}, {"pays", "france"}};
+  for (const auto& f : required) {
+    EXPECT_FALSE(ok->isEnabled()) << "before " << f.name;
+    type_over(f.name, f.typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ASSERT_TRUE(ok->isEnabled());
+  for (const auto& f : required) {
+    type_over(f.name, "");
+    EXPECT_FALSE(ok->isEnabled()) << f.name << " emptied";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(ok->isEnabled()) << f.name << " left empty";
+    type_over(f.name, f.typed);
+    EXPECT_TRUE(ok->isEnabled()) << f.name << " typed again";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(ok->isEnabled()) << f.name << " left typed";
+  }
+  // The category typed is completed to its entry, which OK saves.
+  EXPECT_EQ(control<QComboBox>(*program, "Classe")->currentText(), "C: KOVA P<=10W");
+  // The street is not among them.
+  type_over("rue", "");
+  EXPECT_TRUE(ok->isEnabled());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  ASSERT_TRUE(program->logWindow().isVisible());
+  EXPECT_EQ(program->session().station.classe, "C: KOVA P<=10W");
 }
 
 TEST_F(StartWindowUiTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced) {
