@@ -354,7 +354,10 @@ TEST_F(ChargeLangueTest, EachLanguageSaysWhyNoPasswordGoesInClear) {
     EXPECT_NE(read_in(why, s.textes.code_page).find(c.word), std::u32string::npos);
     for (SmtpSecurity encrypted : {SmtpSecurity::StartTls, SmtpSecurity::Tls})
       EXPECT_NE(why.find(security_label(encrypted)), std::string::npos) << why;
-    EXPECT_EQ(language_text_length(s.textes, why), why.size()) << "read in its code page";
+    const std::vector<TextSpan> parts = language_text_spans(s.textes, why);
+    ASSERT_EQ(parts.size(), 1u) << "read in its code page";
+    EXPECT_EQ(parts[0].start, 0u);
+    EXPECT_EQ(parts[0].length, why.size());
   }
 }
 
