@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -44,17 +46,38 @@ void ServiceProcess::start(std::vector<std::string> args, const std::string& log
   // A descriptor given as 3 that already is 3 is copied first: dup2 onto itself would leave
   // it closed at the exec.
   const int given = fd3 == 3 ? ::fcntl(fd3, F_DUPFD_CLOEXEC, 4) : fd3;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  if (given >= 0) posix_spawn_file_actions_adddup2(&actions, given, 3);
-  const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int exec_failed[2] = {-1, -1};  // closed by a good exec, written to by a failed one
+  if (out < 0 || ::pipe2(exec_failed, O_CLOEXEC) != 0) {
+    if (out >= 0) ::close(out);
+    if (given != fd3) ::close(given);
+    throw std::runtime_error("cannot start " + args[0] + ": no log or pipe");
+  }
+  const pid_t test = ::getpid();
+  pid_ = ::fork();
+  int error = errno;  // why fork failed; below, why the exec failed
+  if (pid_ == 0) {
+    // Only calls safe between fork and exec. The program ends with the test, however the
+    // test ends (a time limit kills it): no server outlives it holding a port or a display.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != test) ::_exit(127);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    if (given >= 0) ::dup2(given, 3);
+    ::execve(argv[0], argv.data(), envp.data());
+    error = errno;
+    [[maybe_unused]] ssize_t n = ::write(exec_failed[1], &error, sizeof error);
+    ::_exit(127);
+  }
+  ::close(exec_failed[1]);
+  ::close(out);
   if (given != fd3) ::close(given);
-  if (rc != 0) {
+  const bool started = pid_ > 0 && ::read(exec_failed[0], &error, sizeof error) == 0;
+  ::close(exec_failed[0]);
+  if (!started) {
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
-    throw std::runtime_error("cannot start " + args[0]);
+    throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(error));
   }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 // A program a test starts beside it (a server, a window manager), ended with the object:
-// SIGTERM, then waited for.
+// SIGTERM, then waited for; ended as well when the test process ends in any other way.
 class ServiceProcess {
  public:
   ServiceProcess() = default;
