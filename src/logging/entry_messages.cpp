@@ -1,13 +1,13 @@
 #include "logging/entry_messages.h"
 
-#include <array>
+#include "model/localized_text.h"
 
 namespace {
 
 constexpr std::size_t kMessages = 2;
 
 // Indexed by language code - 1, then by EntryMessage.
-const std::array<std::array<const char*, kMessages>, 5> kTexts{{
+const LocalizedTexts<kMessages> kTexts{{
     // French
     {{
         "%1 n'est pas un indicatif : ce QSO ne compte pas tant qu'il n'est pas corrig\xE9",
@@ -39,8 +39,5 @@ const std::array<std::array<const char*, kMessages>, 5> kTexts{{
 }  // namespace
 
 std::string entry_message(int langue, EntryMessage which, const std::string& value) {
-  const int index = langue >= 1 && langue <= 5 ? langue - 1 : 0;
-  std::string text = kTexts[index][static_cast<std::size_t>(which)];
-  if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
-  return text;
+  return localized_text(kTexts, langue, static_cast<std::size_t>(which), value);
 }

@@ -15,13 +15,12 @@ bool logged_elsewhere(const std::vector<int>* rows, int row) {
   return rows && std::any_of(rows->begin(), rows->end(), [&](int r) { return r != row; });
 }
 
-// Whether the call was worked on the contest day of `day` in a row other than row itself.
-bool worked_on(const Session& s, const std::vector<int>* rows, int row, const std::string& day) {
-  if (!rows || day.empty()) return false;
-  const ContestCalendar calendar(s.log);
-  const std::string key = calendar.day_key(day);
+// Whether the call was worked on the contest day `day_key` in a row other than row itself.
+bool worked_on(const Session& s, const ContestCalendar& calendar, const std::vector<int>* rows,
+               int row, const std::string& day_key) {
+  if (!rows || day_key.empty()) return false;
   return std::any_of(rows->begin(), rows->end(), [&](int r) {
-    return r != row && calendar.day_key(s.Grille.cell(C::Day, r)) == key;
+    return r != row && calendar.day_key(s.Grille.cell(C::Day, r)) == day_key;
   });
 }
 
@@ -40,12 +39,14 @@ void Cherche_partiels(Session& s, int row, const std::string& typed) {
   const QsoTable& g = s.Grille;
   std::string day = g.cell(C::Day, row);
   if (day.empty()) day = g.cell(C::Day, row - 1);  // deferred entry takes the day above
+  const ContestCalendar calendar(s.log);
+  const std::string day_key = day.empty() ? std::string() : calendar.day_key(day);
 
   auto push = [&](const std::string& call, bool from_log) {
     const std::vector<int>* rows = from_log ? log.rows_of(call) : nullptr;
     d.Calls_Partiels.push_back(call);
     d.Calls_Partiels_source.push_back(!from_log                       ? PartialSource::Master
-                                      : worked_on(s, rows, row, day) ? PartialSource::WorkedToday
+                                      : worked_on(s, calendar, rows, row, day_key) ? PartialSource::WorkedToday
                                                                      : PartialSource::Log);
   };
 

@@ -1,13 +1,13 @@
 #include "model/file_messages.h"
 
-#include <array>
+#include "model/localized_text.h"
 
 namespace {
 
 constexpr std::size_t kMessages = 5;
 
 // Indexed by language code - 1, then by FileMessage.
-const std::array<std::array<const char*, kMessages>, 5> kTexts{{
+const LocalizedTexts<kMessages> kTexts{{
     // French (codes 0 and 1, and any unknown code)
     {{
         "Le fichier %1 existe d\xE9j\xE0. Voulez-vous le remplacer ?",
@@ -59,8 +59,5 @@ const std::array<std::array<const char*, kMessages>, 5> kTexts{{
 }  // namespace
 
 std::string file_message(int langue, FileMessage which, const std::string& name) {
-  int index = langue >= 1 && langue <= 5 ? langue - 1 : 0;
-  std::string text = kTexts[index][static_cast<std::size_t>(which)];
-  if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, name);
-  return text;
+  return localized_text(kTexts, langue, static_cast<std::size_t>(which), name);
 }

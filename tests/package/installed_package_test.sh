@@ -53,6 +53,15 @@ new_home() {
   [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/$1"
   echo "$work/$1"
 }
+# Asks a condition (a command) again and again until it holds or the bound in seconds is
+# reached; false then.
+wait_for() {
+  local deadline=$((SECONDS + $2))
+  until "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 # The command prefix that runs a program as that user with the given home, in `user`.
 user_prefix() {
   user=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$1" QT_QPA_PLATFORM=offscreen
@@ -69,17 +78,19 @@ home=$(new_home start)
 user_prefix "$home"
 "${user[@]}" "$root/usr/bin/KOVA_160Z" >"$work/start.log" 2>&1 &
 pid=$!
-# Waits, within a bound that a busy machine does not reach, until the folders are prepared
-# or the program has ended.
 prepared() {
   [ -d "$home/Documents/KOVA160" ] && [ -f "$home/.local/share/kova160/KOVA_CLUBS.txt" ]
 }
-for _ in $(seq 600); do prepared || ! kill -0 "$pid" 2>/dev/null && break; sleep 0.1; done
-# Still running a moment later: it did not end after preparing them (a lower bound only:
-# a busy machine makes this wait no less sure).
-sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$work/start.log" >&2; fail "the packaged program did not start"; }
-kill "$pid"; wait "$pid" 2>/dev/null || true; pid=
+prepared_or_ended() { prepared || ! kill -0 "$pid" 2>/dev/null; }
+# The condition asked again and again, as QTRY_VERIFY does, within a bound that a busy
+# machine does not reach; the outcome is checked, never a time waited.
+wait_for prepared_or_ended 60 || fail "the packaged program neither prepared its folders nor ended"
+prepared || { cat "$work/start.log" >&2; fail "the packaged program ended before preparing its folders"; }
+# It did not end after preparing them: the stop signal is what ends it (status 143), not an
+# exit of its own.
+kill "$pid" 2>/dev/null || true
+status=0; wait "$pid" 2>/dev/null || status=$?; pid=
+[ "$status" -eq 143 ] || { cat "$work/start.log" >&2; fail "the packaged program did not keep running (status $status)"; }
 [ -f "$home/.local/share/kova160/KOVA_CLUBS.txt" ] || fail "the club list was not copied for the user"
 [ -d "$home/Documents/KOVA160" ] || fail "no work-file folder in the user's documents"
 

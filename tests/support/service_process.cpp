@@ -152,10 +152,10 @@ int start_on_free_port(ServiceProcess& server, Transport transport,
     const std::vector<std::string> command = args(port);
     name = command[0];
     server.start(command, log, env);
-    while (server.running() && std::chrono::steady_clock::now() < deadline) {
-      if (holds_local_port(server.pid(), port, transport)) return port;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // Ready once this very process holds the port; ended, it is started again on another.
+    if (wait_until([&] { return !server.running() || holds_local_port(server.pid(), port, transport); }) &&
+        server.running())
+      return port;
   }
   server.stop();
   throw std::runtime_error(name + " did not start on a free port: " + read_file(log));
