@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
+// Empty hours that the plot keeps inside a run of hours with contacts.
+constexpr int kLongestPause = 2;
 
 // A contact of the log as the statistics read it.
 struct Counted {
@@ -70,15 +72,23 @@ std::vector<HourStats> hours_of(const std::vector<Counted>& contacts) {
   return hours;
 }
 
+long long hour_count(const HourStats& h) { return day_number(h.day) * 24 + h.hour; }
+
 std::vector<TenMinutes> ten_minutes_of(const std::vector<Counted>& contacts,
                                        const std::vector<HourStats>& hours) {
   std::vector<TenMinutes> slots;
-  // Each date's hours from its first contact's to its last contact's.
+  // Every hour of a run of hours with contacts, across midnight too; more than
+  // kLongestPause empty hours end a run, and the next run follows at once.
   for (std::size_t first = 0; first < hours.size();) {
     std::size_t last = first;
-    while (last + 1 < hours.size() && hours[last + 1].day == hours[first].day) ++last;
-    for (int minute = hours[first].hour * 60; minute < (hours[last].hour + 1) * 60; minute += 10)
-      slots.push_back(TenMinutes{ContactMoment{hours[first].day, minute}});
+    while (last + 1 < hours.size() &&
+           hour_count(hours[last + 1]) - hour_count(hours[last]) <= kLongestPause + 1)
+      ++last;
+    for (long long hour = hour_count(hours[first]); hour <= hour_count(hours[last]); ++hour) {
+      const Date day = add_days(hours[first].day, static_cast<int>(hour / 24 - hour_count(hours[first]) / 24));
+      for (int minute = 0; minute < 60; minute += 10)
+        slots.push_back(TenMinutes{ContactMoment{day, static_cast<int>(hour % 24) * 60 + minute}});
+    }
     first = last + 1;
   }
   Running running;

@@ -43,8 +43,10 @@ struct ContestStats {
   BestRate best_10min;
   BestRate best_60min;
   std::vector<HourStats> hours;  // in time order
-  // Every ten minutes of each contest date, from its first contact's hour to its last
-  // contact's hour, the dates one after the other.
+  // Every ten minutes of the runs of hours with contacts, from a run's first contact's hour
+  // to its last contact's hour, across midnight; up to two empty hours stay inside a run,
+  // a longer pause ends it and the next run follows at once (two nights one after the
+  // other).
   std::vector<TenMinutes> ten_minutes;
 };
 

@@ -94,7 +94,7 @@ TEST_F(NightLog, BestRatesStartAtAContactAndSpanMidnight) {
   EXPECT_EQ(minute_count(*st.best_60min.start), minute_count(at(5, 23, 52)));
 }
 
-TEST_F(NightLog, TenMinutesCoverEachDateFromItsFirstToItsLastHour) {
+TEST_F(NightLog, TenMinutesCoverTheNightAcrossMidnight) {
   const ContestStats st = contest_stats(s);
   ASSERT_EQ(st.ten_minutes.size(), 6u + 12u);  // 23:xx on the 5th, 00:xx and 01:xx on the 6th
   EXPECT_EQ(minute_count(st.ten_minutes.front().start), minute_count(at(5, 23, 0)));
@@ -108,6 +108,36 @@ TEST_F(NightLog, TenMinutesCoverEachDateFromItsFirstToItsLastHour) {
     SCOPED_TRACE(c.slot);
     EXPECT_EQ(st.ten_minutes[c.slot].contacts, c.contacts);
     EXPECT_EQ(st.ten_minutes[c.slot].score, c.score);
+  }
+}
+
+// After the last hour with contacts (01:xx on the 6th), up to two empty hours stay in the
+// plot; after a longer pause the next contact's hour follows at once.
+TEST_F(NightLog, APauseOfMoreThanTwoHoursIsLeftOutOfThePlot) {
+  const struct Case {
+    const char* time;
+    std::size_t slots;
+    int first_after;  // minutes of the slot after 01:50
+    std::size_t slot_of_contact;
+  } cases[] = {
+      {"03:30", 18 + 12, 2 * 60, 18 + 6 + 3},  // 02:xx empty, 03:xx
+      {"04:10", 18 + 18, 2 * 60, 18 + 12 + 1},  // 02:xx and 03:xx empty, 04:xx
+      {"05:00", 18 + 6, 5 * 60, 18},           // three empty hours: 05:xx follows 01:xx
+      {"22:59", 18 + 6, 22 * 60, 18 + 5},      // the next night
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    export_sample::Row late = {"06/12/2026", c.time, "9", "OK1AA", "599", "G", "NM", "0", "2", ""};
+    clear_log(s);
+    SetUp();
+    add_contact(s, late);
+    const ContestStats st = contest_stats(s);
+    ASSERT_EQ(st.ten_minutes.size(), c.slots);
+    EXPECT_EQ(st.ten_minutes[18].start.day, (Date{2026, 12, 6}));
+    EXPECT_EQ(st.ten_minutes[18].start.minutes, c.first_after);
+    EXPECT_EQ(st.ten_minutes[c.slot_of_contact].contacts, 1);
+    // The dated contacts' 26 points and the new one's 2, times 3 multipliers.
+    EXPECT_EQ(st.ten_minutes.back().score, (26 + 2) * 3);
   }
 }
 
