@@ -174,6 +174,11 @@ void StatsWindow::showFigures() {
   table_->setFocus();
 }
 
+void StatsWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (QWidget* log = parentWidget()) log->activateWindow();
+}
+
 void StatsWindow::savePicture() {
   const int lg = s_.station.langue;
   const std::string path = picturePath();

@@ -19,6 +19,10 @@ class StatsWindow : public QDialog {
   // Where the picture goes: the work file's name with "_stats.png"; empty with no work file.
   std::string picturePath() const;
 
+ protected:
+  // The log window takes the keys again.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void savePicture();
 
