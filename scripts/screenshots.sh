@@ -15,7 +15,7 @@ for size in 1366x768 1920x1080; do
   done
 done
 for language in fr en; do
-  for window in start_window log_window mail_window; do
+  for window in start_window log_window mail_window stats_window; do
     cp "screenshots/${window}_${language}_1366x768.png" "data/guide/${window}_${language}.png"
   done
 done

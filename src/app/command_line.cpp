@@ -13,6 +13,17 @@ void describe_command_line(QCommandLineParser& parser) {
       "exports, and mailing of the Cabrillo log.");
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      "stats",
+      "Print the statistics of a work file, tab-separated, and end without a window: contacts, "
+      "dupes, points, multipliers, score, best_10min and best_60min (contacts per hour and "
+      "start), and one hour line per UTC hour (contacts, points, new multipliers).",
+      "work-file"));
+  parser.addOption(QCommandLineOption(
+      "stats-png",
+      "Write the statistics picture of a work file to the PNG file given after it "
+      "(--stats-png FILE.160 OUT.png), without a window or a display.",
+      "work-file"));
   parser.addPositionalArgument(
       "work-file", "A work file (.160) to open: the start window shows it loaded.", "[work-file]");
 }
@@ -22,7 +33,27 @@ CommandLine read_command_line(const QStringList& arguments) {
   describe_command_line(parser);
   parser.process(arguments);
   CommandLine line;
-  const QStringList files = parser.positionalArguments();
+  QStringList files = parser.positionalArguments();
+  auto fail = [](const char* why) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), why);
+    std::exit(1);
+  };
+  auto absolute = [](const QString& path) {
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+  };
+  if (parser.isSet("stats") && parser.isSet("stats-png"))
+    fail("--stats and --stats-png are asked one at a time.");
+  if (parser.isSet("stats")) {
+    if (!files.isEmpty()) fail("--stats takes one work file and nothing else.");
+    line.stats_file = absolute(parser.value("stats"));
+    return line;
+  }
+  if (parser.isSet("stats-png")) {
+    if (files.size() != 1) fail("--stats-png takes a work file and the PNG file to write.");
+    line.picture_file = absolute(parser.value("stats-png"));
+    line.picture_out = absolute(files.front());
+    return line;
+  }
   if (files.size() > 1) {
     std::fprintf(stderr, "%s: only one work file can be opened.\n",
                  qPrintable(QCoreApplication::applicationName()));

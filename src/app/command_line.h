@@ -7,6 +7,10 @@ class QCommandLineParser;
 // What the command line asks of the program.
 struct CommandLine {
   std::string work_file;  // absolute path of a work file to open, or empty
+  // --stats FILE: print the work file's statistics and end, no window.
+  std::string stats_file;
+  // --stats-png FILE OUT.png: write the statistics picture of the work file and end.
+  std::string picture_file, picture_out;
 };
 
 // The program's options and argument. --help, the manual page and the parser all read them

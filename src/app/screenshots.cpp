@@ -14,6 +14,7 @@
 #include "logging/score.h"
 #include "model/log_model.h"
 #include "model/session.h"
+#include "model/text_util.h"
 #include "platform/clock.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
@@ -23,6 +24,7 @@
 #include "ui/program.h"
 #include "ui/qt_text.h"
 #include "ui/start_window.h"
+#include "ui/stats_window.h"
 
 namespace {
 
@@ -55,6 +57,33 @@ void fill_demo(Session& s, LogView& view, const std::string& folder) {
   Affiche_titre(s);
   Calcule_multis(s);
   Controle_saisie(s);
+}
+
+// Two evenings of contacts for the statistics window, the rate rising and falling.
+void fill_demo_night(Session& s) {
+  s.station.indicatif = "F6ABC";
+  s.log.Date_jour1 = "05/12/2026";
+  s.log.Date_jour2 = "06/12/2026";
+  QsoTable& g = s.Grille;
+  g.setRowCount(2);
+  g.writeHeaders();
+  int r = 1;
+  auto add = [&](const std::string& day, int minute) {
+    g.setRowCount(r + 2);
+    const int n = r;
+    g.setCell(QsoTable::Day, r, day);
+    g.setCell(QsoTable::Time, r, text::pad2(minute / 60 % 24) + ":" + text::pad2(minute % 60));
+    g.setCell(QsoTable::QsoNr, r, std::to_string(n));
+    g.setCell(QsoTable::Call, r, "F" + std::to_string(n % 9) + "A" + std::to_string(n));
+    g.setCell(QsoTable::Pts, r, n % 19 == 0 ? "0" : n % 5 == 0 ? "5" : n % 2 ? "1" : "2");
+    g.setCell(QsoTable::Mul, r, n % 19 == 0 ? "*DUPE*" : n % 11 == 1 ? " CLUB" : "");
+    ++r;
+  };
+  // Evening 1 from 19:00 to 01:30, evening 2 from 19:00 to 23:00: a contact every one to
+  // six minutes, faster in the first hours.
+  for (int m = 19 * 60; m < 25 * 60 + 30; m += 1 + (m / 7) % (m < 22 * 60 ? 3 : 6))
+    add(m < 24 * 60 ? "1" : "2", m);
+  for (int m = 19 * 60; m < 23 * 60; m += 1 + (m / 5) % 5) add("2", m);
 }
 
 void save(QWidget& w, const QString& folder, const QString& name) {
@@ -99,6 +128,12 @@ int main(int argc, char** argv) {
   program.mailWindow().show();
   RadioDialog radio(program.session().radio.settings);
   radio.show();
+  Session night(clock);
+  fill_demo_night(night);
+  night.station.langue = program.session().station.langue;
+  StatsWindow stats(night);
+  stats.showFigures();
+  stats.show();
   program.view().stateChanged();
   QTimer::singleShot(1500, [&] {
     save(program.startWindow(), out, "start_window" + tag);
@@ -106,6 +141,7 @@ int main(int argc, char** argv) {
     save(program.mailWindow(), out, "mail_window" + tag);
     save(program.aboutBox(), out, "about_box" + tag);
     save(radio, out, "radio_dialog" + tag);
+    save(stats, out, "stats_window" + tag);
     app.quit();
   });
   return app.exec();

@@ -2,6 +2,7 @@
 
 #include "export/contact_date.h"
 #include "logging/entry_rules.h"
+#include "model/contest_calendar.h"
 #include "model/session.h"
 #include "model/text_util.h"
 
@@ -10,10 +11,16 @@ namespace {
 constexpr int kFirstYear = 1930;
 }  // namespace
 
-std::optional<Date> contact_day(const LogFields& log, const std::string& day_cell) {
-  const auto day = parse_short_date(date_of_contact(log, day_cell));
+namespace {
+std::optional<Date> day_from(const ContestCalendar& calendar, const std::string& day_cell) {
+  const auto day = calendar.date_of(day_cell);
   if (!day || day->year < kFirstYear) return std::nullopt;
   return day;
+}
+}  // namespace
+
+std::optional<Date> contact_day(const LogFields& log, const std::string& day_cell) {
+  return day_from(ContestCalendar(log), day_cell);
 }
 
 std::optional<int> contact_minutes(const std::string& time_cell) {
@@ -26,19 +33,24 @@ bool is_contact_row(const QsoTable& g, int row) {
   return row >= 1 && row < g.lastRow() && !text::trim(g.cell(QsoTable::Call, row)).empty();
 }
 
-std::optional<ContactMoment> contact_moment(const Session& s, int row) {
-  const QsoTable& g = s.Grille;
-  const auto day = contact_day(s.log, g.cell(QsoTable::Day, row));
+std::optional<ContactMoment> contact_moment(const ContestCalendar& calendar, const QsoTable& g,
+                                            int row) {
+  const auto day = day_from(calendar, g.cell(QsoTable::Day, row));
   const auto minutes = contact_minutes(g.cell(QsoTable::Time, row));
   if (!day || !minutes) return std::nullopt;
   return ContactMoment{*day, *minutes};
 }
 
+std::optional<ContactMoment> contact_moment(const Session& s, int row) {
+  return contact_moment(ContestCalendar(s.log), s.Grille, row);
+}
+
 std::vector<DatedContact> dated_contacts(const Session& s) {
+  const ContestCalendar calendar(s.log);
   std::vector<DatedContact> contacts;
   for (int r = 1; r < s.Grille.lastRow(); ++r)
     if (is_contact_row(s.Grille, r))
-      if (const auto when = contact_moment(s, r)) contacts.push_back({r, *when});
+      if (const auto when = contact_moment(calendar, s.Grille, r)) contacts.push_back({r, *when});
   return contacts;
 }
 

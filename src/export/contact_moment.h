@@ -7,6 +7,7 @@
 
 struct LogFields;
 struct Session;
+class ContestCalendar;
 class QsoTable;
 
 // When a contact was made, as every export reads it from the grid: the text report, the
@@ -29,6 +30,9 @@ std::optional<int> contact_minutes(const std::string& time_cell);
 bool is_contact_row(const QsoTable& g, int row);
 // The moment of a contact row; nullopt when its date or its time cannot be read.
 std::optional<ContactMoment> contact_moment(const Session& s, int row);
+// The same through a calendar made once, for a pass over the whole log.
+std::optional<ContactMoment> contact_moment(const ContestCalendar& calendar, const QsoTable& g,
+                                            int row);
 // A contact row the exports write, with its moment.
 struct DatedContact {
   int row;

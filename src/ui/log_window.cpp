@@ -32,6 +32,8 @@
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
+#include "stats/live_rate.h"
+#include "stats/stats_texts.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -44,6 +46,7 @@
 #include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
+#include "ui/stats_window.h"
 #include "ui/text_look.h"
 
 namespace {
@@ -88,7 +91,13 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   label1_ = new QLabel("Clubs           ", panel2);
   label1_->setObjectName("Label1");
   label1_->setFixedWidth(120);
+  // The rate of the last 10 and 60 minutes, after every contact and every minute.
+  rate_ = new QLabel(panel2);
+  rate_->setObjectName("Label_rate");
+  rate_->setStyleSheet("color: yellow;");
   p2->addWidget(label2_, 1);
+  p2->addWidget(rate_);
+  p2->addSpacing(12);
   p2->addWidget(label1_);
   column->addWidget(panel2);
 
@@ -273,6 +282,9 @@ void LogWindow::buildMenus() {
   keyFor(qso, "Mode_direct", {Qt::CTRL | Qt::Key_T});
   keyFor(qso, "Mode_differe", {Qt::CTRL | Qt::Key_D});
   keyFor(qso, "Calcul", {Qt::Key_F9});
+  QAction* statistics = item(qso, "Statistiques1", "Statistiques");
+  statistics->setShortcut(Qt::CTRL | Qt::Key_G);
+  connect(statistics, &QAction::triggered, this, &LogWindow::showStatistics);
   qso->addSeparator();
   keyFor(qso, "SpeedButton_fontup", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
   QAction* smaller = item(qso, "FontSmaller", "Caract\u00e8res de la grille plus petits");
@@ -406,7 +418,24 @@ void LogWindow::refresh() {
   }
   for (const auto& [button, action] : keyed_) action->setEnabled(button->isEnabled());
   showPartialCalls();
+  showRate();
   grille_->followCore();
+}
+
+void LogWindow::showRate() {
+  const QString rate = toQt(live_rate_line(s_));
+  if (rate_->text() != rate) rate_->setText(rate);
+  QAction* statistics = findChild<QAction*>("Statistiques1");
+  const QString title = toQt(stats_text(s_.station.langue, StatsText::Title)) + "...";
+  if (statistics->text() != title) statistics->setText(title);
+}
+
+void LogWindow::showStatistics() {
+  if (!stats_) stats_ = new StatsWindow(s_, this);
+  run_guarded(view_, [&] { stats_->showFigures(); });
+  stats_->show();
+  stats_->raise();
+  stats_->activateWindow();
 }
 
 void LogWindow::showPartialCalls() {

@@ -18,6 +18,7 @@ class ClubsPanel;
 class QsoTableModel;
 class RadioKeyer;
 class QtView;
+class StatsWindow;
 struct Session;
 
 // The log window: tool bar, status strip, QSO grid, clubs panel and info strip over the
@@ -40,6 +41,8 @@ class LogWindow : public QMainWindow {
   // The close sequence ran and the window closed (the program then ends).
   bool closedForGood() const { return closed_; }
   RadioKeyer* radioKeyer() const { return radio_; }
+  // The statistics window, made when first opened (nullptr before).
+  StatsWindow* statsWindow() const { return stats_; }
 
  Q_SIGNALS:
   void backToStart();
@@ -67,6 +70,9 @@ class LogWindow : public QMainWindow {
   void byeClicked();
   void helpClicked();
   void radioSettings();
+  void showStatistics();
+  // The live rate and the statistics item in the interface language.
+  void showRate();
   // F1 is help, or the first CW message while a keyer is configured (help is then Shift+F1).
   void placeHelpKey();
   template <typename F>
@@ -82,12 +88,14 @@ class LogWindow : public QMainWindow {
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
+  QLabel* rate_ = nullptr;
   QLabel* statictext1_ = nullptr;
   QLabel* statictext2_ = nullptr;
   QToolButton* mode_direct_ = nullptr;
   QToolButton* mode_differe_ = nullptr;
   QTimer* timer1_ = nullptr;
   RadioKeyer* radio_ = nullptr;
+  StatsWindow* stats_ = nullptr;
   bool closed_ = false;
   std::map<std::string, std::string> applied_texts_;
   std::vector<std::pair<QToolButton*, QAction*>> keyed_;

@@ -6,13 +6,24 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QImage>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "app/man_page.h"
+#include "export/export_sample.h"
+#include "export/text_report.h"
+#include "logging/score.h"
 #include "model/session.h"
+#include "model/text_file.h"
+#include "model/work_file.h"
+#include "refdata/country_table.h"
+#include "refdata/reference_files.h"
 #include "shell/start_window_logic.h"
 #include "ui/start_window.h"
+#include "ui/stats_chart.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -148,6 +159,127 @@ TEST(CommandLineArguments, WorkFileArgumentBecomesAnAbsolutePath) {
       {{"KOVA_160Z", "log.160"}, (here + "/log.160").toStdString()},
   };
   for (const Case& c : cases) EXPECT_EQ(read_command_line(c.arguments).work_file, c.work_file);
+}
+
+// The sample logs as work files: the export sample, a generated night, and the model's
+// small log.
+std::vector<std::string> sample_work_files(const TempDir& dir) {
+  std::vector<std::string> files{std::string(KOVA_TEST_DATA_DIR) + "/model/small_log.160"};
+  for (int generated : {0, 130}) {
+    FakeClock clock;
+    Session s(clock);
+    ScriptedView view;
+    if (generated == 0)
+      export_sample::fill_sample_log(s);
+    else
+      export_sample::fill_generated_log(s, generated);
+    s.start.call = s.station.indicatif;
+    files.push_back(dir.file("sample" + std::to_string(generated) + ".160"));
+    EXPECT_TRUE(Sauve_fichier(s, view, files.back())) << files.back();
+  }
+  return files;
+}
+
+// The summary of the text report the program writes for a work file (QSO valides, points,
+// multipliers, score): the file loaded in this process with the program folder's lists,
+// counted, and its report read back.
+std::vector<long long> text_report_summary(const std::string& path) {
+  FakeClock clock;
+  Session s(clock);
+  ScriptedView view;
+  s.files.Dossier_programme = std::string(KOVA_PROGRAM_DIR) + "/";
+  EXPECT_TRUE(Charge_references(s, view));
+  Charge_fichier(s, view, path);
+  s.station.dxcc = Cherche_DXCC(s, s.start.call);
+  s.station.continent = Continent_DXCC(s, s.station.dxcc);
+  Recompte(s);
+  std::ostringstream out;
+  write_text_report(s, out);
+  const QRegularExpressionMatch m =
+      QRegularExpression("\\r\\n +(\\d+) +(\\d+) +(\\d+) +- (\\d+) -\\r\\n")
+          .match(QString::fromLatin1(out.str().c_str()));
+  EXPECT_TRUE(m.hasMatch());
+  return {m.captured(1).toLongLong(), m.captured(2).toLongLong(), m.captured(3).toLongLong(),
+          m.captured(4).toLongLong()};
+}
+
+TEST(StatisticsCommand, StatsPrintsTheTextReportsScoreWithNoDisplay) {
+  TempDir dir;
+  for (const std::string& file : sample_work_files(dir)) {
+    SCOPED_TRACE(file);
+    const ProgramRun r = run_program({"--stats", QString::fromStdString(file)});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    std::map<QString, QStringList> lines;
+    int hours = 0;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
+      const QStringList fields = line.split('\t');
+      hours += fields[0] == "hour" ? 1 : 0;
+      lines[fields[0]] = fields.mid(1);
+    }
+    const std::vector<long long> summary = text_report_summary(file);
+    ASSERT_EQ(summary.size(), 4u);
+    EXPECT_EQ(lines["points"], QStringList{QString::number(summary[1])});
+    EXPECT_EQ(lines["multipliers"], QStringList{QString::number(summary[2])});
+    EXPECT_EQ(lines["score"], QStringList{QString::number(summary[3])});
+    EXPECT_GT(summary[3], 0);
+    EXPECT_TRUE(QRegularExpression("^\\d+$").match(lines["contacts"].value(0)).hasMatch());
+    for (const char* best : {"best_10min", "best_60min"})
+      EXPECT_TRUE(QRegularExpression("^\\d+ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")
+                      .match(lines[best].join(' '))
+                      .hasMatch())
+          << best;
+    EXPECT_GE(hours, 1);
+  }
+}
+
+TEST(StatisticsCommand, StatsPngWritesThePictureWithNoDisplay) {
+  TempDir dir;
+  const std::string file = sample_work_files(dir).back();
+  const QString png = QString::fromStdString(dir.file("night.png"));
+  const ProgramRun r = run_program({"--stats-png", QString::fromStdString(file), png});
+  ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, "");
+  const QImage picture(png);
+  ASSERT_EQ(picture.size(), kStatsPictureSize);
+  // The bars are drawn: their colour fills some pixels.
+  int bar_pixels = 0;
+  for (int y = 0; y < picture.height(); y += 2)
+    for (int x = 0; x < picture.width(); x += 2)
+      bar_pixels += picture.pixelColor(x, y) == QColor(70, 130, 180) ? 1 : 0;
+  EXPECT_GT(bar_pixels, 500);
+}
+
+TEST(StatisticsCommand, AFileThatCannotBeReadOrHoldsNoContactEndsWithOne) {
+  TempDir dir;
+  // A work file with the station and no contact.
+  {
+    FakeClock clock;
+    Session s(clock);
+    ScriptedView view;
+    export_sample::set_station(s);
+    export_sample::clear_log(s);
+    ASSERT_TRUE(Sauve_fichier(s, view, dir.file("empty.160")));
+  }
+  text_file::write_or_throw(dir.file("garbage.160"), "not a work file\r\n");
+  const QString png = QString::fromStdString(dir.file("out.png"));
+  const struct Case {
+    QStringList arguments;
+    QString says;
+  } cases[] = {
+      {{"--stats", QString::fromStdString(dir.file("missing.160"))}, "missing.160"},
+      {{"--stats", QString::fromStdString(dir.file("garbage.160"))}, "garbage.160"},
+      {{"--stats", QString::fromStdString(dir.file("empty.160"))}, "no contact"},
+      {{"--stats-png", QString::fromStdString(dir.file("empty.160")), png}, "no contact"},
+      {{"--stats-png", QString::fromStdString(dir.file("empty.160"))}, "PNG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ProgramRun r = run_program(c.arguments);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(png));
 }
 
 }  // namespace

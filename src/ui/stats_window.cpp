@@ -1,0 +1,197 @@
+#include "ui/stats_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "logging/score.h"
+#include "model/io_error.h"
+#include "model/session.h"
+#include "model/text_util.h"
+#include "stats/contest_stats.h"
+#include "stats/picture_path.h"
+#include "stats/stats_texts.h"
+#include "ui/qt_text.h"
+#include "ui/stats_chart.h"
+
+namespace {
+
+enum Column { DayCol, HourCol, ContactsCol, DupesCol, PointsCol, MultsCol, ScoreCol, kColumns };
+
+std::string moment_text(const ContactMoment& m) {
+  return format_short_date(m.day) + " " + text::pad2(m.minutes / 60) + ":" +
+         text::pad2(m.minutes % 60);
+}
+
+QTableWidgetItem* cell(const QString& text, bool bold = false) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  if (bold) {
+    QFont f = item->font();
+    f.setBold(true);
+    item->setFont(f);
+    item->setBackground(QColor(230, 236, 245));
+  }
+  return item;
+}
+
+}  // namespace
+
+StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s_(session) {
+  setObjectName("Form_stats");
+  auto* column = new QVBoxLayout(this);
+  totals_ = new QLabel(this);
+  totals_->setObjectName("Stats_totals");
+  QFont big = totals_->font();
+  big.setBold(true);
+  big.setPointSize(big.pointSize() + 2);
+  totals_->setFont(big);
+  best10_ = new QLabel(this);
+  best10_->setObjectName("Stats_best10");
+  best60_ = new QLabel(this);
+  best60_->setObjectName("Stats_best60");
+  auto* rates = new QHBoxLayout;
+  rates->addWidget(best10_);
+  rates->addSpacing(30);
+  rates->addWidget(best60_);
+  rates->addStretch(1);
+  column->addWidget(totals_);
+  column->addLayout(rates);
+
+  chart_ = new QChartView(this);
+  chart_->setObjectName("Stats_chart");
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setFocusPolicy(Qt::NoFocus);
+  chart_->setMinimumHeight(280);
+  column->addWidget(chart_, 3);
+
+  table_ = new QTableWidget(0, kColumns, this);
+  table_->setObjectName("Stats_hours");
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setTabKeyNavigation(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  column->addWidget(table_, 2);
+
+  auto* buttons = new QHBoxLayout;
+  saved_ = new QLabel(this);
+  saved_->setObjectName("Stats_saved");
+  saved_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  save_ = new QPushButton(this);
+  save_->setObjectName("Stats_save");
+  save_->setAutoDefault(false);
+  close_ = new QPushButton(this);
+  close_->setObjectName("Stats_close");
+  close_->setAutoDefault(false);
+  buttons->addWidget(saved_, 1);
+  buttons->addWidget(save_);
+  buttons->addWidget(close_);
+  column->addLayout(buttons);
+  connect(save_, &QPushButton::clicked, this, &StatsWindow::savePicture);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+
+  // Fits a 1366x768 screen with its panel.
+  QSize size(1120, 700);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
+  resize(size);
+}
+
+std::string StatsWindow::picturePath() const { return stats_picture_path(s_.files); }
+
+void StatsWindow::showFigures() {
+  const int lg = s_.station.langue;
+  auto t = [lg](StatsText which, const std::vector<std::string>& values = {}) {
+    return toQt(stats_text(lg, which, values));
+  };
+  setWindowTitle(t(StatsText::Title) + " - " + toQt(s_.station.indicatif));
+  save_->setText(t(StatsText::SavePicture));
+  close_->setText(t(StatsText::Close));
+  saved_->clear();
+
+  sum_score(s_);  // the totals from the cells as they stand, as the report reads them
+  const ContestStats st = contest_stats(s_);
+  totals_->setText(t(StatsText::Contacts) + " " + QString::number(st.contacts) + "    " +
+                   t(StatsText::Dupes) + " " + QString::number(st.dupes) + "    " +
+                   t(StatsText::Points) + " " + QString::number(st.points) + "    " +
+                   t(StatsText::Multipliers) + " " + QString::number(st.multipliers) + "    " +
+                   t(StatsText::Score) + " " + QString::number(st.score));
+  auto best = [&](StatsText which, const BestRate& b) {
+    return t(which, {std::to_string(b.rate), b.start ? moment_text(*b.start) : "-"});
+  };
+  best10_->setText(best(StatsText::Best10, st.best_10min));
+  best60_->setText(best(StatsText::Best60, st.best_60min));
+
+  auto* chart = new QChart;
+  fill_stats_chart(*chart, st, StatsPictureText{s_.station.indicatif, lg});
+  QChart* old = chart_->chart();
+  chart_->setChart(chart);
+  delete old;
+
+  table_->setHorizontalHeaderLabels({t(StatsText::Day), t(StatsText::UtcHour),
+                                     t(StatsText::Contacts), t(StatsText::Dupes),
+                                     t(StatsText::Points), t(StatsText::NewMultipliers),
+                                     t(StatsText::Score)});
+  table_->setRowCount(0);
+  auto add_row = [&](const QString& day, const QString& hour, const HourStats& h, bool total) {
+    const int r = table_->rowCount();
+    table_->insertRow(r);
+    const QString values[kColumns] = {day,
+                                      hour,
+                                      QString::number(h.contacts),
+                                      QString::number(h.dupes),
+                                      QString::number(h.points),
+                                      QString::number(h.new_multipliers),
+                                      QString::number(h.score)};
+    for (int c = 0; c < kColumns; ++c) table_->setItem(r, c, cell(values[c], total));
+  };
+  // Each date's hours, then the date's total.
+  HourStats day_total;
+  for (std::size_t i = 0; i < st.hours.size(); ++i) {
+    const HourStats& h = st.hours[i];
+    const QString date = toQt(format_short_date(h.day));
+    add_row(date, QString::fromStdString(text::pad2(h.hour) + ":00"), h, false);
+    day_total.contacts += h.contacts;
+    day_total.dupes += h.dupes;
+    day_total.points = saturating_add(day_total.points, h.points);
+    day_total.new_multipliers += h.new_multipliers;
+    day_total.score = h.score;
+    if (i + 1 == st.hours.size() || st.hours[i + 1].day != h.day) {
+      add_row(t(StatsText::DayTotal, {format_short_date(h.day)}), {}, day_total, true);
+      day_total = HourStats{};
+    }
+  }
+  table_->setCurrentCell(0, 0);
+  table_->setFocus();
+}
+
+void StatsWindow::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (QWidget* log = parentWidget()) log->activateWindow();
+}
+
+void StatsWindow::savePicture() {
+  const int lg = s_.station.langue;
+  const std::string path = picturePath();
+  if (path.empty()) {
+    saved_->setText(toQt(stats_text(lg, StatsText::SaveLogFirst)));
+    return;
+  }
+  const std::string shown = text::from_utf8(path);
+  try {
+    save_stats_picture(contest_stats(s_), StatsPictureText{s_.station.indicatif, lg}, path);
+    saved_->setText(toQt(stats_text(lg, StatsText::PictureSaved, {shown})));
+  } catch (const IoError& e) {
+    saved_->setText(toQt(stats_text(lg, StatsText::PictureFailed, {shown})) + " (" +
+                    toQt(e.what()) + ")");
+  }
+}
