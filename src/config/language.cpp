@@ -111,6 +111,8 @@ bool Charge_langue(Session& s, LogView& view) {
 
   s.textes = std::move(t);
   s.display.Label3 = s.textes.Form1[std::string(kModeIndicatorKey)];
+  // The clock's status line is made again in the new language, not at its next tick.
+  s.display.Label2.clear();
   view.stateChanged();
   return true;
 }

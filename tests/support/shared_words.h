@@ -18,7 +18,7 @@ inline bool only_shared_words(std::string_view utf8) {
       "OK", "TXT", "ADIF", "ADI", "CABRILLO", "Cabrillo", "LOG", "Log", "rigctld", "cwdaemon", "wpm",
       "TU", "STARTTLS", "TLS", "DL", "PA", "HA", "Nil", "CR", "Bye", "UTC", "Pts", "Mul",
       "pts", "multis",
-      "RST",
+      "RST", "CC", "port",
       // Words that French shares with English...
       "Date", "Message", "Messages", "Radio", "Export", "Info", "Version", "Zip",
       // ... and with German.
