@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and saves a PNG of each window (real windows under Xvfb)
-# into ./screenshots, on a 1366x768 and a 1920x1080 screen, in French, English and
-# Hungarian; the French and English ones of the small screen become the user guide's
+# into ./screenshots, on a 1366x768 and a 1920x1080 screen, in the five interface
+# languages; the French and English ones of the small screen become the user guide's
 # pictures (data/guide).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ scripts/install-deps.sh
 scripts/build.sh
 mkdir -p screenshots data/guide
 for size in 1366x768 1920x1080; do
-  for language in fr:1 en:2 hu:5; do
+  for language in fr:1 en:2 de:3 nl:4 hu:5; do
     xvfb-run -a -s "-screen 0 ${size}x24" \
       build/program/kova_screenshots "$PWD/screenshots" "${language#*:}" "${language%:*}_${size}"
   done

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   program.logWindow().show();
   program.aboutBox().show();
   program.mailWindow().show();
-  RadioDialog radio(program.session().radio.settings);
+  RadioDialog radio(program.session().radio.settings, program.session().textes);
   radio.show();
   Session night(clock);
   fill_demo_night(night);

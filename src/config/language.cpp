@@ -38,6 +38,21 @@ void read_section(const ini_file::Ini& ini, std::string_view section,
   }
 }
 
+// A line of a file holds one line of text: a message's line breaks are written \n and \r.
+std::string line_breaks(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (text[at] == '\\' && (next == 'n' || next == 'r')) {
+      out += next == 'n' ? '\n' : '\r';
+      ++at;
+    } else {
+      out += text[at];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string language_file_name(int code) {
@@ -88,8 +103,16 @@ bool Charge_langue(Session& s, LogView& view) {
     t.*m.field = ini_file::text(ini, textes_section.c_str(), std::string(m.key).c_str(),
                                 std::string(m.missing).c_str());
 
+  t.program.reserve(kTxtCount);
+  for (const ProgramText& p : kProgramTexts)
+    t.program.push_back(line_breaks(ini_file::text(ini, std::string(p.section).c_str(),
+                                                   std::string(p.key).c_str(),
+                                                   std::string(p.french).c_str())));
+
   s.textes = std::move(t);
   s.display.Label3 = s.textes.Form1[std::string(kModeIndicatorKey)];
+  // The clock's status line is made again in the new language, not at its next tick.
+  s.display.Label2.clear();
   view.stateChanged();
   return true;
 }
@@ -100,22 +123,33 @@ bool choose_language(Session& s, LogView& view, int code) {
 }
 
 std::vector<TextSpan> language_text_spans(const LanguageTexts& t, const std::string& shown) {
-  std::vector<const std::string*> texts;
+  std::vector<std::string> texts;
+  // A text with "%1"... stands in pieces around the names and numbers put in.
   auto consider = [&](const std::string& text) {
     auto beyond_ascii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    if (std::any_of(text.begin(), text.end(), beyond_ascii)) texts.push_back(&text);
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+      const bool value = at + 1 < text.size() && text[at] == '%' && text[at + 1] >= '1' &&
+                         text[at + 1] <= '9';
+      if (!value && at < text.size()) continue;
+      const std::string piece = text.substr(from, at - from);
+      if (std::any_of(piece.begin(), piece.end(), beyond_ascii)) texts.push_back(piece);
+      from = at + 2;
+      ++at;
+    }
   };
   for (const auto* section : {&t.Form2, &t.Form1})
     for (const auto& [key, text] : *section) consider(text);
   consider(t.Form_mail_caption);
   for (const MessageKey& m : kTextesKeys) consider(t.*m.field);
+  for (const std::string& text : t.program) consider(text);
 
   std::vector<TextSpan> spans;
   for (std::size_t at = 0; at < shown.size();) {
     std::size_t longest = 0;
-    for (const std::string* text : texts)
-      if (text->size() > longest && shown.compare(at, text->size(), *text) == 0)
-        longest = text->size();
+    for (const std::string& text : texts)
+      if (text.size() > longest && shown.compare(at, text.size(), text) == 0)
+        longest = text.size();
     if (longest == 0) {
       ++at;
       continue;

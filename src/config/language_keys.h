@@ -53,7 +53,7 @@ inline constexpr std::array<LanguageKey, 38> kForm2Keys{{
     {"Label_UTC.Caption", "D\xE9" "calage UTC "},
     {"Label_club.Caption", "Club"},
     {"Label2.Caption", "Fichier Existant"},
-    {"Label_classe.Caption", "Category"},
+    {"Label_classe.Caption", "Cat\xE9gorie"},
     {"Label5.Caption", "s\xE9" "curit\xE9 sur"},
     {"Label3.Caption", "Sauvegarde"},
     {"PAnel2.Caption", "Caract\xE9ristiques de la station"},

@@ -23,6 +23,7 @@ bool install_download(Downloader& downloader, const ReferenceDownload& d, std::s
   const std::string fetched = dest + ".download";
   if (!downloader.download(d.url, fetched)) {
     std::remove(fetched.c_str());
+    why = d.texts.text(Txt::MsgDownloadFailed);
     return false;
   }
   why = download_refusal_of_file(d.list, fetched, d.in_place, d.texts);
@@ -66,10 +67,8 @@ std::string reference_update_report(const std::vector<ReferenceDownload>& downlo
   for (std::size_t i = 0; i < downloads.size(); ++i) {
     const bool ok = i < results.size() && results[i].ok;
     const std::string why = i < results.size() ? results[i].why : std::string();
-    report += " Mise \xE0 jour de " + downloads[i].file +
-              (ok ? " r\xE9ussie"
-                  : ": \xE9"
-                    "chec");
+    const LanguageTexts& t = downloads[i].texts;
+    report += " " + t.text(ok ? Txt::MsgUpdateDone : Txt::MsgUpdateFailed, {downloads[i].file});
     if (!why.empty()) report += " (" + why + ")";
     report += "\n\r";
   }

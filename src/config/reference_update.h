@@ -46,9 +46,9 @@ std::vector<ReferenceDownload> reference_downloads(const Session& s);
 // Fetches one file and installs it when download_refusal accepts it; a refused file is
 // removed and the old one kept. Touches no session, so a worker thread may run it.
 ReferenceOutcome fetch_reference(const ReferenceDownload& download, Downloader& downloader);
-// The report: one line per file (" Mise à jour de <file> réussie" or ": échec", a
-// refusal's reason in brackets after it), each ended by LF CR; a download without a
-// result (not tried) counts as failed.
+// The report in the interface language: one line per file (" Mise à jour de <file> réussie"
+// or ": échec", the reason in brackets after it: the download failed, or why the file was
+// refused), each ended by LF CR; a download without a result (not tried) counts as failed.
 std::string reference_update_report(const std::vector<ReferenceDownload>& downloads,
                                     const std::vector<ReferenceOutcome>& results);
 // Downloads the two reference files into the program folder, one after the other, and

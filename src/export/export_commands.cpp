@@ -1,11 +1,13 @@
 #include "export/export_commands.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "export/adif.h"
 #include "export/cabrillo.h"
 #include "export/contact_moment.h"
 #include "export/text_report.h"
+#include "model/file_locations.h"
 #include "model/io_error.h"
 #include "model/log_view.h"
 #include "model/session.h"
@@ -78,21 +80,20 @@ void Ecrire_exports(Session& s, LogView& view) {
   Export_Cabrillo(s);
 }
 
-std::string EcrireLog_message(const LanguageTexts& textes) {
-  return "----------     Text File (TXT), ADIF file (ADI), Cabrillo File (LOG) " +
-         textes.Msg_cree + "    ----------";
-}
-
-std::string ExportADIF_message(const FileLocations& files) {
-  const std::string name =
-      text::upper_ascii(text::from_utf8(files.Nom_fichier.substr(0, files.Nom_fichier.find('.'))));
-  return kIndent + name + ".ADI saved        " + "\n\r" + kIndent + name + ".LOG saved        ";
+std::string Export_message(const LanguageTexts& textes, const FileLocations& files) {
+  const std::filesystem::path base(Base_export(files));
+  std::string message = textes.text(Txt::MsgExportFiles) + " " + textes.Msg_cree + "\n\r" +
+                        textes.text(Txt::MsgExportFolder,
+                                    {text::from_utf8(base.parent_path().string())});
+  for (const char* extension : {".TXT", ".ADI", ".LOG"})
+    message += "\n\r" + kIndent + text::from_utf8(base.filename().string()) + extension;
+  return message;
 }
 
 bool EcrireLogClick(Session& s, LogView& view) {
-  return export_and_tell(s, view, EcrireLog_message(s.textes));
+  return export_and_tell(s, view, Export_message(s.textes, s.files));
 }
 
 bool ExportADIF1Click(Session& s, LogView& view) {
-  return export_and_tell(s, view, ExportADIF_message(s.files));
+  return export_and_tell(s, view, Export_message(s.textes, s.files));
 }

@@ -10,16 +10,15 @@ struct Session;
 // The first failure throws IoError and the later files are not written.
 void Ecrire_exports(Session& s, LogView& view);
 
-// Message shown after the EcrireLog button wrote the three files.
-std::string EcrireLog_message(const LanguageTexts& textes);
-// Message shown after the "Export ADIF, CABRILLO et TXT" menu item wrote the three files.
-std::string ExportADIF_message(const FileLocations& files);
+// Message shown after the three files were written, in the interface language: what they
+// are, the folder, and their names as they are on disk.
+std::string Export_message(const LanguageTexts& textes, const FileLocations& files);
 
-// The EcrireLog button: writes the three files, then shows EcrireLog_message; on a failed
+// The EcrireLog button: writes the three files, then shows Export_message; on a failed
 // write shows the error instead. True when the three files were written.
 // Contacts without a readable date or time (see contact_moment) are first named in a
 // question: Cancel writes nothing and puts the cursor on the first one's day or time; OK
 // writes the files without them and the message counts them.
 bool EcrireLogClick(Session& s, LogView& view);
-// The ExportADIF1 menu item: the same with ExportADIF_message.
+// The ExportADIF1 menu item: the same.
 bool ExportADIF1Click(Session& s, LogView& view);

@@ -28,6 +28,6 @@ bool Remplit_historique(Session& s, int row) {
   if (!filled) return false;
   // A club from the history is checked as a typed one: the list may have changed since.
   if (club_empty && !e.club.empty()) validite_club(s, e.club, row);
-  s.display.Statictext1 = call + " : nom, club et num\xE9ro repris de l'historique";
+  s.display.Statictext1 = s.textes.text(Txt::MsgHistoryFilled, {call});
   return true;
 }

@@ -54,10 +54,10 @@ void check_typed_day(Session& s, LogView& view, int row) {
   std::string t = text::trim(g.cell(C::Day, row));
   if (t != "1" && t != "2") {
     view.beep();
-    view.showError("  Attention, Day nr = 1 ou Day nr= 2  ");
+    view.showError(s.textes.text(Txt::MsgDayOneOrTwo));
   } else if (row > 1 && t == "1" && g.cell(C::Day, row - 1) == "2") {
     view.beep();
-    view.showError("  Attention, le jour saisi est ant\xE9rieur au pr\xE9" "c\xE9" "dent...!  ");
+    view.showError(s.textes.text(Txt::MsgDayBeforePrevious));
   }
 }
 
@@ -66,7 +66,7 @@ void check_typed_time(Session& s, LogView& view, int row) {
   int minutes = read_time_of_day(g.cell(C::Time, row));
   if (minutes < 0) {
     view.beep();
-    view.showError("  Attention, vous venez de saisir une heure invalide  ");
+    view.showError(s.textes.text(Txt::MsgTimeInvalid));
     g.setCol(C::Time);
     return;
   }
@@ -77,8 +77,7 @@ void check_typed_time(Session& s, LogView& view, int row) {
   if (prev >= 0 && minutes < prev &&
       date_or_zero(g.cell(C::Day, row)) <= date_or_zero(g.cell(C::Day, row - 1))) {
     view.beep();
-    view.showError(
-        "  Attention, l'heure saisie est ant\xE9rieure \xE0 l'heure pr\xE9" "c\xE9" "dente...!  ");
+    view.showError(s.textes.text(Txt::MsgTimeBeforePrevious));
     // Leaving the cell and coming back reopens the editor on the time.
     g.setCol(C::Call);
     g.setCol(C::Time);

@@ -14,19 +14,6 @@
 
 namespace {
 
-const char* const kDonneesIncompletes =
-    "Les donn\xE9" "es fournies (EMail, SMTP, Port) ne permettent pas d'envoyer votre compte "
-    "rendu\n\rUtilisez votre propre gestionaire d'emails";
-const char* const kDestinataireInvalide =
-    "    L'adresse du destinataire (le correcteur) ne semble pas valide,";
-const char* const kExpediteurInvalide =
-    "Vore adresse n'est pas valide \n\rEnvoyez votre fichier Cabrillo au correcteur avec "
-    "votre propre gestionaire d'email";
-const char* const kEnvoiReussi =
-    "         Vos fichiers compte rendus ont \xE9t\xE9 envoy\xE9s au  correcteur";
-const char* const kEnvoiEchoue = "         L'envoi n'a pas pu se faire           ";
-const char* const kEnvoiInterrompu = "Envoi interrompu : le message n'est pas parti.";
-
 // The station's name as the sender's display name.
 std::string sender_name(const Station& st) {
   std::string name = text::trim(st.prenom);
@@ -40,7 +27,7 @@ std::string sender_name(const Station& st) {
 bool SpeedButton_infoMailClick(const Session& s, LogView& view) {
   const Station& st = s.station;
   if (Adresse_valide(st.email_envoi) && !st.smtp.empty() && !st.port.empty()) return true;
-  view.showInfo(kDonneesIncompletes);
+  view.showInfo(s.textes.text(Txt::MsgMailNoServer));
   return false;
 }
 
@@ -65,7 +52,7 @@ void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) 
   Edit_Ad_DestinataireChange(f);
   if (!Adresse_valide(f.Destinataire)) {
     view.stateChanged();
-    view.showInfo(kDestinataireInvalide);
+    view.showInfo(s.textes.text(Txt::MsgMailBadRecipient));
     return;
   }
   f.message.to = {f.Destinataire};
@@ -102,7 +89,7 @@ void Edit_Ad_DestinataireChange(MailForm& f) {
 int smtp_port(const std::string& text) {
   const auto port = text::parse_int(text);
   if (!port || *port < 1 || *port > 65535)
-    throw MailError("Port SMTP invalide : \"" + text + "\" n'est pas un num\xE9ro de port");
+    throw MailError(Txt::MsgMailBadPort, {text});
   return static_cast<int>(*port);
 }
 
@@ -120,7 +107,7 @@ void Utilisateur_change(Session& s, MailForm& f, const std::string& user) {
 std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
                                        MailWindowHost& host) {
   if (!Adresse_valide(s.station.email_envoi)) {
-    view.showInfo(kExpediteurInvalide);
+    view.showInfo(s.textes.text(Txt::MsgMailBadSender));
     return std::nullopt;
   }
   try {
@@ -134,10 +121,11 @@ std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
       job.server.password = f.Mot_de_passe;
     }
     job.message = f.message;
+    job.texts = s.textes;
     mail_header_lines(job.message);  // an address no server takes is refused here
     return job;
   } catch (const MailError& e) {
-    Fin_envoi(s.textes, view, host, {SendOutcome::Failed, e.what()});
+    Fin_envoi(s.textes, view, host, {SendOutcome::Failed, e.text(s.textes)});
     return std::nullopt;
   }
 }
@@ -148,15 +136,17 @@ MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
     sender.send(job.server, job.message, progress);
     return {SendOutcome::Sent, {}};
   } catch (const MailLoginInClear& e) {
-    return {SendOutcome::LoginInClear, e.what()};
+    return {SendOutcome::LoginInClear, e.text(job.texts)};
   } catch (const MailCancelled& e) {
-    return {SendOutcome::Cancelled, e.what()};
+    return {SendOutcome::Cancelled, e.text(job.texts)};
   } catch (const MailUnconfirmed& e) {
-    return {SendOutcome::Unconfirmed, e.what()};
+    return {SendOutcome::Unconfirmed, e.text(job.texts)};
+  } catch (const MailError& e) {
+    return {SendOutcome::Failed, e.text(job.texts)};
   } catch (const std::exception& e) {
     return {SendOutcome::Failed, e.what()};
   } catch (...) {
-    return {SendOutcome::Failed, kEnvoiEchoue};
+    return {SendOutcome::Failed, job.texts.text(Txt::MsgMailFailed)};
   }
 }
 
@@ -164,18 +154,18 @@ void Fin_envoi(const LanguageTexts& textes, LogView& view, MailWindowHost& host,
                const MailSendResult& result) {
   switch (result.outcome) {
     case SendOutcome::Sent:
-      view.showInfo(kEnvoiReussi);
+      view.showInfo(textes.text(Txt::MsgMailSent));
       break;
     case SendOutcome::Failed:
       view.showError(result.reason);
-      view.showInfo(kEnvoiEchoue);
+      view.showInfo(textes.text(Txt::MsgMailFailed));
       break;
     case SendOutcome::Unconfirmed:
       // Not a failure: sending again could deliver the log twice.
       view.showInfo(result.reason);
       break;
     case SendOutcome::Cancelled:
-      view.showInfo(kEnvoiInterrompu);
+      view.showInfo(textes.text(Txt::MsgMailCancelled));
       return;
     case SendOutcome::LoginInClear:
       view.showError(textes.Msg_mot_de_passe_en_clair.empty() ? result.reason
@@ -212,8 +202,7 @@ void Garde_mot_de_passe(const Session& s, const MailForm& f, PasswordStore& stor
   }
   std::string reason;
   if (!store.write(account, f.Mot_de_passe, reason))
-    view.showInfo("Le mot de passe n'a pas \xE9t\xE9 m\xE9moris\xE9 : aucun trousseau du bureau "
-                  "ne l'accepte (" + reason + "). Il vous sera demand\xE9 au prochain envoi.");
+    view.showInfo(s.textes.text(Txt::MsgMailNotRemembered, {reason}));
 }
 
 void Image1Click(const Session& s, FileOpener& opener) {

@@ -6,6 +6,7 @@
 #include "mail/committee_address.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_security.h"
+#include "model/session.h"
 #include "platform/mail_sender.h"
 
 class FileOpener;
@@ -40,6 +41,7 @@ struct MailForm {
 struct MailSendJob {
   SmtpServer server;
   MailMessage message;
+  LanguageTexts texts;  // the words of what comes of it
 };
 
 // What came of a send. LoginInClear: refused before any connection, a password would have

@@ -4,12 +4,35 @@
 #include <cstdio>
 #include <random>
 
+#include "model/session.h"
 #include "model/short_date.h"
 #include "model/text_util.h"
 
 namespace {
 
+std::string keyed_text(const LanguageTexts& texts, Txt which, const std::vector<std::string>& values,
+                       const std::string& server_reply) {
+  std::string text = texts.text(which, values);
+  if (!server_reply.empty()) text += " " + texts.text(Txt::MsgMailServerSaid, {server_reply});
+  return text;
+}
+
 bool breaks_line(const std::string& s) { return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; }
+
+}  // namespace
+
+MailError::MailError(Txt which, std::vector<std::string> values, std::string server_reply)
+    : std::runtime_error(keyed_text(LanguageTexts{}, which, values, server_reply)),
+      keyed_(true),
+      which_(which),
+      values_(std::move(values)),
+      server_reply_(std::move(server_reply)) {}
+
+std::string MailError::text(const LanguageTexts& texts) const {
+  return keyed_ ? keyed_text(texts, which_, values_, server_reply_) : what();
+}
+
+namespace {
 
 void check_safe(const std::string& s) {
   if (breaks_line(s))
@@ -22,9 +45,7 @@ void check_address(const std::string& a) {
   check_safe(a);
   for (char c : a)
     if (static_cast<unsigned char>(c) >= 128)
-      throw MailError("L'adresse \xAB " + a +
-                      " \xBB contient des caract\xE8res accentu\xE9s ou sp\xE9" "ciaux : les "
-                      "serveurs de messagerie la refusent. Corrigez-la avant l'envoi.");
+      throw MailError(Txt::MsgMailAccentedAddress, {a});
 }
 
 std::string join(const std::vector<std::string>& list) {

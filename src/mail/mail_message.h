@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/program_texts.h"
 #include "platform/clock.h"
+
+struct LanguageTexts;
 
 // The moment a message is dated: local wall-clock time and the zone's offset from UTC.
 struct MailDate {
@@ -27,9 +30,20 @@ struct MailMessage {
 };
 
 // A failure to send a message; what() is the text shown to the operator.
+// A keyed error reads in the interface language with text(); the server's last reply, when
+// there is one, follows it.
 class MailError : public std::runtime_error {
  public:
   explicit MailError(const std::string& message) : std::runtime_error(message) {}
+  MailError(Txt which, std::vector<std::string> values, std::string server_reply = {});
+  // The operator's text in the language of texts.
+  std::string text(const LanguageTexts& texts) const;
+
+ private:
+  bool keyed_ = false;
+  Txt which_ = Txt::MsgMailFailed;
+  std::vector<std::string> values_;
+  std::string server_reply_;
 };
 // The server received the whole message but never confirmed it: it may have been delivered.
 class MailUnconfirmed : public MailError {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/io_error.h"
+#include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 
@@ -87,10 +88,9 @@ std::string user_or_shipped_file(const FileLocations& files, const std::string& 
   return find_ignoring_case(files.Dossier_programme, name);
 }
 
-std::string layout_description(const FileLocations& files) {
+std::string layout_description(const FileLocations& files, const LanguageTexts& texts) {
   if (!files.installe)
-    return "Installation portable : r\xE9glages et fichiers dans " +
-           text::from_utf8(files.Dossier_programme);
-  return "Installation syst\xE8me : r\xE9glages dans " + text::from_utf8(files.Dossier_utilisateur) +
-         ", fichiers dans " + text::from_utf8(files.Dossier_files);
+    return texts.text(Txt::MsgPortableLayout, {text::from_utf8(files.Dossier_programme)});
+  return texts.text(Txt::MsgInstalledLayout, {text::from_utf8(files.Dossier_utilisateur),
+                                              text::from_utf8(files.Dossier_files)});
 }

@@ -4,6 +4,8 @@
 
 #include "model/file_locations.h"
 
+struct LanguageTexts;
+
 // Two layouts of one program. Portable: the program folder is writable (a build folder, a
 // USB stick) and everything lives in it. Installed: the program folder is read-only (a
 // package under /usr); the shipped files are read from it, while the settings, downloaded
@@ -52,4 +54,4 @@ std::string user_or_shipped_file(const FileLocations& files, const std::string& 
 std::string find_ignoring_case(const std::string& folder, const std::string& name);
 
 // One line for the about box: which layout is in use and where the files go.
-std::string layout_description(const FileLocations& files);
+std::string layout_description(const FileLocations& files, const LanguageTexts& texts);

@@ -5,6 +5,7 @@
 
 #include "model/file_locations.h"
 #include "model/log_progress.h"
+#include "model/program_texts.h"
 #include "model/qso_table.h"
 #include "model/radio_state.h"
 #include "model/short_date.h"
@@ -78,7 +79,7 @@ enum class PartialSource { Log, WorkedToday, Master };
 // What the log window shows besides the grid.
 struct LogDisplay {
   std::string caption;
-  std::string Label2 = "Date Time QRG";  // status line of the clock
+  std::string Label2;  // status line of the clock (empty until its first tick)
   std::string Label3 = "Saisie en temps r\xE9" "el";  // entry-mode banner
   Rgb Label3_color{0, 128, 0};
   std::string Statictext1;  // messages of the checks and of scoring
@@ -169,6 +170,12 @@ struct LanguageTexts {
   std::string Msg_maj_liste_courte = kMsgMajListeCourte;
   // A loaded work file names a club missing from the club list; the club follows.
   std::string Msg_club_absent = kMsgClubAbsent;
+  // The texts of kProgramTexts, by Txt (empty until a language file is applied).
+  std::vector<std::string> program;
+
+  // A text of kProgramTexts in the interface language (French until a language file is
+  // applied), its "%1", "%2"... filled in with the values.
+  std::string text(Txt which, const std::vector<std::string>& values = {}) const;
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.

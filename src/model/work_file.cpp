@@ -92,9 +92,7 @@ void read_header(Session& s, LogView& view, LineReader& in, BusyCursor& busy,
   s.log.Version_fichier = in.next();
   if (s.log.Version_fichier != kWorkFileVersion) {
     busy.release();
-    view.showError(
-        "La version de ce fichier est ant\xE9rieure \xE0 celle du programme, il y aura "
-        "peut-\xEAtre des erreurs");
+    view.showError(s.textes.text(Txt::MsgOldFileVersion));
   }
   ctl.nom = st.nom = in.next();
   ctl.Prenom = st.prenom = in.next();

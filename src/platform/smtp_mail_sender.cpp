@@ -15,7 +15,7 @@ namespace {
 const CurlLibrary& curl() {
   const char* why = "";
   const CurlLibrary* lib = curl_library(&why);
-  if (!lib) throw MailError(std::string("Envoi impossible : ") + why);
+  if (!lib) throw MailError(Txt::MsgMailNoLibrary, {why});
   return *lib;
 }
 
@@ -42,11 +42,11 @@ void check(CURLcode code) {
 
 // A server name that cannot break out of the URL's host part.
 void check_host(const std::string& host) {
-  if (host.empty()) throw MailError("Aucun serveur SMTP n'est indiqu\xE9");
+  if (host.empty()) throw MailError(Txt::MsgMailNoServerName, {});
   for (char c : host) {
     const auto u = static_cast<unsigned char>(c);
     if (u <= ' ' || u == '/' || u == '?' || u == '#' || u == '@' || u == '\\' || u >= 127)
-      throw MailError("Nom de serveur SMTP invalide : " + host);
+      throw MailError(Txt::MsgMailBadServerName, {host});
   }
 }
 
@@ -123,10 +123,6 @@ int record_replies(CURL*, curl_infotype type, char* data, size_t size, void* use
   return 0;
 }
 
-std::string server_said(const Transfer& t) {
-  return t.reply.empty() ? std::string() : " Le serveur a r\xE9pondu : \xAB " + t.reply + " \xBB";
-}
-
 // The operator's message for a transfer that did not end well.
 [[noreturn]] void fail(const Transfer& t, CURLcode result, const char* curl_text,
                        const SmtpServer& server) {
@@ -135,30 +131,22 @@ std::string server_said(const Transfer& t) {
   const bool lost_answer = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_RECV_ERROR ||
                            result == CURLE_GOT_NOTHING || result == CURLE_SEND_ERROR;
   if (t.unconfirmed || (t.whole_sent && lost_answer))
-    throw MailUnconfirmed(
-        "Le serveur " + where + " a re\xE7u tout le message mais n'a pas confirm\xE9 sa "
-        "r\xE9" "ception : il a peut-\xEAtre \xE9t\xE9 remis. V\xE9rifiez vos messages envoy\xE9s "
-        "(vous \xEAtes en copie) avant de l'envoyer \xE0 nouveau.");
+    throw MailUnconfirmed(Txt::MsgMailUnconfirmed, {where});
   if (t.silent || result == CURLE_OPERATION_TIMEDOUT)
-    throw MailError("Le serveur " + where + " n'a pas r\xE9pondu dans les d\xE9lais (" +
-                    curl_text + ")." + server_said(t));
+    throw MailError(Txt::MsgMailTimeOut, {where, curl_text}, t.reply);
   switch (result) {
     case CURLE_LOGIN_DENIED:
-      throw MailError("Le serveur " + where + " a refus\xE9 l'identification (utilisateur ou mot "
-                      "de passe)." + server_said(t));
+      throw MailError(Txt::MsgMailLoginRefused, {where}, t.reply);
     case CURLE_USE_SSL_FAILED:
-      throw MailError("Le serveur " + where + " ne propose pas de connexion chiffr\xE9" "e "
-                      "(STARTTLS)." + server_said(t));
+      throw MailError(Txt::MsgMailNoEncryption, {where}, t.reply);
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
-      throw MailError("Le certificat du serveur " + where + " n'a pas pu \xEAtre v\xE9rifi\xE9 (" +
-                      curl_text + ")");
+      throw MailError(Txt::MsgMailCertificate, {where, curl_text});
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-      throw MailError("Connexion impossible au serveur " + where + " (" + curl_text + ")");
+      throw MailError(Txt::MsgMailCannotConnect, {where, curl_text});
     default:
-      throw MailError("Le serveur " + where + " n'a pas accept\xE9 le message (" + curl_text +
-                      ")." + server_said(t));
+      throw MailError(Txt::MsgMailRefused, {where, curl_text}, t.reply);
   }
 }
 
@@ -171,11 +159,11 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
     throw MailLoginInClear(kLoginInClear);
   check_host(server.host);
   if (server.port < 1 || server.port > 65535)
-    throw MailError("Port SMTP invalide : " + std::to_string(server.port));
+    throw MailError(Txt::MsgMailBadPort, {std::to_string(server.port)});
 
   // Everything that can be refused without the network is checked first.
   const std::vector<std::string> recipients = mail_recipients(m);
-  if (recipients.empty()) throw MailError("Le message n'a aucun destinataire");
+  if (recipients.empty()) throw MailError(Txt::MsgMailNoRecipient, {});
   std::string attached;
   if (!m.attachment.empty()) {
     try {

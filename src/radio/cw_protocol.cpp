@@ -100,17 +100,17 @@ bool text_is_blank(const std::string& t) {
 
 }  // namespace
 
-std::string check_radio_settings(const RadioSettings& r) {
-  if (r.rig_on && text_is_blank(r.rig_host)) return "Radio : adresse vide";
+std::string check_radio_settings(const RadioSettings& r, const LanguageTexts& texts) {
+  if (r.rig_on && text_is_blank(r.rig_host)) return texts.text(Txt::MsgRadioNoHost);
   if (r.rig_on && bad_port(r.rig_port))
-    return "Radio : port " + std::to_string(r.rig_port) + " impossible (1 \xE0 65535)";
-  if (r.cw_on && text_is_blank(r.cw_host)) return "CW : adresse vide";
+    return texts.text(Txt::MsgRadioBadPort, {std::to_string(r.rig_port)});
+  if (r.cw_on && text_is_blank(r.cw_host)) return texts.text(Txt::MsgKeyerNoHost);
   if (r.cw_on && bad_port(r.cw_port))
-    return "CW : port " + std::to_string(r.cw_port) + " impossible (1 \xE0 65535)";
+    return texts.text(Txt::MsgKeyerBadPort, {std::to_string(r.cw_port)});
   if (r.wpm < cw_protocol::kMinWpm || r.wpm > cw_protocol::kMaxWpm)
-    return "CW : vitesse " + std::to_string(r.wpm) + " impossible (" +
-           std::to_string(cw_protocol::kMinWpm) + " \xE0 " + std::to_string(cw_protocol::kMaxWpm) +
-           " wpm)";
+    return texts.text(Txt::MsgKeyerBadSpeed,
+                      {std::to_string(r.wpm), std::to_string(cw_protocol::kMinWpm),
+                       std::to_string(cw_protocol::kMaxWpm)});
   return {};
 }
 

@@ -40,9 +40,10 @@ std::string speed_status_text(const RadioSettings& r);
 
 }  // namespace cw_protocol
 
-// The settings are usable: an error text for the operator ("port 0", "vitesse 500"), or
-// the empty text.
-std::string check_radio_settings(const RadioSettings& r);
+// The settings are usable: an error text for the operator in the interface language
+// ("port 0", "vitesse 500"), or the empty text.
+struct LanguageTexts;
+std::string check_radio_settings(const RadioSettings& r, const LanguageTexts& texts);
 // Keying is configured: through cwdaemon, or through rigctld when only the radio is on.
 bool keying_configured(const RadioSettings& r);
 

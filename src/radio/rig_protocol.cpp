@@ -68,7 +68,7 @@ bool off_contest(long long hz, std::string_view mode) {
 std::string qrg_status_text(const Session& s) {
   const RadioState& r = s.radio;
   if (!r.settings.rig_on) return "QRG : 160z";
-  if (!r.connected) return "Radio: non connect\xE9" "e";
+  if (!r.connected) return s.textes.text(Txt::RadioNotConnected);
   if (r.hz <= 0) return "QRG : ?";
   return "QRG : " + rig_protocol::khz_text(r.hz) + (r.mode.empty() ? "" : " " + r.mode);
 }

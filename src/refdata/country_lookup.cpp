@@ -16,7 +16,7 @@ std::string Cherche_DXCC(Session& s, const std::string& call) {
   if (call.empty()) return {};
   const Pays* p = s.refs.Table_pays.find_call(call);
   if (!p) {
-    s.display.Statictext1 = "DXCC non trouv\xE9 ";
+    s.display.Statictext1 = s.textes.text(Txt::MsgDxccNotFound);
     return {};
   }
   s.display.Statictext1 = p->nom_pays + " / " + p->dxcc + " / " + p->continent;

@@ -39,9 +39,8 @@ bool holds_markup(std::string_view bytes) {
   return false;
 }
 
-std::string too_large() {
-  return "fichier trop volumineux (plus de " + std::to_string(kMaxDownloadedListBytes) +
-         " octets)";
+std::string too_large(const LanguageTexts& t) {
+  return t.text(Txt::MsgDownloadTooLarge, {std::to_string(kMaxDownloadedListBytes)});
 }
 
 enum class LineShape { Blank, Entry, Foreign };
@@ -110,9 +109,9 @@ std::size_t list_entry_count(ReferenceList list, std::string_view bytes) {
 
 std::string download_refusal(ReferenceList list, std::string_view bytes,
                              std::size_t entries_in_place, const LanguageTexts& t) {
-  if (bytes.size() > kMaxDownloadedListBytes) return too_large();
-  if (bytes.find('\0') != std::string_view::npos) return "fichier binaire (octets nuls)";
-  if (holds_markup(bytes)) return "page web au lieu de la liste";
+  if (bytes.size() > kMaxDownloadedListBytes) return too_large(t);
+  if (bytes.find('\0') != std::string_view::npos) return t.text(Txt::MsgDownloadBinary);
+  if (holds_markup(bytes)) return t.text(Txt::MsgDownloadWebPage);
   std::size_t entries = 0;
   for (const std::string& line : whole_lines(bytes)) {
     const LineShape shape = line_shape(list, line);
@@ -135,7 +134,7 @@ std::string download_refusal_of_file(ReferenceList list, const std::string& path
   try {
     bytes = text_file::read_all(path, kMaxDownloadedListBytes);
   } catch (const text_file::FileTooLarge&) {
-    return too_large();
+    return too_large(t);
   } catch (const IoError& e) {
     return e.what();
   }

@@ -32,7 +32,7 @@ void load_within(LogView& view, const std::string& path, std::size_t max_bytes, 
 bool Charge_listes(Session& s, LogView& view) {
   std::string clubs = user_or_shipped_file(s.files, "KOVA_CLUBS.TXT");
   if (clubs.empty()) {
-    view.showError("File 'KOVA_CLUBS.TXT' not found ");
+    view.showError(s.textes.text(Txt::MsgListNotFound, {"KOVA_CLUBS.TXT"}));
     return false;
   }
   load_within(view, clubs, kMaxReferenceListBytes,
@@ -40,7 +40,7 @@ bool Charge_listes(Session& s, LogView& view) {
 
   std::string officials = user_or_shipped_file(s.files, "KOVA_OFF_STN.txt");
   if (officials.empty())
-    view.showError("File 'KOVA_OFF_STN.txt' not found ");
+    view.showError(s.textes.text(Txt::MsgListNotFound, {"KOVA_OFF_STN.txt"}));
   else
     load_within(view, officials, kMaxReferenceListBytes,
                 [&](std::string_view bytes) { Charge_officiels(s, bytes); });
@@ -49,7 +49,7 @@ bool Charge_listes(Session& s, LogView& view) {
 
 bool country_file_found(const Session& s, LogView& view) {
   if (!user_or_shipped_file(s.files, "CTY.DAT").empty()) return true;
-  view.showError("CTY.dat file not found");
+  view.showError(s.textes.text(Txt::MsgCountryFileNotFound));
   return false;
 }
 

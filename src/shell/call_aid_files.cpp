@@ -18,26 +18,27 @@ constexpr std::size_t kMaxMasterBytes = 8u << 20;
 constexpr std::size_t kMaxHistoryBytes = 8u << 20;
 
 // The file's bytes; nothing when absent (silence) or refused (reported).
-std::optional<std::string> read_aid_file(LogView& view, const std::string& path,
+std::optional<std::string> read_aid_file(LogView& view, const LanguageTexts& t,
+                                         const std::string& path,
                                          const std::string& name, std::size_t max_bytes) {
   if (!text_file::exists(path)) return std::nullopt;
   try {
     std::string bytes = text_file::read_all(path, max_bytes);
     if (text::trim(bytes).empty()) {
-      view.showError("Le fichier " + name + " est vide : il n'est pas utilis\xE9.");
+      view.showError(t.text(Txt::MsgAidFileEmpty, {name}));
       return std::nullopt;
     }
     return bytes;
   } catch (const text_file::FileTooLarge&) {
-    view.showError("Le fichier " + name + " est trop grand : il n'est pas utilis\xE9.");
+    view.showError(t.text(Txt::MsgAidFileTooLarge, {name}));
   } catch (const IoError& e) {
     view.showError(e.what());
   }
   return std::nullopt;
 }
 
-void garbage(LogView& view, const std::string& name) {
-  view.showError("Le fichier " + name + " ne contient aucun indicatif lisible : il n'est pas utilis\xE9.");
+void garbage(LogView& view, const LanguageTexts& t, const std::string& name) {
+  view.showError(t.text(Txt::MsgAidFileNoCall, {name}));
 }
 
 // The contest date of a work file as yyyymmdd (0 when unreadable), and its stations.
@@ -111,18 +112,18 @@ void Charge_aides_saisie(Session& s, LogView& view) {
   CallAids& aides = s.refs.aides;
   aides.master.clear();
   aides.history.clear();
-  if (auto bytes = read_aid_file(view, Chemin_master(s.files), "MASTER.SCP", kMaxMasterBytes)) {
+  if (auto bytes = read_aid_file(view, s.textes, Chemin_master(s.files), "MASTER.SCP", kMaxMasterBytes)) {
     MasterRead read = Charge_master(aides.master, *bytes);
     if (read.calls == 0 || read.refused > read.calls) {  // not a list of calls
       aides.master.clear();
-      garbage(view, "MASTER.SCP");
+      garbage(view, s.textes, "MASTER.SCP");
     }
   }
-  if (auto bytes = read_aid_file(view, Chemin_historique(s.files), "KOVA_HISTORIQUE.TXT",
+  if (auto bytes = read_aid_file(view, s.textes, Chemin_historique(s.files), "KOVA_HISTORIQUE.TXT",
                                  kMaxHistoryBytes)) {
     HistoryRead read = read_history(*bytes);
     if (!read.has_header || read.stations.empty() || read.refused > read.stations.size())
-      garbage(view, "KOVA_HISTORIQUE.TXT");
+      garbage(view, s.textes, "KOVA_HISTORIQUE.TXT");
     else
       aides.history = std::move(read.stations);
   }
@@ -157,10 +158,11 @@ bool Importer_historique(Session& s, LogView& view, const std::vector<std::strin
     return false;
   }
   s.refs.aides.history = std::move(history);
-  s.display.Statictext1 = "Historique : " + std::to_string(s.refs.aides.history.size()) +
-                          " stations (" + std::to_string(files.size()) + " fichiers lus)";
+  s.display.Statictext1 = s.textes.text(
+      Txt::MsgHistoryRead,
+      {std::to_string(s.refs.aides.history.size()), std::to_string(files.size())});
   busy.release();
-  if (!refused.empty()) view.showError("Ces fichiers ne sont pas des fichiers de travail :" + refused);
+  if (!refused.empty()) view.showError(s.textes.text(Txt::MsgNotWorkFiles) + refused);
   view.stateChanged();
   return true;
 }

@@ -58,9 +58,10 @@ std::string clock_status_line(const Session& s) {
   const Station& st = s.station;
   const std::string keyer = cw_protocol::speed_status_text(s.radio.settings);
   const std::string speed = keyer.empty() ? "" : " , " + keyer;
-  return st.indicatif + ", KOVA : " + st.club + ", n\xB0 " + st.nr_club + ",  Date : " +
-         format_short_date(s.start.DateTimePicker1) + ", Time : " +
-         Heure_UTC(*s.clock, st.decalage_utc_minutes) + " , " + qrg_status_text(s) + speed;
+  return s.textes.text(Txt::StatusLine,
+                       {st.indicatif, st.club, st.nr_club, format_short_date(s.start.DateTimePicker1),
+                        Heure_UTC(*s.clock, st.decalage_utc_minutes), qrg_status_text(s)}) +
+         speed;
 }
 
 void Timer1Timer(Session& s, LogView& view) {

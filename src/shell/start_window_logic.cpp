@@ -155,9 +155,9 @@ void start_window_create(Session& s, const ProgramFolders& folders, const TimeZo
   }
   c.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
   c.Classe_index = 1;
-  c.Label_nomfichier =
-      "Fichier \xE0 cr\xE9"
-      "er ou \xE0 charger";
+  // Empty until a work file is named: the window shows "Fichier à créer ou à charger" in the
+  // interface language, which is applied only later.
+  c.Label_nomfichier.clear();
   c.DateTimePicker1 = s.clock->now().date;
   s.station.decalage_utc_minutes = Decalage_UTC(zone);
   c.Edit_UTC = utc_offset_text(s.station.decalage_utc_minutes);
@@ -354,7 +354,7 @@ bool may_create_at(const Session& s, LogView& view, const std::string& chosen_pa
 void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path) {
   if (!chosen_path.empty() && may_create_at(s, view, chosen_path)) {
     Nomme_fichier(s.files, chosen_path);
-    s.start.Label_nomfichier = "Fichier : " + text::from_utf8(s.files.Nom_fichier);
+    s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::from_utf8(s.files.Nom_fichier)});
     reset_log(s);
     set_contest_dates(s.log, s.start.DateTimePicker1);
     Sauve_fichier(s, view, s.files.Chemin_fichier);
@@ -378,7 +378,7 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
     select_dxcc(c, s.station.dxcc);
   } else {
     view.beep();
-    view.showError(" Ce fichier est introuvable, chargez un fichier existant...! ");
+    view.showError(s.textes.text(Txt::MsgFileNotFound));
   }
   Affiche_clubs(s);
   Controle_saisie(s);
@@ -409,11 +409,6 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   s.station.port = c.Edit_port;
   view.stateChanged();
   if (s.station.email_envoi.empty() || !s.station.smtp.empty()) return true;
-  view.showInfo(
-      "Votre adresse Email ne permet pas de d\xE9terminer votre SMTP ainsi que votre Port\n\r"
-      "Veuillez les fournir ou bien effacer votre adresse Email\n\r\n\r"
-      " Si vous ne poss\xE9"
-      "dez pas ces \xE9l\xE9ments, vous devrez envoyer votre compte "
-      "rendu avec votre propre gestionaire d'Email");
+  view.showInfo(s.textes.text(Txt::MsgEmailWithoutSmtp));
   return false;
 }

@@ -15,9 +15,6 @@ struct Session;
 
 // The five power categories, in combo order.
 extern const char* const kCategories[5];
-// The file dialogs of the start window show only work files.
-inline constexpr const char* kWorkFileFilterName = "KOVA File";
-inline constexpr const char* kWorkFilePattern = "*.160";
 
 // Where a handler wants the focus afterwards.
 enum class Focus { Stay, Next };

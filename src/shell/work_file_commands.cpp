@@ -19,7 +19,7 @@ bool Enregistrersous(Session& s, LogView& view, const std::string& chosen_path) 
   if (!Sauve_fichier(s, view, target.Chemin_fichier)) return false;
   s.files = target;
   Affiche_titre(s);
-  s.start.Label_nomfichier = "Fichier : " + text::from_utf8(s.files.Nom_fichier);
+  s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::from_utf8(s.files.Nom_fichier)});
   view.stateChanged();
   return true;
 }

@@ -8,7 +8,6 @@
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName("Form3");
-  setWindowTitle("Info");
   auto* column = new QVBoxLayout(this);
   auto* name = new QLabel("KOVA 160z", this);
   name->setObjectName("Label_nom_programme");

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "model/session.h"
 #include "ui/qt_text.h"
 
 namespace {
@@ -33,19 +34,27 @@ void set_hint(QObject* o, const QString& text) {
   else if (auto* a = qobject_cast<QAction*>(o)) a->setToolTip(shown);
 }
 
+void apply_text(QObject* window, const std::string& key, const QString& text) {
+  QString k = QString::fromStdString(key);
+  QString control = k.section('.', 0, 0);
+  QString property = k.section('.', 1).toLower();
+  QObject* target = find_child(window, control);
+  if (!target) return;
+  if (property == "caption")
+    set_caption(target, text);
+  else if (property == "hint")
+    set_hint(target, text);
+}
+
 }  // namespace
 
 void apply_language_texts(QObject* window, const std::map<std::string, std::string>& texts,
                           int code_page) {
-  for (const auto& [key, value] : texts) {
-    QString k = QString::fromStdString(key);
-    QString control = k.section('.', 0, 0);
-    QString property = k.section('.', 1).toLower();
-    QObject* target = find_child(window, control);
-    if (!target) continue;
-    if (property == "caption")
-      set_caption(target, toQt(value, code_page));
-    else if (property == "hint")
-      set_hint(target, toQt(value, code_page));
-  }
+  for (const auto& [key, value] : texts) apply_text(window, key, toQt(value, code_page));
+}
+
+void apply_program_texts(QObject* window, const LanguageTexts& texts, std::string_view section) {
+  for (const ProgramText& p : kProgramTexts)
+    if (p.section == section && p.key.find('.') != std::string_view::npos)
+      apply_text(window, std::string(p.key), toQt(texts.text(p.id), texts.code_page));
 }

@@ -86,7 +86,7 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   panel2->setStyleSheet("#Panel2 { background: navy; } QLabel { color: white; font-weight: bold; }");
   auto* p2 = new QHBoxLayout(panel2);
   p2->setContentsMargins(6, 0, 6, 0);
-  label2_ = new QLabel("Date Time QRG", panel2);
+  label2_ = new QLabel(panel2);
   label2_->setObjectName("Label2");
   label1_ = new QLabel("Clubs           ", panel2);
   label1_->setObjectName("Label1");
@@ -265,8 +265,8 @@ void LogWindow::buildMenus() {
           [this] { guarded([&] { Enregistrer1Click(s_, view_); }); });
   connect(item(fichier, "Enregistrersous1", "Enregistrer &sous..."), &QAction::triggered, this,
           &LogWindow::saveAs);
-  connect(item(fichier, "ImporterHistorique1", "&Importer un historique..."), &QAction::triggered,
-          this, &LogWindow::importHistory);
+  connect(item(fichier, "ImporterHistorique1", ""), &QAction::triggered, this,
+          &LogWindow::importHistory);
   fichier->addSeparator();
   connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
           &LogWindow::quitProgram);
@@ -287,7 +287,7 @@ void LogWindow::buildMenus() {
   connect(statistics, &QAction::triggered, this, &LogWindow::showStatistics);
   qso->addSeparator();
   keyFor(qso, "SpeedButton_fontup", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal});
-  QAction* smaller = item(qso, "FontSmaller", "Caract\u00e8res de la grille plus petits");
+  QAction* smaller = item(qso, "FontSmaller", "");
   smaller->setShortcuts({Qt::CTRL | Qt::Key_Minus});
   connect(smaller, &QAction::triggered, this, [this] {
     grid_font_smaller(s_);
@@ -295,9 +295,9 @@ void LogWindow::buildMenus() {
   });
   keyFor(qso, "SpeedButton_Fontdwn", {Qt::CTRL | Qt::Key_0});
 
-  QMenu* exp = menuBar()->addMenu("E&xport");
+  QMenu* exp = menuBar()->addMenu("");
   exp->setObjectName("Export1");
-  QAction* export_all = item(exp, "ExportADIF1", "E&xport ADIF, CABRILLO et TXT");
+  QAction* export_all = item(exp, "ExportADIF1", "");
   export_all->setShortcut(Qt::CTRL | Qt::Key_E);
   // Also among the file commands, where the operator looks for it from Fichier by keyboard.
   fichier->insertAction(findChild<QAction*>("ImporterHistorique1"), export_all);
@@ -308,9 +308,9 @@ void LogWindow::buildMenus() {
   exp->addSeparator();
   item(exp, "ImportCSV1", "Import CSV")->setVisible(false);
 
-  QMenu* radio = menuBar()->addMenu("&Radio");
+  QMenu* radio = menuBar()->addMenu("");
   radio->setObjectName("MenuRadio");
-  QAction* radio_settings = item(radio, "RadioCW", "Radio et CW...");
+  QAction* radio_settings = item(radio, "RadioCW", "");
   radio_settings->setShortcut(Qt::CTRL | Qt::Key_K);
   connect(radio_settings, &QAction::triggered, this, &LogWindow::radioSettings);
 
@@ -323,6 +323,7 @@ void LogWindow::buildMenus() {
   QAction* info = item(aide, "Info", "Info");
   info->setVisible(false);
   connect(info, &QAction::triggered, this, [this] { Q_EMIT aboutRequested(); });
+  apply_program_texts(this, s_.textes, "Form1");
 }
 
 QAction* LogWindow::keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys) {
@@ -406,7 +407,7 @@ void LogWindow::refresh() {
   QString banner = QString("color: white; font-weight: bold; background: %1;")
                        .arg(rgb(s_.display.Label3_color));
   if (label3_->styleSheet() != banner) label3_->setStyleSheet(banner);  // a restyle is costly
-  statictext1_->setText(toQt(s_.display.Statictext1));
+  statictext1_->setText(interfaceText(s_.textes, s_.display.Statictext1));
   statictext2_->setText(toQt(s_.display.StaticText2));
   mode_direct_->setEnabled(!s_.log.Temps_reel);
   mode_differe_->setEnabled(s_.log.Temps_reel);
@@ -414,6 +415,8 @@ void LogWindow::refresh() {
   if (applied_texts_ != s_.textes.Form1) {
     applied_texts_ = s_.textes.Form1;
     apply_language_texts(this, applied_texts_, s_.textes.code_page);
+    apply_program_texts(this, s_.textes, "Form1");
+    model_->setLanguage(&s_.textes);
     showKeys();
   }
   for (const auto& [button, action] : keyed_) action->setEnabled(button->isEnabled());
@@ -466,7 +469,8 @@ void LogWindow::showPartialCalls() {
 
 void LogWindow::importHistory() {
   QStringList paths = QFileDialog::getOpenFileNames(
-      this, "Importer un historique", pathToQt(s_.files.Dossier_files), "Contest KOVA 160z (*.160)");
+      this, interfaceText(s_.textes, s_.textes.text(Txt::TitleImportHistory)),
+      pathToQt(s_.files.Dossier_files), work_file_filter(s_.textes));
   if (paths.isEmpty()) return;
   std::vector<std::string> chosen;
   for (const QString& path : paths) chosen.push_back(pathFromQt(path));
@@ -484,8 +488,9 @@ void LogWindow::openFile() {
   bool may_replace = false;
   guarded([&] { may_replace = Peut_changer_journal(s_, view_); });
   if (!may_replace) return;
-  QString path = QFileDialog::getOpenFileName(this, "Ouvrir", pathToQt(s_.files.Dossier_files),
-                                              "Contest KOVA 160z (*.160)");
+  QString path = QFileDialog::getOpenFileName(
+      this, interfaceText(s_.textes, s_.textes.text(Txt::TitleOpenFile)),
+      pathToQt(s_.files.Dossier_files), work_file_filter(s_.textes));
   if (path.isEmpty()) return;
   guarded([&] {
     Nomme_fichier(s_.files, pathFromQt(path));
@@ -496,7 +501,7 @@ void LogWindow::openFile() {
 void LogWindow::helpClicked() { open_help(s_, "entry"); }
 
 void LogWindow::radioSettings() {
-  RadioDialog dialog(s_.radio.settings, this);
+  RadioDialog dialog(s_.radio.settings, s_.textes, this);
   if (dialog.exec() != QDialog::Accepted) return;
   s_.radio.settings = dialog.settings();
   applyRadioSettings();

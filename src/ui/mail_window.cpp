@@ -20,6 +20,7 @@
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/help_link.h"
+#include "ui/language_apply.h"
 #include "ui/mail_send_runner.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
@@ -31,6 +32,13 @@ QLabel* panel(QWidget* parent, const char* name) {
   l->setObjectName(name);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setMinimumHeight(22);
+  return l;
+}
+
+// A caption of the form, named for its text in the language files.
+QLabel* caption(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
   return l;
 }
 }  // namespace
@@ -53,9 +61,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   de_ = panel(this, "Panel_DE");
   destinataire_ = new QLineEdit(this);
   destinataire_->setObjectName("Edit_Ad_Destinataire");
-  destinataire_->setToolTip("Champ modifiable");
-  erreur_ = new QLabel("Label_erreur", this);
-  erreur_->setObjectName("Label_erreur");
+  erreur_ = caption(this, "Label_erreur");
   set_text_look(erreur_, Qt::red);
   erreur_->hide();
   auto* to_row = new QHBoxLayout;
@@ -66,7 +72,6 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   pj_ = panel(this, "Panel_PJ");
   auto* image = new ClickableLabel(this);
   image->setObjectName("Image1");
-  image->setToolTip("Voir la pi\u00e8" "ce jointe");
   image->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
   image->setCursor(Qt::PointingHandCursor);
   auto* pj_row = new QHBoxLayout;
@@ -74,12 +79,12 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   pj_row->addWidget(pj_, 1);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
-  form->addRow("De", de_);
-  form->addRow("A", to_row);
+  form->addRow(caption(this, "Label_de"), de_);
+  form->addRow(caption(this, "Label_a"), to_row);
   form->addRow("CC", cc_);
-  form->addRow("Objet", objet_);
-  form->addRow("Pi\u00e8" "ce jointe", pj_row);
-  form->addRow("Message", memo_);
+  form->addRow(caption(this, "Label_objet"), objet_);
+  form->addRow(caption(this, "Label_pj"), pj_row);
+  form->addRow(caption(this, "Label_message"), memo_);
   // The login: today's providers want an encrypted connection and a password.
   securite_ = new QComboBox(this);
   securite_->setObjectName("ComboBox_securite");
@@ -90,13 +95,13 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   mot_de_passe_ = new QLineEdit(this);
   mot_de_passe_->setObjectName("Edit_mot_de_passe");
   mot_de_passe_->setEchoMode(QLineEdit::Password);
-  memoriser_ = new QCheckBox("M\u00e9moriser dans le trousseau du bureau", this);
+  memoriser_ = new QCheckBox(this);
   memoriser_->setObjectName("CheckBox_memoriser");
   auto* login_row = new QHBoxLayout;
   login_row->addWidget(utilisateur_, 1);
   login_row->addWidget(mot_de_passe_, 1);
-  form->addRow("S\u00e9" "curit\u00e9", securite_);
-  form->addRow("Identifiant / mot de passe", login_row);
+  form->addRow(caption(this, "Label_securite"), securite_);
+  form->addRow(caption(this, "Label_identifiant"), login_row);
   form->addRow("", memoriser_);
   column->addLayout(form, 1);
   auto* buttons = new QHBoxLayout;
@@ -105,12 +110,12 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   progression_->hide();
   buttons->addWidget(progression_, 1);
   buttons->addStretch(1);
-  envoi_ = new QPushButton("Envoi de l'email", this);
+  envoi_ = new QPushButton(this);
   envoi_->setObjectName("Button_envoi");
-  stop_ = new QPushButton("Interrompre", this);
+  stop_ = new QPushButton(this);
   stop_->setObjectName("Button_stop");
   stop_->hide();
-  annuler_ = new QPushButton("Annuler", this);
+  annuler_ = new QPushButton(this);
   annuler_->setObjectName("BitBtn_annuler");
   buttons->addWidget(envoi_);
   buttons->addWidget(stop_);
@@ -127,8 +132,8 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
     if (total > 0) progression_->setValue(static_cast<int>(runner_->sent() * 1000 / total));
   });
 
-  connect(&view_, &QtView::changed, this,
-          [this] { setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page)); });
+  showLanguage();
+  connect(&view_, &QtView::changed, this, &MailWindow::showLanguage);
   connect(destinataire_, &QLineEdit::textEdited, this, [this](const QString& text) {
     form_.Edit_Ad_Destinataire = fromQt(text);
     Edit_Ad_DestinataireChange(form_);
@@ -216,7 +221,16 @@ void MailWindow::refresh() {
   if (mot_de_passe_->text().toStdString() != form_.Mot_de_passe)
     mot_de_passe_->setText(QString::fromStdString(form_.Mot_de_passe));
   memoriser_->setChecked(form_.Memoriser);
+  showLanguage();
+}
+
+void MailWindow::showLanguage() {
   setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page));
+  if (shown_texts_ == s_.textes.program && !shown_texts_.empty()) return;
+  shown_texts_ = s_.textes.program;
+  apply_program_texts(this, s_.textes, "Form_mail");
+  securite_->setItemText(securite_->findData(static_cast<int>(SmtpSecurity::None)),
+                         toQt(s_.textes.text(Txt::MailSecurityNone), s_.textes.code_page));
 }
 
 void MailWindow::changeEvent(QEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mail/mail_form.h"
 #include "mail/mail_window_host.h"
@@ -46,6 +48,8 @@ class MailWindow : public QWidget, private MailWindowHost {
   void send();
   void sendEnded(const MailSendResult& result);
   void showSending(bool on);
+  // The window's texts in the interface language.
+  void showLanguage();
 
   Session& s_;
   QtView& view_;
@@ -58,6 +62,7 @@ class MailWindow : public QWidget, private MailWindowHost {
   bool preparing_ = false;
   bool modal_away_ = false;
   bool prepared_on_show_ = false;
+  std::vector<std::string> shown_texts_;  // the language texts last applied
   QLabel* de_ = nullptr;
   QLineEdit* destinataire_ = nullptr;
   QLabel* erreur_ = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/first_paint.h"
 #include "ui/guarded.h"
 #include "ui/keyring_password_store.h"
+#include "ui/language_apply.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qt_text.h"
@@ -74,6 +75,7 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   // with them the names of the keys in the log window's tips.
   auto follow_language = [this] {
     if (qt_texts_->follow(language_locale(session_.station.langue)) && log_) log_->showKeys();
+    if (about_) showAboutTexts();
   };
   follow_language();
   connect(&view_, &QtView::changed, this, follow_language);
@@ -107,7 +109,14 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
 
 void Program::startUpdate() {
   if (update_->start(reference_downloads(session_)))
-    start_->showUpdateReport(toQt(" Mise \xE0 jour des fichiers de r\xE9" "f\xE9rence en cours..."));
+    start_->showUpdateReport(
+        interfaceText(session_.textes, session_.textes.text(Txt::MsgUpdateRunning)));
+}
+
+void Program::showAboutTexts() {
+  const LanguageTexts& t = session_.textes;
+  about_->setLayoutText(interfaceText(t, layout_description(session_.files, t)));
+  apply_program_texts(about_.get(), t, "Form3");
 }
 
 void Program::loadCountries() {
@@ -128,7 +137,7 @@ void Program::finishStartUp() {
                                        *services_.opener, *services_.passwords);
   about_ = std::make_unique<AboutBox>();
   about_->setVersionText(toQt("V " + Version_programme()));
-  about_->setLayoutText(toQt(layout_description(session_.files)));
+  showAboutTexts();
   place_window(*log_, session_.geometry.form_main);
   place_window(*about_, session_.geometry.form3);
   place_window(*mail_, session_.geometry.form_mail);

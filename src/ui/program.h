@@ -62,6 +62,8 @@ class Program : public QObject {
   // The log and mail windows and what only they need.
   void finishStartUp();
   void loadCountries();
+  // The about box's texts in the interface language.
+  void showAboutTexts();
   void startUpdate();
 
   Session session_;

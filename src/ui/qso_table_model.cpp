@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include "model/session.h"
 #include "model/text_util.h"
 #include "ui/qt_text.h"
 
@@ -54,9 +55,19 @@ QVariant QsoTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant QsoTableModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal) return {};
-  if (role == Qt::DisplayRole) return toQt(table_.cell(section, 0));
+  if (role == Qt::DisplayRole) {
+    const auto heading = static_cast<std::size_t>(Txt::GridDay) + static_cast<std::size_t>(section);
+    if (texts_ && section >= 0 && heading <= static_cast<std::size_t>(Txt::GridMultiplier))
+      return interfaceText(*texts_, texts_->text(static_cast<Txt>(heading)));
+    return toQt(table_.cell(section, 0));
+  }
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
   return {};
+}
+
+void QsoTableModel::setLanguage(const LanguageTexts* texts) {
+  texts_ = texts;
+  Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 Qt::ItemFlags QsoTableModel::flags(const QModelIndex& index) const {

@@ -7,6 +7,8 @@
 
 // Shows the core's QSO table to a QTableView: table row 0 is the horizontal header, table
 // row r is model row r - 1. There is one copy of the log, the core's.
+struct LanguageTexts;
+
 class QsoTableModel : public QAbstractTableModel, private QsoTableObserver {
   Q_OBJECT
  public:
@@ -26,6 +28,8 @@ class QsoTableModel : public QAbstractTableModel, private QsoTableObserver {
   // Called with the text the operator typed into a cell (column, table row, Windows-1252).
   std::function<void(int, int, const std::string&)> onEdited;
   void setDupeColours(QColor background, QColor text);
+  // The column headings in the language of texts (the table's own first row without it).
+  void setLanguage(const LanguageTexts* texts);
 
  Q_SIGNALS:
   void currentCellMoved(int col, int table_row);
@@ -41,4 +45,5 @@ class QsoTableModel : public QAbstractTableModel, private QsoTableObserver {
   Pending pending_ = Pending::None;
   QColor dupe_background_;
   QColor dupe_text_{Qt::white};
+  const LanguageTexts* texts_ = nullptr;
 };

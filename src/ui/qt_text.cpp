@@ -32,6 +32,10 @@ QString interfaceText(const LanguageTexts& language, const std::string& text) {
   return out + toQt(text.substr(at));
 }
 
+QString work_file_filter(const LanguageTexts& language) {
+  return QString("%1 (*.160)").arg(interfaceText(language, language.text(Txt::FilterWorkFile)));
+}
+
 std::string fromQt(const QString& text) {
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()));

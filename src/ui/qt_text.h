@@ -17,6 +17,8 @@ QString toQt(const std::string& text, int code_page);
 // the language's code page, the rest (names, paths, numbers) in Windows-1252.
 struct LanguageTexts;
 QString interfaceText(const LanguageTexts& language, const std::string& text);
+// The file dialogs' filter of work files, "*.160" named in the interface language.
+QString work_file_filter(const LanguageTexts& language);
 
 // Paths are the system's bytes (UTF-8 on Linux), never Windows-1252.
 QString pathToQt(const std::string& path);

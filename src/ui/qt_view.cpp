@@ -56,8 +56,9 @@ std::string QtView::askSavePath(const std::string& title, const std::string& fol
   QString qfolder = pathToQt(folder);
   QString chosen = chooseSavePath
                        ? chooseSavePath(toQt(title), qfolder)
-                       : QFileDialog::getSaveFileName(parent_, toQt(title), qfolder,
-                                                      "KOVA 160z (*.160)", nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+                       : QFileDialog::getSaveFileName(
+                             parent_, toQt(title), qfolder,
+                             language_ ? work_file_filter(*language_) : QString("*.160"), nullptr,
+                             QFileDialog::DontConfirmOverwrite);
   return pathFromQt(chosen);
 }

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/session.h"
 #include "radio/cw_protocol.h"
+#include "ui/language_apply.h"
 #include "ui/qt_text.h"
 #include "ui/text_look.h"
 
@@ -20,6 +22,26 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text) {
   return e;
 }
 
+// A caption of the form, named for its text in the language files.
+QLabel* caption(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QGroupBox* group(QWidget* parent, const char* name) {
+  auto* g = new QGroupBox(parent);
+  g->setObjectName(name);
+  return g;
+}
+
+QCheckBox* check_box(QWidget* parent, const char* name, bool checked) {
+  auto* c = new QCheckBox(parent);
+  c->setObjectName(name);
+  c->setChecked(checked);
+  return c;
+}
+
 // A number as typed; text that is no number reads as 0, which no setting accepts.
 int number(const QLineEdit* e) {
   bool ok = false;
@@ -29,43 +51,38 @@ int number(const QLineEdit* e) {
 
 }  // namespace
 
-RadioDialog::RadioDialog(const RadioSettings& current, QWidget* parent) : QDialog(parent) {
+RadioDialog::RadioDialog(const RadioSettings& current, const LanguageTexts& texts,
+                         QWidget* parent)
+    : QDialog(parent), texts_(texts) {
   setObjectName("RadioDialog");
-  setWindowTitle("Radio et CW");
   setMinimumWidth(460);
   auto* column = new QVBoxLayout(this);
 
-  auto* radio = new QGroupBox("Radio (rigctld)", this);
+  QGroupBox* radio = group(this, "GroupBox_radio");
   auto* rf = new QFormLayout(radio);
-  rig_on_ = new QCheckBox("Lire la fr\u00e9quence de la radio", radio);
-  rig_on_->setObjectName("RigOn");
-  rig_on_->setChecked(current.rig_on);
+  rig_on_ = check_box(radio, "RigOn", current.rig_on);
   rig_host_ = edit(radio, "RigHost", QString::fromStdString(current.rig_host));
   rig_port_ = edit(radio, "RigPort", QString::number(current.rig_port));
   rf->addRow(rig_on_);
-  rf->addRow("Adresse", rig_host_);
+  rf->addRow(caption(radio, "Label_rig_host"), rig_host_);
   rf->addRow("Port", rig_port_);
   column->addWidget(radio);
 
-  auto* cw = new QGroupBox("Manipulateur (cwdaemon)", this);
+  QGroupBox* cw = group(this, "GroupBox_cw");
   auto* cf = new QFormLayout(cw);
-  cw_on_ = new QCheckBox("Envoyer la CW par cwdaemon", cw);
-  cw_on_->setObjectName("CwOn");
-  cw_on_->setChecked(current.cw_on);
+  cw_on_ = check_box(cw, "CwOn", current.cw_on);
   cw_host_ = edit(cw, "CwHost", QString::fromStdString(current.cw_host));
   cw_port_ = edit(cw, "CwPort", QString::number(current.cw_port));
   wpm_ = edit(cw, "CwSpeed", QString::number(current.wpm));
-  enter_sends_ = new QCheckBox("Entr\u00e9e envoie l'\u00e9change puis TU", cw);
-  enter_sends_->setObjectName("EnterSends");
-  enter_sends_->setChecked(current.enter_sends);
+  enter_sends_ = check_box(cw, "EnterSends", current.enter_sends);
   cf->addRow(cw_on_);
-  cf->addRow("Adresse", cw_host_);
+  cf->addRow(caption(cw, "Label_cw_host"), cw_host_);
   cf->addRow("Port", cw_port_);
-  cf->addRow("Vitesse (wpm)", wpm_);
+  cf->addRow(caption(cw, "Label_cw_speed"), wpm_);
   cf->addRow(enter_sends_);
   column->addWidget(cw);
 
-  auto* msgs = new QGroupBox("Messages", this);
+  QGroupBox* msgs = group(this, "GroupBox_messages");
   auto* mf = new QFormLayout(msgs);
   for (int n = 0; n < cw_protocol::kMessages; ++n) {
     const QString name = QString("F%1").arg(n + 1);
@@ -73,10 +90,7 @@ RadioDialog::RadioDialog(const RadioSettings& current, QWidget* parent) : QDialo
     messages_[n]->setObjectName("Message" + name);
     mf->addRow(name, messages_[n]);
   }
-  auto* legend = new QLabel(
-      "$MYCALL indicatif \u00b7 $CALL indicatif saisi \u00b7 $NAME pr\u00e9nom \u00b7 "
-      "$CLUB club \u00b7 $NR n\u00b0 de club \u00b7 $QSONR n\u00b0 du QSO",
-      this);
+  QLabel* legend = caption(this, "Label_variables");
   legend->setWordWrap(true);
   column->addWidget(msgs);
   column->addWidget(legend);
@@ -90,6 +104,7 @@ RadioDialog::RadioDialog(const RadioSettings& current, QWidget* parent) : QDialo
   connect(buttons, &QDialogButtonBox::accepted, this, &RadioDialog::tryAccept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
+  apply_program_texts(this, texts_, "Form_radio");
 }
 
 RadioSettings RadioDialog::settings() const {
@@ -110,7 +125,7 @@ RadioSettings RadioDialog::settings() const {
 }
 
 void RadioDialog::tryAccept() {
-  const std::string error = check_radio_settings(settings());
-  error_->setText(toQt(error));
+  const std::string error = check_radio_settings(settings(), texts_);
+  error_->setText(interfaceText(texts_, error));
   if (error.empty()) accept();
 }

@@ -4,6 +4,7 @@
 
 #include "model/radio_state.h"
 
+struct LanguageTexts;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,8 @@ class QLineEdit;
 class RadioDialog : public QDialog {
   Q_OBJECT
  public:
-  RadioDialog(const RadioSettings& current, QWidget* parent = nullptr);
+  // Its texts and its refusals in the language of texts.
+  RadioDialog(const RadioSettings& current, const LanguageTexts& texts, QWidget* parent = nullptr);
   // The settings as typed (valid once the dialog was accepted).
   RadioSettings settings() const;
 
@@ -30,4 +32,5 @@ class RadioDialog : public QDialog {
   QCheckBox* enter_sends_;
   std::array<QLineEdit*, 8> messages_{};
   QLabel* error_;
+  const LanguageTexts& texts_;
 };

@@ -175,13 +175,15 @@ bool RadioKeyer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void show_status_line(QLabel* label, const Session& s) {
-  const QString line = toQt(s.display.Label2);
+  // Before the clock's first tick the line is made here.
+  const QString line = interfaceText(
+      s.textes, s.display.Label2.empty() ? clock_status_line(s) : s.display.Label2);
   if (!qrg_alert(s)) {
     label->setTextFormat(Qt::PlainText);
     label->setText(line);
     return;
   }
-  const QString qrg = toQt(qrg_status_text(s));
+  const QString qrg = interfaceText(s.textes, qrg_status_text(s));
   const int at = line.lastIndexOf(qrg);
   label->setTextFormat(Qt::RichText);
   label->setText((line.left(at).toHtmlEscaped() + "<span style=\"color:#ff4040\">" +

@@ -74,10 +74,10 @@ StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
   setObjectName("Form2");
   new GeometryTracker(this, s_.geometry.form2);
   add_help_key(this, s_, "station");
-  setWindowTitle("Concours KOVA-160z");
   choosePath = [this](FileChoice choice) { return askForPath(choice); };
   buildLayout();
   wireHandlers();
+  apply_program_texts(this, s_.textes, "Form2");
   // Hidden behind the log window it is brought up to date when it shows again, not after
   // every contact.
   connect(&view_, &QtView::changed, this, [this] {
@@ -174,7 +174,7 @@ void StartWindow::buildLayout() {
   left->addRow(caption(this, "Label_call_op", "Op\u00e9rateur"), call_op);
   left->addRow(caption(this, "Label_club", "Club"), club_);
   left->addRow(caption(this, "Label_nr_club", "Club n\u00b0"), nr_club);
-  left->addRow(caption(this, "Label_classe", "Category"), classe_);
+  left->addRow(caption(this, "Label_classe", "Cat\u00e9gorie"), classe_);
   left->addRow(caption(this, "LabelDXCC", "DXCC"), dxcc_);
   left->addRow(caption(this, "Label_UTC", "D\u00e9calage UTC "), utc);
 
@@ -237,7 +237,7 @@ void StartWindow::buildLayout() {
   date_->setDisplayFormat("dd/MM/yyyy");
   date_->setCalendarPopup(true);
   date_->installEventFilter(this);
-  mail_form->addRow(new QLabel("Date", this), date_);
+  mail_form->addRow(caption(this, "Label_date", ""), date_);
   mail_form->addRow(new QLabel("Email", this), addEdit("Edit_email"));
   mail_form->addRow(new QLabel("Smtp", this), addEdit("Edit_smtp"));
   mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port"));
@@ -261,6 +261,8 @@ void StartWindow::buildLayout() {
   root->addLayout(buttons);
 
   mise_a_jour_ = caption(this, "Label_mise_a_jour", "");
+  // A report longer than the window (a refusal quoting a line) wraps instead of widening it.
+  mise_a_jour_->setWordWrap(true);
   mise_a_jour_->hide();
   root->addWidget(mise_a_jour_);
 
@@ -398,28 +400,30 @@ void StartWindow::refresh() {
     save_->setEditText(pathToQt(c.ComboBox_save_text));
   QDate d(c.DateTimePicker1.year, c.DateTimePicker1.month, c.DateTimePicker1.day);
   if (date_->date() != d) date_->setDate(d);
-  nomfichier_->setText(interfaceText(s_.textes, c.Label_nomfichier));
+  // No work file named yet: the operator is asked for one.
+  nomfichier_->setText(interfaceText(s_.textes, c.Label_nomfichier.empty()
+                                                    ? s_.textes.text(Txt::MsgFileToChoose)
+                                                    : c.Label_nomfichier));
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
     apply_language_texts(this, applied_texts_, s_.textes.code_page);
+    apply_program_texts(this, s_.textes, "Form2");
   }
   refreshing_ = false;
 }
 
-namespace {
-QString work_file_filter() {
-  return QString("%1 (%2)").arg(kWorkFileFilterName, kWorkFilePattern);
-}
-}  // namespace
-
 QString StartWindow::askForPath(FileChoice choice) {
   QString folder = pathToQt(s_.files.Dossier_files);
+  const LanguageTexts& t = s_.textes;
+  const QString filter = work_file_filter(t);
   return choice == FileChoice::NewFile
-             ? QFileDialog::getSaveFileName(this, "Nouveau fichier", folder, work_file_filter(),
-                                            nullptr, QFileDialog::DontConfirmOverwrite)
-             : QFileDialog::getOpenFileName(this, "Charger", folder, work_file_filter());
+             ? QFileDialog::getSaveFileName(this, interfaceText(t, t.text(Txt::TitleNewFile)),
+                                            folder, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite)
+             : QFileDialog::getOpenFileName(this, interfaceText(t, t.text(Txt::TitleLoadFile)),
+                                            folder, filter);
 }
 
 void StartWindow::createFile() {

@@ -39,11 +39,22 @@ std::set<std::string> key_set(const std::array<LanguageKey, N>& keys) {
 }
 
 std::set<std::string> expected_keys(const std::string& section) {
-  if (section == kForm2Section) return key_set(kForm2Keys);
-  if (section == kForm1Section) return key_set(kForm1Keys);
-  if (section == kFormMailSection) return key_set(kFormMailKeys);
   std::set<std::string> out;
-  for (const MessageKey& m : kTextesKeys) out.emplace(m.key);
+  if (section == kForm2Section) out = key_set(kForm2Keys);
+  if (section == kForm1Section) out = key_set(kForm1Keys);
+  if (section == kFormMailSection) out = key_set(kFormMailKeys);
+  if (section == kTextesSection)
+    for (const MessageKey& m : kTextesKeys) out.emplace(m.key);
+  for (const ProgramText& p : kProgramTexts)
+    if (p.section == section) out.emplace(p.key);
+  return out;
+}
+
+// The sections of the language files.
+std::set<std::string> expected_sections() {
+  std::set<std::string> out{std::string(kForm2Section), std::string(kForm1Section),
+                            std::string(kFormMailSection), std::string(kTextesSection)};
+  for (const ProgramText& p : kProgramTexts) out.emplace(p.section);
   return out;
 }
 
@@ -86,7 +97,7 @@ TEST(LanguageFiles, HoldExactlyTheProgramsKeysWithTexts) {
     std::set<std::string> section_names;
     for (const auto& sec : sections) section_names.emplace(sec.pItem);
     section_names.erase("Langue");  // its code page, where it is not Windows-1252
-    EXPECT_EQ(section_names, (std::set<std::string>{"Form2", "Form1", "Form_mail", "TEXTES"}));
+    EXPECT_EQ(section_names, expected_sections());
     for (const std::string& section : section_names) {
       CSimpleIniCaseA::TNamesDepend keys;
       ini.GetAllKeys(section.c_str(), keys);
@@ -128,6 +139,30 @@ TEST(LanguageFiles, FrenchFileCarriesTheWindowsOwnTexts) {
     EXPECT_EQ(ini.GetValue("TEXTES", std::string(m.key).c_str(), "?"), m.missing) << m.key;
   }
   EXPECT_GE(builtin, 4);
+  // Every other text, its line breaks written \n and \r.
+  for (const ProgramText& p : kProgramTexts) {
+    std::string written;
+    for (char c : p.french) written += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    EXPECT_EQ(ini.GetValue(std::string(p.section).c_str(), std::string(p.key).c_str(), "?"),
+              written)
+        << p.section << "/" << p.key;
+  }
+}
+
+TEST(FillIn, PutsEachValueOnceInItsPlace) {
+  const struct Case {
+    const char* text;
+    std::vector<std::string> values;
+    const char* filled;
+  } cases[] = {
+      {"%1 : %2", {"a", "b"}, "a : b"},
+      {"%2 before %1", {"a", "b"}, "b before a"},
+      {"%1 holds %2", {"%2", "x"}, "%2 holds x"},  // a value is not filled in again
+      {"100%", {}, "100%"},
+      {"%3 missing", {"a"}, "%3 missing"},
+      {"", {"a"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fill_in(c.text, c.values), c.filled) << c.text;
 }
 
 TEST(CodePage, HighBytesByCodePage) {
@@ -270,7 +305,7 @@ TEST_F(ChargeLangueTest, FlagClickSwitchesAndReachesTheNextSettingsSave) {
 
   ASSERT_TRUE(choose_language(s, view, 3));
   EXPECT_EQ(s.station.langue, 3);
-  EXPECT_EQ(form2("Titre.Caption"), "KOVA 160z CONTEST");
+  EXPECT_EQ(form2("Titre.Caption"), "KOVA 160z WETTBEWERB");
   EXPECT_EQ(form1("Quitter1.Caption"), "&Beenden");
   EXPECT_EQ(s.textes.Msg_differe, "Nachtr\xE4gliche Eingabe");
   EXPECT_EQ(s.display.Label3, "Echtzeit-Eingabe");
@@ -365,6 +400,28 @@ TEST_F(ChargeLangueTest, EachLanguageSaysWhyNoPasswordGoesInClear) {
 
 namespace {
 
+TEST_F(ChargeLangueTest, ProgramTextsTakeTheFileOrFallBackToFrench) {
+  write_file(s.files.Dossier_langues + "/EN_KOVA.ini",
+             "[form_mail]\r\nbutton_envoi.caption=Send\r\n"
+             "[TEXTES]\r\nMsg_historique_lu=%2 files, %1 calls\r\n"
+             "Msg_mail_echec=Not sent.\\n\\rTry again.\r\n");
+  s.station.langue = 2;
+  ASSERT_TRUE(Charge_langue(s, view));
+  const struct Case {
+    Txt which;
+    std::vector<std::string> values;
+    std::string shown;
+  } cases[] = {
+      {Txt::MailSend, {}, "Send"},
+      {Txt::MsgHistoryRead, {"12", "3"}, "3 files, 12 calls"},
+      {Txt::MsgMailFailed, {}, "Not sent.\n\rTry again."},
+      // Missing from the file: the French text, never "?".
+      {Txt::MailStop, {}, "Interrompre"},
+      {Txt::MsgHistoryFilled, {"F6ABC"}, "F6ABC : nom, club et num\xE9ro repris de l'historique"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s.textes.text(c.which, c.values), c.shown);
+}
+
 TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguageParts) {
   s.station.langue = 5;
   ASSERT_TRUE(Charge_langue(s, view));
@@ -373,6 +430,7 @@ TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguageParts) {
   const std::string indent(16, ' ');
   const std::string shorter = s.textes.Msg_maj_liste_courte;
   const std::string report = " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9" "chec (";
+  const std::string filled_words = s.textes.text(Txt::MsgHistoryFilled).substr(2);
   const struct Case {
     std::string shown;
     std::vector<TextSpan> language_parts;
@@ -389,6 +447,8 @@ TEST_F(ChargeLangueTest, ShownTextsTellTheirLanguageParts) {
       // A reason within the update report, and the club after the message.
       {report + shorter + " 2 / 30)", {{report.size(), shorter.size()}}},
       {s.textes.Msg_club_absent + " \xC9TOILE", {{0, s.textes.Msg_club_absent.size()}}},
+      // A text with a value put in: its own words around the value.
+      {s.textes.text(Txt::MsgHistoryFilled, {"HA5\xC9X"}), {{5, filled_words.size()}}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(language_text_spans(s.textes, c.shown), c.language_parts) << c.shown;

@@ -26,11 +26,11 @@ namespace {
 const std::string kOk1 = " Mise \xE0 jour de KOVA_CLUBS.txt r\xE9ussie\n\r";
 const std::string kFail1 =
     " Mise \xE0 jour de KOVA_CLUBS.txt: \xE9"
-    "chec\n\r";
+    "chec (le site de mise \xE0 jour n'a pas fourni le fichier)\n\r";
 const std::string kOk2 = " Mise \xE0 jour de KOVA_OFF_STN.txt r\xE9ussie\n\r";
 const std::string kFail2 =
     " Mise \xE0 jour de KOVA_OFF_STN.txt: \xE9"
-    "chec\n\r";
+    "chec (le site de mise \xE0 jour n'a pas fourni le fichier)\n\r";
 
 // Records the requests and answers from a list of results; a success writes a small
 // list to the path.
@@ -241,17 +241,19 @@ TEST_F(RealDownloadTest, TheReasonIsInTheInterfaceLanguage) {
   ASSERT_TRUE(server.ready());
   const struct Case {
     int langue;
+    std::string failed;
     std::string reason;
   } cases[] = {
-      {2, "not a club list, line refused: \"Account suspended\""},
-      {3, "keine Clubliste, abgelehnte Zeile: \"Account suspended\""},
-      {4, "geen clublijst, geweigerde regel: \"Account suspended\""},
+      {2, "Update of KOVA_CLUBS.txt: failed", "not a club list, line refused: \"Account suspended\""},
+      {3, "Aktualisierung von KOVA_CLUBS.txt: fehlgeschlagen",
+       "keine Clubliste, abgelehnte Zeile: \"Account suspended\""},
+      {4, "Bijwerken van KOVA_CLUBS.txt: mislukt",
+       "geen clublijst, geweigerde regel: \"Account suspended\""},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(choose_language(s, view, c.langue));
     const std::string shown = update_from(server.port());
-    EXPECT_NE(shown.find("KOVA_CLUBS.txt: \xE9" "chec (" + c.reason + ")"), std::string::npos)
-        << shown;
+    EXPECT_NE(shown.find(c.failed + " (" + c.reason + ")"), std::string::npos) << shown;
   }
 }
 

@@ -53,18 +53,28 @@ TEST_F(ExportCommandsTest, EcrireLogWritesTheThreeFilesAndSaysSo) {
   EXPECT_EQ(folder_entries(), (std::vector<std::string>{"f6xxx.ADI", "f6xxx.LOG", "f6xxx.TXT"}));
   EXPECT_TRUE(view.errors.empty());
   EXPECT_TRUE(view.questions.empty());
+  const std::string indent(16, ' ');
   EXPECT_EQ(view.infos, (std::vector<std::string>{
-                            "----------     Text File (TXT), ADIF file (ADI), Cabrillo File (LOG) "
-                            "cr\xE9\xE9s    ----------"}));
+                            "Fichier texte (TXT), fichier ADIF (ADI), fichier Cabrillo (LOG) "
+                            "cr\xE9\xE9s\n\rdans le dossier " + dir.path() + " :\n\r" + indent +
+                            "f6xxx.TXT\n\r" + indent + "f6xxx.ADI\n\r" + indent + "f6xxx.LOG"}));
   EXPECT_EQ(view.busy_depth, 0);
 }
 
-TEST_F(ExportCommandsTest, ExportAdifNamesTheFilesInCapitals) {
-  ASSERT_TRUE(ExportADIF1Click(s, view));
-  const std::string indent(16, ' ');
-  EXPECT_EQ(view.infos, (std::vector<std::string>{indent + "F6XXX.ADI saved        \n\r" + indent +
-                                                  "F6XXX.LOG saved        "}));
-  EXPECT_TRUE(text_file::exists(dir.file("f6xxx.ADI")));
+// Both export commands name the folder and the three files as they are on disk.
+TEST_F(ExportCommandsTest, TheExportsNameTheFilesAsOnDisk) {
+  Nomme_fichier(s.files, dir.file("Nuit F6xxx.160"));
+  for (bool (*command)(Session&, LogView&) : {EcrireLogClick, ExportADIF1Click}) {
+    view.infos.clear();
+    ASSERT_TRUE(command(s, view));
+    ASSERT_EQ(view.infos.size(), 1u);
+    std::vector<std::string> named;
+    for (const std::string& file : folder_entries())
+      if (view.infos[0].find("\n\r" + std::string(16, ' ') + file) != std::string::npos)
+        named.push_back(file);
+    EXPECT_EQ(named, (std::vector<std::string>{"Nuit F6xxx.ADI", "Nuit F6xxx.LOG", "Nuit F6xxx.TXT"}));
+    EXPECT_NE(view.infos[0].find(dir.path()), std::string::npos) << view.infos[0];
+  }
 }
 
 TEST_F(ExportCommandsTest, UndatedContactsAreNamedAndCancelWritesNothing) {

@@ -8,12 +8,12 @@ namespace {
 
 using C = QsoTable::Column;
 
-const char* const kDayBox = "  Attention, Day nr = 1 ou Day nr= 2  ";
+const char* const kDayBox = "Attention, Day nr = 1 ou Day nr= 2";
 const char* const kEarlierDayBox =
-    "  Attention, le jour saisi est ant\xE9rieur au pr\xE9" "c\xE9" "dent...!  ";
-const char* const kInvalidTimeBox = "  Attention, vous venez de saisir une heure invalide  ";
+    "Attention, le jour saisi est ant\xE9rieur au pr\xE9" "c\xE9" "dent...!";
+const char* const kInvalidTimeBox = "Attention, vous venez de saisir une heure invalide";
 const char* const kEarlierTimeBox =
-    "  Attention, l'heure saisie est ant\xE9rieure \xE0 l'heure pr\xE9" "c\xE9" "dente...!  ";
+    "Attention, l'heure saisie est ant\xE9rieure \xE0 l'heure pr\xE9" "c\xE9" "dente...!";
 
 // Four contacts of day "1" and the entry row 5.
 const std::vector<Contact> kFour = {{"1", "F6AA", "AL", "ABC", "1", "1", " ABC"},

@@ -8,7 +8,7 @@ using Multis = ScoringTest;
 using ScoreLine = ScoringTest;
 using FullRecompute = ScoringTest;
 
-const char* const kNotFound = "DXCC non trouv\xE9 ";
+const char* const kNotFound = "DXCC non trouv\xE9";
 
 TEST_F(Points, DependOnOfficialListEntityAndContinent) {
   const struct Case {

@@ -66,8 +66,7 @@ TEST_F(MailSendTest, TheServerReceivesTheReportWithTheLogAttached) {
 
   ASSERT_TRUE(view.errors.empty()) << view.errors[0];
   EXPECT_EQ(view.infos, std::vector<std::string>{
-                            "         Vos fichiers compte rendus ont \xE9t\xE9 envoy\xE9s au  "
-                            "correcteur"});
+                            "Vos fichiers compte rendu ont \xE9t\xE9 envoy\xE9s au correcteur."});
   EXPECT_EQ(host.closes, 1);
   EXPECT_TRUE(host.timer_running);
 
@@ -113,7 +112,7 @@ TEST_F(MailSendTest, RefusedConnectionShowsTheErrorThenTheFailureAndCloses) {
   ASSERT_EQ(view.errors.size(), 1u);
   EXPECT_NE(view.errors[0].find("connect"), std::string::npos) << view.errors[0];
   EXPECT_EQ(view.infos,
-            std::vector<std::string>{"         L'envoi n'a pas pu se faire           "});
+            std::vector<std::string>{"L'envoi n'a pas pu se faire."});
   EXPECT_EQ(host.closes, 1);
   EXPECT_TRUE(host.timer_running);
   EXPECT_EQ(view.busy_depth, 0);
@@ -149,7 +148,8 @@ TEST_F(MailSendTest, APasswordIsNeverSentWithoutEncryption) {
   form.Mot_de_passe.clear();
   Button_envoiClick(s, form, view, host, sender);
   ASSERT_EQ(view.infos.size(), 1u);
-  EXPECT_NE(view.infos[0].find("envoy\xE9s"), std::string::npos) << view.infos[0];
+  // Sent, and said in the language last chosen: Hungarian.
+  EXPECT_NE(view.infos[0].find("elk\xFCldt\xFCk"), std::string::npos) << view.infos[0];
   EXPECT_EQ(host.closes, 1);
   EXPECT_EQ(server.saved("attachment.bin"), read_file(s.files.Chemin_cabrillo));
   const std::vector<std::string> commands = server.commands();

@@ -12,7 +12,9 @@
 #include "platform/file_opener.h"
 #include "platform/password_store.h"
 #include "platform/mail_sender.h"
+#include "config/language.h"
 #include "support/scripted_view.h"
+#include "support/shared_words.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,13 +23,12 @@ const char* const kIncomplete =
     "Les donn\xE9" "es fournies (EMail, SMTP, Port) ne permettent pas d'envoyer votre compte "
     "rendu\n\rUtilisez votre propre gestionaire d'emails";
 const char* const kBadRecipient =
-    "    L'adresse du destinataire (le correcteur) ne semble pas valide,";
+    "L'adresse du destinataire (le correcteur) ne semble pas valide.";
 const char* const kBadSender =
     "Vore adresse n'est pas valide \n\rEnvoyez votre fichier Cabrillo au correcteur avec "
     "votre propre gestionaire d'email";
-const char* const kSent =
-    "         Vos fichiers compte rendus ont \xE9t\xE9 envoy\xE9s au  correcteur";
-const char* const kNotSent = "         L'envoi n'a pas pu se faire           ";
+const char* const kSent = "Vos fichiers compte rendu ont \xE9t\xE9 envoy\xE9s au correcteur.";
+const char* const kNotSent = "L'envoi n'a pas pu se faire.";
 
 using Events = std::vector<std::string>;
 
@@ -310,6 +311,60 @@ struct FakeStore : PasswordStore {
   }
   void forget(const std::string& a) override { kept.erase(a); }
 };
+
+// The sender's reason, the server's reply quoted in it, the failure and the keyring's
+// warning read in the interface language, in its code page.
+TEST_F(MailWindowTest, WhatComesOfASendIsToldInTheInterfaceLanguage) {
+  std::filesystem::copy(KOVA_SOURCE_DIR "/data/Langues", s.files.Dossier_langues,
+                        std::filesystem::copy_options::recursive);
+  const struct Case {
+    int langue;
+    const char* refused;      // the login refused, the server's reply after it
+    const char* not_sent;
+    const char* not_kept;     // the start of the keyring's warning
+  } cases[] = {
+      {2,
+       "The server relay.example.org:2525 refused the login (user name or password). The "
+       "server replied: '535 bad credentials'",
+       "The mail could not be sent.", "The password was not remembered"},
+      {3,
+       "Der Server relay.example.org:2525 hat die Anmeldung abgelehnt (Benutzername oder "
+       "Passwort). Der Server antwortete: '535 bad credentials'",
+       "Die E-Mail konnte nicht gesendet werden.", "Das Passwort wurde nicht gespeichert"},
+      {5,
+       "A(z) relay.example.org:2525 kiszolg\u00e1l\u00f3 elutas\u00edtotta a "
+       "bejelentkez\u00e9st (felhaszn\u00e1l\u00f3n\u00e9v vagy jelsz\u00f3). A "
+       "kiszolg\u00e1l\u00f3 v\u00e1lasza: '535 bad credentials'",
+       "Az e-mailt nem siker\u00fclt elk\u00fcldeni.",
+       "A jelsz\u00f3t nem siker\u00fclt megjegyezni"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.langue);
+    s.station.langue = c.langue;
+    ASSERT_TRUE(Charge_langue(s, view));
+    Prepare_mail(s, form, view, host);
+    events.clear();
+    sender.fail = [] {
+      throw MailError(Txt::MsgMailLoginRefused, {"relay.example.org:2525"}, "535 bad credentials");
+    };
+    Button_envoiClick(s, form, view, host, sender);
+    std::vector<std::string> shown;
+    for (const std::string& e : events) shown.push_back(utf8_of(e, s.textes.code_page));
+    EXPECT_EQ(shown, (std::vector<std::string>{"send", std::string("error: ") + c.refused,
+                                               std::string("info: ") + c.not_sent, "close"}));
+
+    FakeStore store;
+    store.available = false;
+    form.Mot_de_passe = "secret";
+    form.Memoriser = true;
+    view.infos.clear();
+    Garde_mot_de_passe(s, form, store, view);
+    ASSERT_EQ(view.infos.size(), 1u);
+    const std::string warning = utf8_of(view.infos[0], s.textes.code_page);
+    EXPECT_EQ(warning.rfind(c.not_kept, 0), 0u) << warning;
+    EXPECT_NE(warning.find("(no keyring)"), std::string::npos) << warning;
+  }
+}
 
 // The password is kept only when asked, in the keyring; without one the operator is told.
 TEST_F(MailWindowTest, PasswordKeptOnlyWhenAskedAndOnlyInTheKeyring) {

@@ -1,4 +1,5 @@
 #include "model/program_layout.h"
+#include "model/session.h"
 
 #include <gtest/gtest.h>
 
@@ -115,12 +116,12 @@ TEST_F(UserFoldersTest, TheUsersCopyOfAFileWinsOverTheShippedOne) {
 }
 
 TEST_F(UserFoldersTest, TheDescriptionNamesTheLayoutAndItsFolders) {
-  EXPECT_EQ(layout_description(files), "Installation syst\xE8me : r\xE9glages dans " +
+  EXPECT_EQ(layout_description(files, LanguageTexts{}), "Installation syst\xE8me : r\xE9glages dans " +
                                            dir.file("home/data/") + ", fichiers dans " +
                                            dir.file("home/Documents/KOVA160"));
   folders.program_writable = true;
   choose_layout(files, folders);
-  EXPECT_EQ(layout_description(files),
+  EXPECT_EQ(layout_description(files, LanguageTexts{}),
             "Installation portable : r\xE9glages et fichiers dans " + dir.file("program/"));
 }
 

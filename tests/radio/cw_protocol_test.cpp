@@ -79,7 +79,7 @@ TEST(CwProtocol, AbsurdSettingsAreNamed) {
   for (const Case& c : cases) {
     RadioSettings r;
     c.change(r);
-    const std::string error = check_radio_settings(r);
+    const std::string error = check_radio_settings(r, LanguageTexts{});
     EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error);
     EXPECT_EQ(error.empty(), std::string(c.error).empty()) << error;
   }

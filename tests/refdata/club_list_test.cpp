@@ -123,10 +123,10 @@ TEST_F(ReferenceFolder, MissingFilesAreReported) {
     bool ok;
     Lines errors;
   } cases[] = {
-      {false, true, true, false, {"File 'KOVA_CLUBS.TXT' not found "}},
-      {true, false, true, true, {"File 'KOVA_OFF_STN.txt' not found "}},
-      {true, true, false, false, {"CTY.dat file not found"}},
-      {true, false, false, false, {"File 'KOVA_OFF_STN.txt' not found ", "CTY.dat file not found"}},
+      {false, true, true, false, {"Fichier 'KOVA_CLUBS.TXT' introuvable"}},
+      {true, false, true, true, {"Fichier 'KOVA_OFF_STN.txt' introuvable"}},
+      {true, true, false, false, {"Fichier des pays CTY.DAT introuvable"}},
+      {true, false, false, false, {"Fichier 'KOVA_OFF_STN.txt' introuvable", "Fichier des pays CTY.DAT introuvable"}},
   };
   for (const Case& c : cases) {
     TempDir folder;

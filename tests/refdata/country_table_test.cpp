@@ -91,8 +91,8 @@ TEST_F(CountryFixture, LooksUpTheFirstMatchOfTheLongestCandidate) {
       {"TM5X", "F", "France / F / EU"},                     // first of two records with TM
       {"TA1AB", "TA1", "European Turkey / TA1 / EU"},       // *TA1
       {"ZZ1A", "ZZ", "Republic of the Extremely Long / ZZ / OC"},
-      {"Q1ABC", "", "DXCC non trouv\xE9 "},
-      {"=F", "", "DXCC non trouv\xE9 "},  // an exact-call entry never matches
+      {"Q1ABC", "", "DXCC non trouv\xE9"},
+      {"=F", "", "DXCC non trouv\xE9"},  // an exact-call entry never matches
   };
   for (const Case& c : cases) {
     s.display.Statictext1 = "before";
@@ -232,7 +232,7 @@ TEST_F(RealCountryFile, LooksUpFrenchGermanUsAndUnknownCalls) {
       {"F5ABC", "F", "EU", "France / F / EU"},
       {"DL1ABC", "DL", "EU", "Fed. Rep. of Germany / DL / EU"},
       {"W1XYZ", "K", "NA", "United States of America / K / NA"},
-      {"Q1ABC", "", "", "DXCC non trouv\xE9 "},
+      {"Q1ABC", "", "", "DXCC non trouv\xE9"},
   };
   for (const Case& c : cases) {
     std::string p = Cherche_DXCC(s, c.call);

@@ -86,7 +86,9 @@ TEST_F(AccentedFolderTest, AWorkFileIsCreatedSavedExportedAndLoadedThere) {
     EXPECT_TRUE(text_file::exists(folder + "/" + kName + ext)) << ext;
   EXPECT_EQ(s.files.Chemin_cabrillo, folder + "/" + kName + ".LOG");
   ASSERT_EQ(view.infos.size(), 1u);
-  EXPECT_NE(view.infos[0].find("\xE9T\xE9 2026.ADI saved"), std::string::npos) << view.infos[0];
+  // The files as they are named on disk, and their folder.
+  EXPECT_NE(view.infos[0].find(text::from_utf8(kName) + ".ADI"), std::string::npos) << view.infos[0];
+  EXPECT_NE(view.infos[0].find(text::from_utf8(folder)), std::string::npos) << view.infos[0];
 
   // A fresh start in the same program folder loads it back.
   FakeClock clock2;

@@ -77,9 +77,7 @@ TEST_F(StartWindowTest, CreationSetsFoldersCategoriesDateOffsetAndDrives) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/Langues"));
   ASSERT_EQ(c.Classe_items.size(), 5u);
   EXPECT_EQ(c.Classe_text(), "B: KOVA 10W< P <150W");
-  EXPECT_EQ(c.Label_nomfichier,
-            "Fichier \xE0 cr\xE9"
-            "er ou \xE0 charger");
+  EXPECT_TRUE(c.Label_nomfichier.empty()) << "no work file named yet";
   EXPECT_EQ(c.DateTimePicker1, (Date{2026, 12, 6}));
   EXPECT_EQ(c.Edit_UTC, "-1");
   EXPECT_EQ(s.station.decalage_utc_minutes, -60);
@@ -376,7 +374,7 @@ TEST_F(StartWindowTest, LoadingAMissingFileBeepsAndKeepsItsNameForOk) {
   EXPECT_EQ(view.beeps, 1);
   EXPECT_EQ(
       view.errors,
-      (std::vector<std::string>{" Ce fichier est introuvable, chargez un fichier existant...! "}));
+      (std::vector<std::string>{"Ce fichier est introuvable, chargez un fichier existant...!"}));
   EXPECT_EQ(s.files.Nom_fichier, "gone.160");
   EXPECT_EQ(s.files.Chemin_fichier, work_file("gone.160"));
   EXPECT_EQ(s.station.nom, "DUPONT") << "nothing was loaded";

@@ -97,10 +97,12 @@ TEST_F(BackgroundUpdateTest, ARefusedListIsReportedInTheInterfaceLanguage) {
 
   auto* report = program->startWindow().findChild<QLabel*>("Label_mise_a_jour");
   ASSERT_TRUE(QTest::qWaitFor([&] { return report->text().contains("KOVA_OFF_STN.txt"); }, 20000));
+  // The whole line in Hungarian, the reason with it.
   EXPECT_TRUE(report->text().contains(QString::fromUtf8(
-      "KOVA_CLUBS.txt: échec (a lista sokkal rövidebb az előzőnél, bejegyzések: 2 / 30)")))
+      "KOVA_CLUBS.txt frissítése: sikertelen (a lista sokkal rövidebb az előzőnél, "
+      "bejegyzések: 2 / 30)")))
       << report->text().toStdString();
-  EXPECT_TRUE(report->text().contains(QString::fromUtf8("KOVA_OFF_STN.txt réussie")));
+  EXPECT_TRUE(report->text().contains(QString::fromUtf8("KOVA_OFF_STN.txt frissítve")));
   EXPECT_EQ(read_file(dir.file("KOVA_CLUBS.TXT")), clubs);
   EXPECT_FALSE(std::filesystem::exists(dir.file("KOVA_CLUBS.txt")));
   program.reset();

@@ -177,7 +177,7 @@ TEST_F(ContestNightTest, TheExportShowsItsMessageWhicheverWayItIsReached) {
       press({{Qt::Key_Return}});
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 2000));
-    EXPECT_TRUE(boxes.texts.first().contains("NIGHT.ADI saved")) << boxes.texts.first().toStdString();
+    EXPECT_TRUE(boxes.texts.first().contains("night.ADI")) << boxes.texts.first().toStdString();
     EXPECT_TRUE(std::filesystem::exists(s().files.Dossier_files + "/night.ADI"));
   }
 }

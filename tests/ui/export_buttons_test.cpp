@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -13,14 +14,33 @@ namespace {
 
 using ExportButtonsTest = ProgramFixture;
 
+// The box says in the interface language what was written, in which folder, and names
+// each file as it is on disk, letter case included.
 TEST_F(ExportButtonsTest, TheExportButtonWritesTheThreeFilesBesideTheWorkFile) {
-  createLogAndEnter("f6abc");
+  createLogAndEnter("Nuit_f6abc");
   Session& s = program->session();
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("EcrireLog"), Qt::LeftButton);
-  ASSERT_EQ(boxes.texts.size(), 1);
-  EXPECT_TRUE(boxes.texts[0].startsWith("----------     Text File (TXT), ADIF file (ADI)"));
-  for (const char* ext : {".TXT", ".ADI", ".LOG"})
-    EXPECT_TRUE(std::filesystem::exists(s.files.Dossier_files + "/f6abc" + ext)) << ext;
+  const struct Case {
+    int langue;
+    const char* what;  // how the language calls the files written
+  } cases[] = {{1, "Fichier texte (TXT)"}, {2, "Text file (TXT)"}, {3, "Textdatei (TXT)"},
+               {4, "Tekstbestand (TXT)"}, {5, "Sz\u00f6vegf\u00e1jl (TXT)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.langue);
+    ASSERT_TRUE(choose_language(s, program->view(), c.langue));
+    boxes.texts.clear();
+    QTest::mouseClick(program->logWindow().findChild<QToolButton*>("EcrireLog"), Qt::LeftButton);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    const QStringList lines = boxes.texts[0].split(QRegularExpression("[\r\n]+"));
+    ASSERT_EQ(lines.size(), 5) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8(c.what))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QString::fromStdString(s.files.Dossier_files)))
+        << lines[1].toStdString();
+    for (int i = 2; i < 5; ++i) {
+      const std::string named = lines[i].trimmed().toStdString();
+      EXPECT_TRUE(std::filesystem::exists(s.files.Dossier_files + "/" + named)) << named;
+    }
+    EXPECT_EQ(lines[2].trimmed(), "Nuit_f6abc.TXT");
+  }
 }
 
 TEST_F(ExportButtonsTest, ContactsWithoutATimeAreNamedInTheInterfaceLanguageFirst) {

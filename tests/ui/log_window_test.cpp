@@ -38,8 +38,9 @@ TEST_F(LogWindowUiTest, StartsWithTheStartWindowAndTheFoldersInPlace) {
   // The header row and the design's entry row.
   QHeaderView* header = program->logWindow().grid()->horizontalHeader();
   QAbstractItemModel* model = program->logWindow().grid()->model();
-  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Day nr");
-  EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "CALL   ");
+  // The headings in the interface language.
+  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Jour");
+  EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), "Indicatif");
   EXPECT_EQ(header->count(), 10);
   EXPECT_EQ(model->index(0, 4).data().toString(), "599");
 }

@@ -48,7 +48,7 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
 
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kPatienceMs));
-  EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
+  EXPECT_EQ(boxes.texts[1], "L'envoi n'a pas pu se faire.");
   EXPECT_FALSE(mail.isVisible());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
 }
@@ -119,7 +119,7 @@ TEST_F(MailWindowUiTest, ASilentServerEndsTheSendWithinTheLimits) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kPatienceMs));
   EXPECT_TRUE(boxes.texts[0].contains("n'a pas r\u00e9pondu dans les d\u00e9lais"))
       << boxes.texts[0].toStdString();
-  EXPECT_EQ(boxes.texts[1], "         L'envoi n'a pas pu se faire           ");
+  EXPECT_EQ(boxes.texts[1], "L'envoi n'a pas pu se faire.");
   EXPECT_FALSE(mail.isVisible());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
   program.reset();
