@@ -107,6 +107,11 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   }
   ImportRead read = read_log_file(log_path);
   const std::optional<Date> first_day = read.ok() ? settle_contest_days(read.log) : std::nullopt;
+  if (!read.log.left_out.empty()) {
+    outcome.left_out_lines = left_out_title(langue);
+    for (const LeftOutRecord& r : read.log.left_out)
+      outcome.left_out_lines += "\n" + left_out_text(langue, r);
+  }
   if (!read.ok() || !first_day) {
     if (read.ok()) read.error.fault = ImportFault::NoContact;
     outcome.message = import_error_text(langue, read.error);
@@ -129,11 +134,6 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   outcome.duplicates = duplicates_of(s.Grille);
   outcome.message =
       import_summary_text(langue, outcome.imported, outcome.left_out, outcome.duplicates);
-  if (!read.log.left_out.empty()) {
-    outcome.left_out_lines = left_out_title(langue);
-    for (const LeftOutRecord& r : read.log.left_out)
-      outcome.left_out_lines += "\n" + left_out_text(langue, r);
-  }
   return outcome;
 }
 
@@ -162,7 +162,10 @@ bool Importer_journal(Session& s, LogView& view, const std::string& log_path,
   busy.release();
   if (!outcome.written) {
     // A failed write was shown by the save itself.
-    if (outcome.imported == 0) view.showError(outcome.message);
+    if (outcome.imported == 0)
+      view.showError(outcome.left_out_lines.empty()
+                         ? outcome.message
+                         : outcome.message + "\n\n" + first_lines(outcome.left_out_lines, kShownLeftOut));
     return false;
   }
   std::string text = outcome.message;
