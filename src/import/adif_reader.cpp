@@ -215,12 +215,4 @@ class AdifParser {
 
 }  // namespace
 
-ImportRead read_adif_log(std::istream& in) {
-  ImportRead read;
-  try {
-    read.log = AdifParser(in).read();
-  } catch (const ImportFailure& f) {
-    read.error = f.error;
-  }
-  return read;
-}
+ImportRead read_adif_log(std::istream& in) { return read_with<AdifParser>(in); }

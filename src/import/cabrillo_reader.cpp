@@ -184,12 +184,4 @@ class CabrilloParser {
 
 }  // namespace
 
-ImportRead read_cabrillo_log(std::istream& in) {
-  ImportRead read;
-  try {
-    read.log = CabrilloParser(in).read();
-  } catch (const ImportFailure& f) {
-    read.error = f.error;
-  }
-  return read;
-}
+ImportRead read_cabrillo_log(std::istream& in) { return read_with<CabrilloParser>(in); }

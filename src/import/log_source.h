@@ -67,3 +67,15 @@ class LogSource {
   int line_ = 1;
   bool first_block_ = true;
 };
+
+// What a parser of a log reads from in: the log, or the error that refused it.
+template <class Parser>
+ImportRead read_with(std::istream& in) {
+  ImportRead read;
+  try {
+    read.log = Parser(in).read();
+  } catch (const ImportFailure& f) {
+    read.error = f.error;
+  }
+  return read;
+}

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "import_expect.h"
+
 namespace {
 
 ImportRead read(const std::string& bytes) {
@@ -37,40 +39,17 @@ const char* const kOtherLogger =
 
 TEST(AdifReader, ReadsAnotherLoggersFile) {
   const ImportRead r = read(kOtherLogger);
-  ASSERT_TRUE(r.ok()) << static_cast<int>(r.error.fault) << " line " << r.error.line;
-  const struct Expected {
-    int line;
-    Date day;
-    int minutes;
-    const char *call, *rst, *name, *club, *nr;
-  } expected[] = {
-      {3, {2026, 12, 5}, 20 * 60 + 5, "G3XXX", "579", "JOHN", "ALPHA-CW", "12"},
-      {4, {2026, 12, 5}, 20 * 60 + 10, "DL1ABC", "", "J\xFCrgen", "DARC", "45"},
-      {10, {2026, 12, 6}, 8 * 60, "ON4XYZ", "", "", "UBA-CW", "987"},
-  };
-  ASSERT_EQ(r.log.contacts.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const ImportedContact& c = r.log.contacts[i];
-    const Expected& e = expected[i];
-    EXPECT_EQ(c.line, e.line) << i;
-    EXPECT_EQ(c.day, e.day) << i;
-    EXPECT_EQ(c.minutes, e.minutes) << i;
-    EXPECT_EQ(c.call, e.call) << i;
-    EXPECT_EQ(c.rst, e.rst) << i;
-    EXPECT_EQ(c.name, e.name) << i;
-    EXPECT_EQ(c.club, e.club) << i;
-    EXPECT_EQ(c.nr, e.nr) << i;
-  }
-  const std::pair<int, LeftOut> left_out[] = {{5, LeftOut::OtherBandOrMode},
-                                              {6, LeftOut::OtherBandOrMode},
-                                              {7, LeftOut::NoCall},
-                                              {8, LeftOut::BadDate},
-                                              {9, LeftOut::BadTime}};
-  ASSERT_EQ(r.log.left_out.size(), std::size(left_out));
-  for (std::size_t i = 0; i < std::size(left_out); ++i) {
-    EXPECT_EQ(r.log.left_out[i].line, left_out[i].first) << i;
-    EXPECT_EQ(r.log.left_out[i].why, left_out[i].second) << i;
-  }
+  import_expect::contacts(
+      r, {
+             {3, {2026, 12, 5}, 20 * 60 + 5, "G3XXX", "579", "JOHN", "ALPHA-CW", "12"},
+             {4, {2026, 12, 5}, 20 * 60 + 10, "DL1ABC", "", "J\xFCrgen", "DARC", "45"},
+             {10, {2026, 12, 6}, 8 * 60, "ON4XYZ", "", "", "UBA-CW", "987"},
+         });
+  import_expect::left_out(r, {{5, LeftOut::OtherBandOrMode},
+                              {6, LeftOut::OtherBandOrMode},
+                              {7, LeftOut::NoCall},
+                              {8, LeftOut::BadDate},
+                              {9, LeftOut::BadTime}});
   const ImportedStation& st = r.log.station;
   EXPECT_EQ(st.indicatif, "F6XXX");
   EXPECT_EQ(st.operateur, "F6YYY");

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "import_expect.h"
+
 namespace {
 
 ImportRead read(const std::string& bytes) {
@@ -12,30 +14,7 @@ ImportRead read(const std::string& bytes) {
   return read_cabrillo_log(in);
 }
 
-struct Expected {
-  int line;
-  Date day;
-  int minutes;
-  const char *call, *rst, *name, *club, *nr;
-};
-
-void expect_contacts(const ImportRead& r, std::initializer_list<Expected> expected) {
-  ASSERT_TRUE(r.ok()) << static_cast<int>(r.error.fault) << " line " << r.error.line;
-  ASSERT_EQ(r.log.contacts.size(), expected.size());
-  std::size_t i = 0;
-  for (const Expected& e : expected) {
-    const ImportedContact& c = r.log.contacts[i];
-    EXPECT_EQ(c.line, e.line) << i;
-    EXPECT_EQ(c.day, e.day) << i;
-    EXPECT_EQ(c.minutes, e.minutes) << i;
-    EXPECT_EQ(c.call, e.call) << i;
-    EXPECT_EQ(c.rst, e.rst) << i;
-    EXPECT_EQ(c.name, e.name) << i;
-    EXPECT_EQ(c.club, e.club) << i;
-    EXPECT_EQ(c.nr, e.nr) << i;
-    ++i;
-  }
-}
+using import_expect::contacts;
 
 // As another logger writes it: bare LF, fields apart by any blanks and tabs, lower-case
 // calls, the exchange sent in full on some lines and as a report alone on others.
@@ -63,21 +42,16 @@ TEST(CabrilloReader, ReadsAnotherLoggersLog) {
       "QSO: 1832 CW 2026-12-06 0800 F6XXX 599 ON4XYZ 599 UBA-CW 987\n"
       "END-OF-LOG:\n"
       "text after the end is no part of the log\n");
-  expect_contacts(r, {
+  contacts(r, {
                          {12, {2026, 12, 5}, 20 * 60 + 5, "G3XXX", "599", "JOHN", "EFGH", "7"},
                          {13, {2026, 12, 5}, 20 * 60 + 10, "DL1ABC", "579", "Jurgen", "DARC", "4567"},
                          {20, {2026, 12, 6}, 8 * 60, "ON4XYZ", "599", "", "UBA-CW", "987"},
                      });
-  const std::pair<int, LeftOut> left_out[] = {{15, LeftOut::OtherBandOrMode},
-                                              {16, LeftOut::OtherBandOrMode},
-                                              {17, LeftOut::BadDate},
-                                              {18, LeftOut::BadTime},
-                                              {19, LeftOut::NoCall}};
-  ASSERT_EQ(r.log.left_out.size(), std::size(left_out));
-  for (std::size_t i = 0; i < std::size(left_out); ++i) {
-    EXPECT_EQ(r.log.left_out[i].line, left_out[i].first) << i;
-    EXPECT_EQ(r.log.left_out[i].why, left_out[i].second) << i;
-  }
+  import_expect::left_out(r, {{15, LeftOut::OtherBandOrMode},
+                              {16, LeftOut::OtherBandOrMode},
+                              {17, LeftOut::BadDate},
+                              {18, LeftOut::BadTime},
+                              {19, LeftOut::NoCall}});
   const ImportedStation& st = r.log.station;
   EXPECT_EQ(st.indicatif, "F6XXX");
   EXPECT_EQ(st.operateur, "F6YYY");
@@ -100,7 +74,7 @@ TEST(CabrilloReader, ReadsItsOwnColumnsWithBlanksAndEmptyFields) {
       "QSO:  1800 CW 2026-12-05 2007 F6XXX         599  G3ZZZ         599  Ann        G QRP      \r\n"
       "QSO:  1800 CW 2026-12-05 2008 F6XXX         599  G3WWW         599  Bob         42        \r\n"
       "END-OF-LOG:\r\n");
-  expect_contacts(r, {
+  contacts(r, {
                          {4, {2026, 12, 5}, 20 * 60 + 5, "G3XXX", "599", "Jean Paul", "G QRP", "7"},
                          {5, {2026, 12, 5}, 20 * 60 + 6, "G3YYY", "599", "", "ABCD", "123"},
                          {6, {2026, 12, 5}, 20 * 60 + 7, "G3ZZZ", "599", "Ann", "G QRP", ""},
