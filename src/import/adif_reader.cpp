@@ -1,5 +1,7 @@
 #include "import/adif_reader.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <string>
 

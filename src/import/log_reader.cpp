@@ -4,6 +4,7 @@
 
 #include "import/adif_reader.h"
 #include "import/cabrillo_reader.h"
+#include "import/log_source.h"
 #include "model/text_util.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool opens_cabrillo(std::istream& in) {
   start.resize(static_cast<std::size_t>(in.gcount()));
   in.clear();
   in.seekg(0);
-  if (start.rfind("\xEF\xBB\xBF", 0) == 0) start.erase(0, 3);
+  if (opens_with_bom(start)) start.erase(0, 3);
   const std::size_t first = start.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return false;
   return text::upper_ascii(start.substr(first, 13)) == "START-OF-LOG:";

@@ -7,6 +7,13 @@
 
 #include "import/imported_log.h"
 
+// Whether bytes open with the UTF-8 byte-order mark (EF BB BF) that opens some loggers'
+// files; it is no text of the log.
+inline bool opens_with_bom(std::string_view bytes) {
+  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+         static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF;
+}
+
 // Thrown inside a reader when the file is refused; the reader returns it as its error.
 struct ImportFailure {
   ImportError error;
@@ -55,8 +62,7 @@ class LogSource {
     pos_ = 0;
     end_ = static_cast<std::size_t>(in_.gcount());
     if (in_.bad()) throw ImportFailure{{ImportFault::Unreadable, line_, 0, {}}};
-    // A UTF-8 byte-order mark opens some loggers' files; it is no text of the log.
-    if (first_block_ && end_ >= 3 && std::string_view(buffer_.data(), 3) == "\xEF\xBB\xBF") pos_ = 3;
+    if (first_block_ && opens_with_bom(std::string_view(buffer_.data(), end_))) pos_ = 3;
     first_block_ = false;
     return end_ > pos_;
   }
