@@ -24,6 +24,14 @@ void describe_command_line(QCommandLineParser& parser) {
       "Write the statistics picture of a work file to the PNG file given after it "
       "(--stats-png FILE.160 OUT.png), without a window or a display.",
       "work-file"));
+  parser.addOption(QCommandLineOption(
+      "import",
+      "Import an ADIF (.adi, .adif) or Cabrillo log into a new work file given after it "
+      "(--import LOG NEW.160), print one line (contacts imported, left out, duplicates) and end "
+      "without a window; the contacts left out are listed on standard error with their line. "
+      "An existing work file is never replaced. A log that cannot be read writes nothing and "
+      "ends with 1.",
+      "log"));
   parser.addPositionalArgument(
       "work-file", "A work file (.160) to open: the start window shows it loaded.", "[work-file]");
 }
@@ -41,8 +49,14 @@ CommandLine read_command_line(const QStringList& arguments) {
   auto absolute = [](const QString& path) {
     return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
   };
-  if (parser.isSet("stats") && parser.isSet("stats-png"))
-    fail("--stats and --stats-png are asked one at a time.");
+  if (int(parser.isSet("stats")) + int(parser.isSet("stats-png")) + int(parser.isSet("import")) > 1)
+    fail("--stats, --stats-png and --import are asked one at a time.");
+  if (parser.isSet("import")) {
+    if (files.size() != 1) fail("--import takes a log and the new work file to write.");
+    line.import_log = absolute(parser.value("import"));
+    line.import_target = absolute(files.front());
+    return line;
+  }
   if (parser.isSet("stats")) {
     if (!files.isEmpty()) fail("--stats takes one work file and nothing else.");
     line.stats_file = absolute(parser.value("stats"));

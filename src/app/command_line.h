@@ -11,6 +11,8 @@ struct CommandLine {
   std::string stats_file;
   // --stats-png FILE OUT.png: write the statistics picture of the work file and end.
   std::string picture_file, picture_out;
+  // --import LOG NEW.160: import an ADIF or Cabrillo log into a new work file and end.
+  std::string import_log, import_target;
 };
 
 // The program's options and argument. --help, the manual page and the parser all read them

@@ -29,6 +29,8 @@
 #include "model/work_file.h"
 #include "radio/cw_protocol.h"
 #include "shell/call_aid_files.h"
+#include "shell/import_messages.h"
+#include "shell/log_import.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
@@ -267,6 +269,10 @@ void LogWindow::buildMenus() {
           &LogWindow::saveAs);
   connect(item(fichier, "ImporterHistorique1", ""), &QAction::triggered, this,
           &LogWindow::importHistory);
+  // Its text, in the interface language, is set with the window's other texts (refresh).
+  QAction* import_log = item(fichier, "ImporterJournal1", QString());
+  import_log->setShortcut(Qt::CTRL | Qt::Key_I);
+  connect(import_log, &QAction::triggered, this, &LogWindow::importLog);
   fichier->addSeparator();
   connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
           &LogWindow::quitProgram);
@@ -431,6 +437,9 @@ void LogWindow::showRate() {
   QAction* statistics = findChild<QAction*>("Statistiques1");
   const QString title = toQt(stats_text(s_.station.langue, StatsText::Title)) + "...";
   if (statistics->text() != title) statistics->setText(title);
+  QAction* import_log = findChild<QAction*>("ImporterJournal1");
+  const QString import_title = toQt(import_command_text(s_.station.langue));
+  if (import_log->text() != import_title) import_log->setText(import_title);
 }
 
 void LogWindow::showStatistics() {
@@ -475,6 +484,20 @@ void LogWindow::importHistory() {
   std::vector<std::string> chosen;
   for (const QString& path : paths) chosen.push_back(pathFromQt(path));
   guarded([&] { Importer_historique(s_, view_, chosen); });
+}
+
+void LogWindow::importLog() {
+  bool may_replace = false;
+  guarded([&] { may_replace = Peut_changer_journal(s_, view_); });
+  if (!may_replace) return;
+  const int langue = s_.station.langue;
+  const std::string log = view_.askLogToImport(langue, s_.files.Dossier_files);
+  if (log.empty()) return;
+  const std::string target =
+      view_.askSavePath(import_choose_new_file_text(langue), s_.files.Dossier_travail);
+  guarded([&] {
+    if (Importer_journal(s_, view_, log, target)) load_work_file(s_, view_, s_.files.Chemin_fichier);
+  });
 }
 
 void LogWindow::saveAs() {

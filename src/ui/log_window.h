@@ -64,6 +64,8 @@ class LogWindow : public QMainWindow {
   void saveAs();
   void openFile();
   void importHistory();
+  // A log of another program or an export, into a new work file that the window then shows.
+  void importLog();
   // The partial-call strip: matches in the core's order, the typed call highlighted.
   void showPartialCalls();
   void quitProgram();
@@ -71,7 +73,7 @@ class LogWindow : public QMainWindow {
   void helpClicked();
   void radioSettings();
   void showStatistics();
-  // The live rate and the statistics item in the interface language.
+  // The live rate, and the statistics and import items in the interface language.
   void showRate();
   // F1 is help, or the first CW message while a keyer is configured (help is then Shift+F1).
   void placeHelpKey();

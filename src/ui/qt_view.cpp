@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "shell/import_messages.h"
 #include "ui/qt_text.h"
 
 QString QtView::shown(const std::string& text) const {
@@ -60,5 +61,17 @@ std::string QtView::askSavePath(const std::string& title, const std::string& fol
                              parent_, toQt(title), qfolder,
                              language_ ? work_file_filter(*language_) : QString("*.160"), nullptr,
                              QFileDialog::DontConfirmOverwrite);
+  return pathFromQt(chosen);
+}
+
+std::string QtView::askLogToImport(int langue, const std::string& folder) {
+  const QString qfolder = pathToQt(folder);
+  const QString chosen =
+      chooseLogToImport
+          ? chooseLogToImport(qfolder)
+          : QFileDialog::getOpenFileName(
+                parent_, toQt(import_choose_log_text(langue)), qfolder,
+                "ADIF, Cabrillo (*.adi *.ADI *.adif *.ADIF *.log *.LOG *.cbr *.CBR *.txt *.TXT);;"
+                "* (*)");
   return pathFromQt(chosen);
 }

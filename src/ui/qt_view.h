@@ -28,6 +28,12 @@ class QtView : public QObject, public LogView {
   // The save dialog behind askSavePath (title, folder; the chosen path or empty). Tests
   // put their own choice here.
   std::function<QString(const QString&, const QString&)> chooseSavePath;
+  // The ADIF or Cabrillo log to import, chosen in an open dialog over folder, its title in
+  // the interface language; empty when cancelled.
+  std::string askLogToImport(int langue, const std::string& folder);
+  // The open dialog behind askLogToImport (folder; the chosen path or empty). Tests put
+  // their own choice here.
+  std::function<QString(const QString&)> chooseLogToImport;
   void stateChanged() override { Q_EMIT changed(); }
 
  Q_SIGNALS:

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include "model/session.h"
+#include "shell/import_messages.h"
+#include "shell/log_import.h"
 #include "shell/start_window_logic.h"
 #include "shell/work_file_commands.h"
 #include "config/language.h"
@@ -216,6 +218,14 @@ void StartWindow::buildLayout() {
   charger_->installEventFilter(this);
   file_form->addRow(caption(this, "Label_nouveaufichier", "Nouveau Fichier"), creer_);
   file_form->addRow(caption(this, "Label2", "Fichier Existant"), charger_);
+  // The import's caption is the program's own, in the interface language (see refresh).
+  importer_ = new QToolButton(this);
+  importer_->setObjectName("SpeedButton_importer");
+  importer_->setAutoRaise(true);
+  importer_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  importer_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  importer_->installEventFilter(this);
+  file_form->addRow(importer_);
   nomfichier_ = caption(this, "Label_nomfichier", "");
   set_text_look(nomfichier_, Qt::red);
   file_form->addRow(nomfichier_);
@@ -275,7 +285,7 @@ void StartWindow::buildLayout() {
   // Focus order of the design: call, Club, nr_club, Classe, Prenom, nom, rue, Ville, Zip,
   // pays, Créer, Charger, Exit, DXCC, OK, date, UTC, e-mail, SMTP, port, operator.
   QList<QWidget*> order{call,  club_,  nr_club, classe_, prenom, nom,   rue,
-                        ville, zip,    pays,    creer_,  charger_, exit_, dxcc_, ok_,
+                        ville, zip,    pays,    creer_,  charger_, importer_, exit_, dxcc_, ok_,
                         date_, utc,    findChild<QLineEdit*>("Edit_email"),
                         findChild<QLineEdit*>("Edit_smtp"), findChild<QLineEdit*>("Edit_port"),
                         call_op};
@@ -327,6 +337,7 @@ void StartWindow::wireHandlers() {
   });
   connect(creer_, &QPushButton::clicked, this, &StartWindow::createFile);
   connect(charger_, &QToolButton::clicked, this, &StartWindow::loadFile);
+  connect(importer_, &QToolButton::clicked, this, &StartWindow::importLog);
   connect(ok_, &QPushButton::clicked, this, &StartWindow::okClicked);
   connect(exit_, &QPushButton::clicked, this, [this] { close(); });
   for (auto* flag : findChildren<ClickableLabel*>()) {
@@ -406,6 +417,8 @@ void StartWindow::refresh() {
                                                     : c.Label_nomfichier));
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
+  const QString import_text = toQt(import_command_text(s_.station.langue));
+  if (importer_->text() != import_text) importer_->setText(import_text);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
     apply_language_texts(this, applied_texts_, s_.textes.code_page);
@@ -416,6 +429,8 @@ void StartWindow::refresh() {
 
 QString StartWindow::askForPath(FileChoice choice) {
   QString folder = pathToQt(s_.files.Dossier_files);
+  if (choice == FileChoice::LogToImport)
+    return pathToQt(view_.askLogToImport(s_.station.langue, s_.files.Dossier_files));
   const LanguageTexts& t = s_.textes;
   const QString filter = work_file_filter(t);
   return choice == FileChoice::NewFile
@@ -432,6 +447,19 @@ void StartWindow::createFile() {
   if (!ready) return;
   QString path = choosePath(FileChoice::NewFile);
   guarded([&] { BitBtn_creerClick(s_, view_, pathFromQt(path)); });
+}
+
+void StartWindow::importLog() {
+  bool ready = false;
+  guarded([&] { ready = Dossier_files_pret(s_, view_) && Peut_changer_journal(s_, view_); });
+  if (!ready) return;
+  const QString log = choosePath(FileChoice::LogToImport);
+  if (log.isEmpty()) return;
+  const QString target = choosePath(FileChoice::NewFile);
+  guarded([&] {
+    if (Importer_journal(s_, view_, pathFromQt(log), pathFromQt(target)))
+      SpeedButton_fichier_chargerClick(s_, view_, s_.files.Chemin_fichier);
+  });
 }
 
 void StartWindow::loadFile() {

@@ -33,9 +33,9 @@ class StartWindow : public QWidget {
   std::function<bool()> mayClose;
   // Runs before each of the window's actions: what they need and is not loaded yet.
   std::function<void()> beforeAction;
-  // The work file the operator picks in a file dialog; empty when cancelled. Tests put
-  // their own choice here.
-  enum class FileChoice { NewFile, ExistingFile };
+  // The work file the operator picks in a file dialog (or the log to import); empty when
+  // cancelled. Tests put their own choice here.
+  enum class FileChoice { NewFile, ExistingFile, LogToImport };
   std::function<QString(FileChoice)> choosePath;
 
  Q_SIGNALS:
@@ -62,6 +62,7 @@ class StartWindow : public QWidget {
   QString askForPath(FileChoice choice);
   void createFile();
   void loadFile();
+  void importLog();
   void okClicked();
   template <typename F>
   void guarded(F&& action);
@@ -80,6 +81,7 @@ class StartWindow : public QWidget {
   QPushButton* exit_ = nullptr;
   QPushButton* ok_ = nullptr;
   QToolButton* charger_ = nullptr;
+  QToolButton* importer_ = nullptr;
   QLabel* nomfichier_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/man_page.h"
+#include "export/cabrillo.h"
 #include "export/export_sample.h"
 #include "export/text_report.h"
 #include "logging/score.h"
@@ -280,6 +281,75 @@ TEST(StatisticsCommand, AFileThatCannotBeReadOrHoldsNoContactEndsWithOne) {
     EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
   }
   EXPECT_FALSE(QFile::exists(png));
+}
+
+// A sample log exported to Cabrillo and imported back on the command line: one line on
+// standard output, and a work file that scores as the log it came from.
+TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
+  TempDir dir;
+  int n = 0;
+  for (const std::string& file : sample_work_files(dir)) {
+    SCOPED_TRACE(file);
+    FakeClock clock;
+    Session s(clock);
+    ScriptedView view;
+    s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
+    Charge_fichier(s, view, file);
+    std::ostringstream cabrillo;
+    write_cabrillo(s, cabrillo);
+    const std::string log = dir.file("export" + std::to_string(n) + ".LOG");
+    const std::string target = dir.file("back" + std::to_string(n++) + ".160");
+    text_file::write_or_throw(log, cabrillo.str());
+    const ProgramRun r = run_program({"--import", QString::fromStdString(log),
+                                      QString::fromStdString(target)});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(QString::fromStdString(target)) +
+                                   ": \\d+ contacts imported, 0 left out, \\d+ duplicates\\n$")
+                    .match(r.out)
+                    .hasMatch())
+        << r.out.toStdString();
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(text_report_summary(target), text_report_summary(file));
+    // Asked again, it keeps the file it wrote.
+    const std::string written = text_file::read_all(target);
+    const ProgramRun again = run_program({"--import", QString::fromStdString(log),
+                                          QString::fromStdString(target)});
+    EXPECT_EQ(again.exit_code, 1);
+    EXPECT_TRUE(again.err.contains("already exists")) << again.err.toStdString();
+    EXPECT_EQ(text_file::read_all(target), written);
+  }
+}
+
+TEST(ImportCommand, BadLogEndsWithOneNamingTheLineAndWritesNothing) {
+  TempDir dir;
+  text_file::write_or_throw(dir.file("letter.txt"), "Dear committee,\nhere is my log.\n");
+  text_file::write_or_throw(dir.file("cut.adi"),
+                            "<EOH>\n<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>\n"
+                            "<CALL:5>G4XXX <QSO_DATE:8>20261205\n");
+  text_file::write_or_throw(dir.file("forty.adi"),
+                            "<EOH>\n<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 "
+                            "<BAND:3>40m <EOR>\n");
+  const struct Case {
+    const char* log;
+    QString says;
+  } cases[] = {
+      {"letter.txt", "neither an ADIF file nor a Cabrillo log (line 1)"},
+      {"cut.adi", "The ADIF record begun on line 3 has no <EOR> end"},
+      {"forty.adi", "line 2: another band or mode"},
+      {"missing.adi", "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    const ProgramRun r = run_program({"--import", QString::fromStdString(dir.file(c.log)),
+                                      QString::fromStdString(dir.file("new.160"))});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("new.160"))));
+  }
+  const ProgramRun r = run_program({"--import", QString::fromStdString(dir.file("letter.txt"))});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(r.err.contains("--import takes a log and the new work file")) << r.err.toStdString();
 }
 
 }  // namespace

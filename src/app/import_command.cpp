@@ -1,0 +1,40 @@
+#include "app/import_command.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "model/session.h"
+#include "platform/clock.h"
+#include "shell/log_import.h"
+#include "shell/quiet_session.h"
+#include "ui/program_folders.h"
+
+namespace {
+
+void say(std::FILE* to, const std::string& text) {
+  std::fprintf(to, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.c_str());
+}
+
+}  // namespace
+
+int import_log_file(const std::string& log, const std::string& work_file) {
+  SystemClock clock;
+  Session s(clock);
+  s.station.langue = 2;  // the terminal's messages are in English
+  std::string error;
+  if (!load_references_quietly(s, program_folders_of(QCoreApplication::applicationDirPath()),
+                               error)) {
+    say(stderr, error);
+    return 1;
+  }
+  CollectedMessages view;
+  const ImportOutcome outcome = Importe_journal(s, view, log, work_file);
+  if (!outcome.left_out_lines.empty()) say(stderr, log + ": " + utf8_of(outcome.left_out_lines));
+  if (!outcome.written) {
+    say(stderr, log + ": " + utf8_of(outcome.message) +
+                    (view.errors.empty() ? std::string() : "\n" + view.errors));
+    return 1;
+  }
+  std::printf("%s: %s\n", work_file.c_str(), utf8_of(outcome.message).c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/short_date.h"
+
+struct ImportedContact;
+
+// How the readers of other programs' logs read the values they share.
+namespace import_text {
+
+// The text split at blanks and tabs.
+std::vector<std::string> words(std::string_view text);
+// A UTF-8 text with letters beyond ASCII (as some loggers write) in Windows-1252; any other
+// text as it is.
+std::string windows1252_of(std::string_view text);
+// The call in capitals, or empty when the text does not have a call's shape (letters,
+// digits and "/", with a letter and a digit): what finds the call among the words of a line.
+std::string call_of(std::string_view text);
+// The call a log names, in capitals, whatever its shape (the log's check shows a strange
+// one as it shows a typed one); empty when there is none.
+std::string logged_call(std::string_view text);
+// "20261205" or "2026-12-05"; nullopt unless a real date from 1930 on.
+std::optional<Date> date_of(std::string_view text);
+// "2005", "200530", "20:05" or "20:05:30" as minutes of the day; nullopt otherwise.
+std::optional<int> minutes_of(std::string_view text);
+// The received exchange after the report, as loggers write it ("JEAN ALPHA-CW 12"): the
+// number is its last word when that holds a digit, the name its first word when more than
+// the club is left and the contact has no name yet, the club the words between. A name
+// or number the contact already has is kept.
+void read_exchange(const std::vector<std::string>& exchange, ImportedContact& c);
+
+}  // namespace import_text

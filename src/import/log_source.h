@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "import/imported_log.h"
+
+// Whether bytes open with the UTF-8 byte-order mark (EF BB BF) that opens some loggers'
+// files; it is no text of the log.
+inline bool opens_with_bom(std::string_view bytes) {
+  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+         static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF;
+}
+
+// Thrown inside a reader when the file is refused; the reader returns it as its error.
+struct ImportFailure {
+  ImportError error;
+};
+
+// The bytes of a log file read once from the start, in blocks, with the number of the
+// line they are on. A byte that no text file holds (NUL and the other controls but tab,
+// CR, LF and the DOS end-of-file mark) refuses the file as binary data.
+class LogSource {
+ public:
+  explicit LogSource(std::istream& in) : in_(in) {}
+
+  // The next byte (0 to 255), or -1 at the end of the file.
+  int get() {
+    if (pos_ == end_ && !fill()) return -1;
+    const auto c = static_cast<unsigned char>(buffer_[pos_++]);
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A)
+      throw ImportFailure{{ImportFault::BinaryData, line_, 0, {}}};
+    if (c == '\n') ++line_;
+    return c;
+  }
+  // The next byte without taking it, or -1 at the end.
+  int peek() {
+    if (pos_ == end_ && !fill()) return -1;
+    return static_cast<unsigned char>(buffer_[pos_]);
+  }
+  // The line of the next byte, from 1.
+  int line() const { return line_; }
+
+  // The next line without its CR LF or LF, of which at most max_kept bytes are kept (the
+  // rest is read and dropped); false at the end of the file.
+  bool read_line(std::string& out, std::size_t max_kept = 4096) {
+    out.clear();
+    int c = get();
+    if (c < 0) return false;
+    for (; c >= 0 && c != '\n'; c = get())
+      if (out.size() < max_kept) out += static_cast<char>(c);
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    return true;
+  }
+
+ private:
+  bool fill() {
+    if (!in_) return false;
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(in_.gcount());
+    if (in_.bad()) throw ImportFailure{{ImportFault::Unreadable, line_, 0, {}}};
+    if (first_block_ && opens_with_bom(std::string_view(buffer_.data(), end_))) pos_ = 3;
+    first_block_ = false;
+    return end_ > pos_;
+  }
+
+  std::istream& in_;
+  std::array<char, 1 << 16> buffer_{};
+  std::size_t pos_ = 0, end_ = 0;
+  int line_ = 1;
+  bool first_block_ = true;
+};
+
+// What a parser of a log reads from in: the log, or the error that refused it.
+template <class Parser>
+ImportRead read_with(std::istream& in) {
+  ImportRead read;
+  try {
+    read.log = Parser(in).read();
+  } catch (const ImportFailure& f) {
+    read.error = f.error;
+  }
+  return read;
+}

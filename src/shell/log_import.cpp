@@ -1,0 +1,176 @@
+#include "shell/log_import.h"
+
+#include "import/contest_days.h"
+#include "import/log_reader.h"
+#include "logging/marks.h"
+#include "logging/score.h"
+#include "model/contest_calendar.h"
+#include "model/log_model.h"
+#include "model/log_view.h"
+#include "model/session.h"
+#include "model/text_file.h"
+#include "model/text_util.h"
+#include "model/work_file.h"
+#include "refdata/country_table.h"
+#include "shell/import_messages.h"
+#include "shell/start_window_logic.h"
+
+namespace {
+
+// A value the log names replaces the session's; one it does not name leaves it.
+void take(std::string& field, const std::string& value) {
+  if (!value.empty()) field = value;
+}
+
+// The category the log names: the program's own category text, else its Cabrillo power.
+int category_index(const ImportedStation& st) {
+  for (int i = 0; i < 5; ++i)
+    if (text::trim(st.classe) == kCategories[i]) return i;
+  if (st.power == "HIGH") return 0;
+  if (st.power == "LOW") return 1;
+  if (st.power == "QRP") return 2;
+  return -1;
+}
+
+void take_station(Session& s, const ImportedStation& in) {
+  Station& st = s.station;
+  StartControls& c = s.start;
+  take(st.indicatif, in.indicatif);
+  take(st.operateur, in.operateur);
+  take(st.nom, in.nom);
+  take(st.prenom, in.prenom);
+  take(st.club, in.club);
+  take(st.rue, in.rue);
+  take(st.ville, in.ville);
+  take(st.zip, in.zip);
+  take(st.pays, in.pays);
+  take(st.email, in.email);
+  if (const int index = category_index(in); index >= 0) {
+    st.classe = kCategories[index];
+    c.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
+    c.Classe_index = index;
+  }
+  c.call = st.indicatif;
+  c.Edit_call_op = st.operateur;
+  c.nom = st.nom;
+  c.Prenom = st.prenom;
+  c.rue = st.rue;
+  c.Ville = st.ville;
+  c.Zip = st.zip;
+  c.pays = st.pays;
+  c.Edit_email = st.email;
+}
+
+// The contacts as typed ones: a row each above an empty entry row.
+void take_contacts(Session& s, const std::vector<ImportedContact>& contacts) {
+  QsoTable& g = s.Grille;
+  reset_log(s);
+  g.writeHeaders();
+  const int n = static_cast<int>(contacts.size());
+  g.setRowCount(n + 2);
+  for (int i = 0; i < n; ++i) {
+    const ImportedContact& c = contacts[static_cast<std::size_t>(i)];
+    const int r = i + 1;
+    g.setCell(QsoTable::Day, r, format_short_date(c.day));
+    g.setCell(QsoTable::Time, r, text::pad2(c.minutes / 60) + ":" + text::pad2(c.minutes % 60));
+    g.setCell(QsoTable::QsoNr, r, std::to_string(r));
+    g.setCell(QsoTable::Call, r, c.call);
+    g.setCell(QsoTable::Rst, r, c.rst);
+    g.setCell(QsoTable::Name, r, text::one_line(c.name));
+    g.setCell(QsoTable::Club, r, text::one_line(c.club));
+    g.setCell(QsoTable::ClubNr, r, text::one_line(c.nr));
+  }
+  g.clearRow(n + 1);
+  g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
+  g.setCell(QsoTable::Day, n + 1, n > 0 ? g.cell(QsoTable::Day, n) : std::string());
+  g.setCurrent(QsoTable::Call, n + 1);
+  s.log.Nb_qso = n;
+}
+
+int duplicates_of(const QsoTable& g) {
+  int dupes = 0;
+  for (int r = 1; r < g.lastRow(); ++r) dupes += marque_doublon(g.cell(QsoTable::Mul, r)) ? 1 : 0;
+  return dupes;
+}
+
+}  // namespace
+
+ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_path,
+                              const std::string& chosen_path) {
+  ImportOutcome outcome;
+  const int langue = s.station.langue;
+  FileLocations target;
+  Nomme_fichier(target, chosen_path);
+  if (text_file::exists(target.Chemin_fichier)) {
+    outcome.message = import_exists_text(langue, text::from_utf8(target.Nom_fichier));
+    return outcome;
+  }
+  ImportRead read = read_log_file(log_path);
+  const std::optional<Date> first_day = read.ok() ? settle_contest_days(read.log) : std::nullopt;
+  if (!read.log.left_out.empty()) {
+    outcome.left_out_lines = left_out_title(langue);
+    for (const LeftOutRecord& r : read.log.left_out)
+      outcome.left_out_lines += "\n" + left_out_text(langue, r);
+  }
+  if (!read.ok() || !first_day) {
+    if (read.ok()) read.error.fault = ImportFault::NoContact;
+    outcome.message = import_error_text(langue, read.error);
+    return outcome;
+  }
+  take_station(s, read.log.station);
+  take_contacts(s, read.log.contacts);
+  set_contest_dates(s.log, *first_day);
+  s.log.Date_choisie = format_short_date(*first_day);
+  s.start.DateTimePicker1 = *first_day;
+  Nomme_fichier(s.files, chosen_path);
+  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
+  s.station.dxcc = Cherche_DXCC(s, s.station.indicatif);
+  s.station.continent = Continent_DXCC(s, s.station.dxcc);
+  Recompte(s);
+  s.log.Modifie = true;
+  outcome.written = Sauve_fichier(s, view, s.files.Chemin_fichier);
+  outcome.imported = static_cast<int>(read.log.contacts.size());
+  outcome.left_out = static_cast<int>(read.log.left_out.size());
+  outcome.duplicates = duplicates_of(s.Grille);
+  outcome.message =
+      import_summary_text(langue, outcome.imported, outcome.left_out, outcome.duplicates);
+  return outcome;
+}
+
+namespace {
+
+// A message box holds the first left-out records; the count says how many there are.
+constexpr std::size_t kShownLeftOut = 30;
+
+std::string first_lines(const std::string& text, std::size_t lines) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n <= lines; ++n) {
+    at = text.find('\n', at);
+    if (at == std::string::npos) return text;
+    ++at;
+  }
+  return text.substr(0, at) + "...";
+}
+
+}  // namespace
+
+bool Importer_journal(Session& s, LogView& view, const std::string& log_path,
+                      const std::string& chosen_path) {
+  if (log_path.empty() || chosen_path.empty()) return false;
+  BusyCursor busy(view);
+  const ImportOutcome outcome = Importe_journal(s, view, log_path, chosen_path);
+  busy.release();
+  if (!outcome.written) {
+    // A failed write was shown by the save itself.
+    if (outcome.imported == 0)
+      view.showError(outcome.left_out_lines.empty()
+                         ? outcome.message
+                         : outcome.message + "\n\n" + first_lines(outcome.left_out_lines, kShownLeftOut));
+    return false;
+  }
+  std::string text = outcome.message;
+  if (!outcome.left_out_lines.empty())
+    text += "\n\n" + first_lines(outcome.left_out_lines, kShownLeftOut);
+  view.showInfo(text);
+  return true;
+}
