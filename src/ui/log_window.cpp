@@ -498,10 +498,11 @@ void LogWindow::openFile() {
   });
 }
 
-void LogWindow::helpClicked() { open_help(s_, "entry"); }
+void LogWindow::helpClicked() { open_help(this, s_, "entry"); }
 
 void LogWindow::radioSettings() {
   RadioDialog dialog(s_.radio.settings, s_.textes, this);
+  add_help_key(&dialog, s_, "radio");
   if (dialog.exec() != QDialog::Accepted) return;
   s_.radio.settings = dialog.settings();
   applyRadioSettings();
