@@ -79,6 +79,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   pj_row->addWidget(pj_, 1);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
+  memo_->setTabChangesFocus(true);  // Tab goes on to the next field, as in the others
   form->addRow(caption(this, "Label_de"), de_);
   form->addRow(caption(this, "Label_a"), to_row);
   form->addRow("CC", cc_);

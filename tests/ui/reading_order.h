@@ -107,18 +107,28 @@ inline QWidget* focused_stop(const QList<QWidget*>& stops) {
   return QApplication::focusWidget();
 }
 
-// Presses Tab from the first control in reading order once per control, as an operator,
-// and gives the controls the focus went to, starting with the first.
-inline QList<QWidget*> tab_visits(QWidget* window, const QList<QWidget*>& order,
-                                  Qt::Key key = Qt::Key_Tab) {
+// Starts on the first control of `expected` and presses the key once per control after it,
+// as an operator, giving the controls the focus went to.
+inline QList<QWidget*> tab_visits(const QList<QWidget*>& expected, Qt::Key key = Qt::Key_Tab) {
   QList<QWidget*> visits;
-  order.first()->setFocus(Qt::TabFocusReason);
-  for (int i = 0; i < order.size(); ++i) {
-    visits << focused_stop(order);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, key);
+  expected.first()->setFocus(Qt::TabFocusReason);
+  visits << focused_stop(expected);
+  for (int i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    visits << focused_stop(expected);
   }
-  visits << focused_stop(order);  // round the window, back to the first
   return visits;
+}
+
+// The order a key is expected to visit `order` in, round the window back to where it began;
+// a control that keeps the key for itself (a grid whose Tab moves between cells) is where
+// the round ends instead.
+inline QList<QWidget*> expected_round(QList<QWidget*> order, bool backwards,
+                                      QWidget* keeps_key) {
+  if (backwards) std::reverse(order.begin(), order.end());
+  if (!keeps_key) return order << order.first();
+  const qsizetype at = order.indexOf(keeps_key);
+  return order.mid(at + 1) + order.mid(0, at + 1);
 }
 
 }  // namespace reading

@@ -26,17 +26,17 @@ void activate(QWidget& w) {
 }
 
 // Tab, and Shift+Tab backwards, visit the window's controls in its reading order.
-void expect_tab_follows_reading_order(QWidget& window, int at_least) {
+void expect_tab_follows_reading_order(QWidget& window, int at_least,
+                                      QWidget* keeps_tab = nullptr) {
   const QList<QWidget*> order = reading::reading_order(&window);
   ASSERT_GE(order.size(), at_least) << reading::names(order).toStdString();
-  QList<QWidget*> expected = order;
-  expected << order.first();
-  EXPECT_EQ(reading::names(reading::tab_visits(&window, order)), reading::names(expected));
-  QList<QWidget*> backwards(order.rbegin(), order.rend());
-  expected = backwards;
-  expected << backwards.first();
-  EXPECT_EQ(reading::names(reading::tab_visits(&window, backwards, Qt::Key_Backtab)),
-            reading::names(expected));
+  for (bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+    const QList<QWidget*> expected = reading::expected_round(order, backwards, keeps_tab);
+    EXPECT_EQ(reading::names(reading::tab_visits(expected, backwards ? Qt::Key_Backtab
+                                                                     : Qt::Key_Tab)),
+              reading::names(expected));
+  }
 }
 
 TEST_F(TabOrderTest, StartWindowReadsLineByLineAndEnterMovesOnTheSameWay) {
@@ -65,7 +65,9 @@ TEST_F(TabOrderTest, StartWindowReadsLineByLineAndEnterMovesOnTheSameWay) {
 
 TEST_F(TabOrderTest, LogWindowReadsLineByLine) {
   enterActiveLog();
-  expect_tab_follows_reading_order(program->logWindow(), 3);
+  // Tab in the grid is a key of the entry (the next cell): the round ends there.
+  LogWindow& w = program->logWindow();
+  expect_tab_follows_reading_order(w, 3, w.findChild<QWidget*>("Grille"));
 }
 
 TEST_F(TabOrderTest, MailWindowReadsLineByLine) {
