@@ -122,7 +122,7 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   calls_partiels_->setStyleSheet(
       "QListWidget { background: blue; color: yellow; font-weight: bold; font-size: 32px; }"
       "QListWidget::item { padding: 0px 6px; }");
-  calls_partiels_->installEventFilter(this);
+  calls_partiels_->viewport()->installEventFilter(this);
   column->addWidget(calls_partiels_);
 
   // Its texts wrap rather than being cut: the strip grows a line when a message needs it.
@@ -488,7 +488,7 @@ void LogWindow::fitPartialCalls() {
 
 bool LogWindow::eventFilter(QObject* watched, QEvent* event) {
   // A narrower or wider window holds fewer or more whole calls.
-  if (watched == calls_partiels_ && event->type() == QEvent::Resize) fitPartialCalls();
+  if (watched == calls_partiels_->viewport() && event->type() == QEvent::Resize) fitPartialCalls();
   return QMainWindow::eventFilter(watched, event);
 }
 

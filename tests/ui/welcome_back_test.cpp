@@ -41,7 +41,14 @@ struct WelcomeBackTest : ProgramFixture {
   QStringList start_texts;
 };
 
+// The station data complete in the work file, as an operator's first run leaves them.
+void complete_station(Session& s) {
+  Station& st = s.station;
+  st.prenom = st.nom = st.nr_club = st.ville = st.zip = st.pays = "X";
+}
+
 TEST_F(WelcomeBackTest, ASecondStartReopensTheLastLogWithOneKey) {
+  complete_station(program->session());
   createLogAndEnter("f6abc");
   ASSERT_TRUE(program->logWindow().isVisible());
   const std::string path = program->session().files.Chemin_fichier;
