@@ -16,7 +16,7 @@
 namespace reading {
 
 // The controls Tab may stop at: shown, enabled, taking the focus by Tab, and not a part
-// of another such control (the line of an editable list) or a frame around others.
+// of another such control (the line of an editable list, the editor of a grid cell).
 inline QList<QWidget*> focus_stops(QWidget* window) {
   auto takes_tab = [](const QWidget* w) {
     return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
@@ -30,10 +30,7 @@ inline QList<QWidget*> focus_stops(QWidget* window) {
     const bool inside_other = std::any_of(all.begin(), all.end(), [&](QWidget* o) {
       return o != w && o->isAncestorOf(w);
     });
-    const bool around_others = std::any_of(all.begin(), all.end(), [&](QWidget* o) {
-      return o != w && w->isAncestorOf(o);
-    });
-    if (!inside_other && !around_others) stops << w;
+    if (!inside_other) stops << w;
   }
   return stops;
 }

@@ -34,8 +34,9 @@ void expect_tab_follows_reading_order(QWidget& window, int at_least,
     SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
     const QList<QWidget*> expected = reading::expected_round(order, backwards, keeps_tab);
     EXPECT_EQ(reading::names(reading::tab_visits(expected, backwards ? Qt::Key_Backtab
-                                                                     : Qt::Key_Tab)),
-              reading::names(expected));
+                                                                     : Qt::Key_Tab))
+                  .toStdString(),
+              reading::names(expected).toStdString());
   }
 }
 
@@ -90,6 +91,7 @@ TEST_F(TabOrderTest, RadioDialogReadsLineByLine) {
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (d) {
+      activate(*d);
       expect_tab_follows_reading_order(*d, 16);
       d->reject();
     }
