@@ -76,6 +76,7 @@ void Lit_config(Session& s, LogView& view) {
   ini_file::load(ini, settings_path(s));  // an unreadable file reads as empty
   read_mail_server(ini, s);
   read_radio_settings(ini, s.radio.settings);
+  s.files.Dernier_fichier = ini_file::text(ini, "Fichier", "Dernier", "");
 
   s.station.langue = ini_file::integer(ini, "Langage", "Lg", kDefaultLanguage);
   if (!Charge_langue(s, view)) return;
@@ -134,6 +135,8 @@ void Ecrit_config(Session& s) {
   put("SMTP", "Securite", c.Smtp_securite);
   put("SMTP", "Utilisateur", c.Smtp_utilisateur);
   write_radio_settings(ini, s.radio.settings);
+  if (!s.files.Nom_fichier.empty()) s.files.Dernier_fichier = s.files.Chemin_fichier;
+  put("Fichier", "Dernier", s.files.Dernier_fichier);
 
   try {
     text_file::write_or_throw(path, ini_file::compose(ini));

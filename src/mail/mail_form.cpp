@@ -9,6 +9,7 @@
 #include "model/short_date.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/window_messages.h"
 #include "platform/file_opener.h"
 #include "platform/password_store.h"
 
@@ -34,6 +35,7 @@ bool SpeedButton_infoMailClick(const Session& s, LogView& view) {
 void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) {
   TimerPause pause(host);
   f.Label_erreur_visible = false;
+  f.Label_statut.clear();
   Export_Cabrillo(s);
   f.Destinataire = f.Adresse_correcteur;
 
@@ -125,7 +127,7 @@ std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
     mail_header_lines(job.message);  // an address no server takes is refused here
     return job;
   } catch (const MailError& e) {
-    Fin_envoi(s.textes, view, host, {SendOutcome::Failed, e.text(s.textes)});
+    Fin_envoi(s, f, view, host, {SendOutcome::Failed, e.text(s.textes)});
     return std::nullopt;
   }
 }
@@ -150,16 +152,23 @@ MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
   }
 }
 
-void Fin_envoi(const LanguageTexts& textes, LogView& view, MailWindowHost& host,
+void Fin_envoi(const Session& s, MailForm& f, LogView& view, MailWindowHost& host,
                const MailSendResult& result) {
+  const LanguageTexts& textes = s.textes;
+  f.Label_statut.clear();
   switch (result.outcome) {
     case SendOutcome::Sent:
       view.showInfo(textes.text(Txt::MsgMailSent));
       break;
-    case SendOutcome::Failed:
+    case SendOutcome::Failed: {
+      std::string reason = text::trim(result.reason);
+      while (!reason.empty() && reason.back() == '.') reason.pop_back();
+      f.Label_statut = window_message(s.station.langue, WindowMessage::SendFailed, reason);
+      view.stateChanged();
       view.showError(result.reason);
       view.showInfo(textes.text(Txt::MsgMailFailed));
-      break;
+      return;
+    }
     case SendOutcome::Unconfirmed:
       // Not a failure: sending again could deliver the log twice.
       view.showInfo(result.reason);
@@ -178,7 +187,7 @@ void Fin_envoi(const LanguageTexts& textes, LogView& view, MailWindowHost& host,
 void Button_envoiClick(Session& s, MailForm& f, LogView& view, MailWindowHost& host,
                        MailSender& sender) {
   const std::optional<MailSendJob> job = Debut_envoi(s, f, view, host);
-  if (job) Fin_envoi(s.textes, view, host, run_mail_send(sender, *job, nullptr));
+  if (job) Fin_envoi(s, f, view, host, run_mail_send(sender, *job, nullptr));
 }
 
 std::string password_account(const Session& s, const MailForm& f) {

@@ -21,6 +21,9 @@ struct MailForm {
   std::string Panel_DE;              // sender
   std::string Edit_Ad_Destinataire;  // recipient, editable
   bool Label_erreur_visible = false;
+  // Why the last send failed, in the interface language; empty once a send went or the
+  // message is prepared again. The window stays open with it, the fields as they were.
+  std::string Label_statut;
   std::string Panel_CC;              // copy
   std::string Panel_objet;           // subject
   std::string Panel_PJ;              // attachment
@@ -71,10 +74,12 @@ std::optional<MailSendJob> Debut_envoi(Session& s, MailForm& f, LogView& view,
 // The send itself; safe on a worker thread (touches neither session nor window).
 MailSendResult run_mail_send(MailSender& sender, const MailSendJob& job,
                              SendProgress* progress) noexcept;
-// Second half: tells the operator what came of it and closes the window; after a cancel
-// the window stays for another try, and after a login refused without encryption it stays
-// with the reason in the interface language, so that an encrypted choice can be made.
-void Fin_envoi(const LanguageTexts& textes, LogView& view, MailWindowHost& host,
+// Second half: tells the operator what came of it and closes the window once the log went;
+// after a failure the window stays with the reason in f.Label_statut and its fields as they
+// were, so that the operator corrects them and sends again; after a cancel it stays for
+// another try, and after a login refused without encryption it stays with the reason in the
+// interface language, so that an encrypted choice can be made.
+void Fin_envoi(const Session& s, MailForm& f, LogView& view, MailWindowHost& host,
                const MailSendResult& result);
 // The keyring's name for the login of the server of the start window.
 std::string password_account(const Session& s, const MailForm& f);

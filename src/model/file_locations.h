@@ -14,6 +14,9 @@ struct FileLocations {
   std::string Nom_fichier;        // file name, ending in ".160"
   std::string Chemin_fichier;     // full path of the work file
   std::string Chemin_cabrillo;    // path of the last Cabrillo log written
+  // The work file of the last run, from the settings file: opened again at start, and kept
+  // there until another work file is created or loaded.
+  std::string Dernier_fichier;
 };
 
 // Stem shared by the three export files: work folder + "/" + the work file's name without

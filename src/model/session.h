@@ -117,6 +117,8 @@ struct StartControls {
   std::string ComboBox_save_text = "Nil";
   Date DateTimePicker1;
   std::string Label_nomfichier;
+  // Said at start when the last run's work file was opened again, until another is chosen.
+  std::string Label_bienvenue;
   std::string Label_version;
   bool BitBtn_OK_enabled = false;
   bool Label_club_enabled = false;

@@ -147,7 +147,14 @@ void SpeedButton_FontdwnClick(Session& s) {
 }
 
 std::string help_file_path(const Session& s) {
-  std::string path = s.files.Dossier_programme +
-                     (s.station.langue == 1 ? "KOVA160M_FR.html" : "KOVA160M_EN.html");
-  return text_file::exists(path) ? path : std::string();
+  // The guide of the interface language when the program folder has it, else the English.
+  static const char* const kPages[] = {"KOVA160M_FR.html", "KOVA160M_EN.html",
+                                       "KOVA160M_DE.html", "KOVA160M_NL.html",
+                                       "KOVA160M_HU.html"};
+  const int langue = s.station.langue;
+  const std::string own = s.files.Dossier_programme +
+                          (langue >= 1 && langue <= 5 ? kPages[langue - 1] : kPages[1]);
+  if (text_file::exists(own)) return own;
+  const std::string english = s.files.Dossier_programme + kPages[1];
+  return langue != 1 && text_file::exists(english) ? english : std::string();
 }

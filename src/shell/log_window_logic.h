@@ -35,7 +35,8 @@ void SpeedButton_fontupClick(Session& s);
 void SpeedButton_FontdwnClick(Session& s);
 // The grid's font one point smaller, down to the smallest size the settings file keeps.
 void grid_font_smaller(Session& s);
-// Help page for the current language; empty when it does not exist.
+// The guide in the interface language (French, or the language's own page when the program
+// folder has one, else English); empty when it does not exist.
 std::string help_file_path(const Session& s);
 // The status line of the clock.
 std::string clock_status_line(const Session& s);

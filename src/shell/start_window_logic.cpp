@@ -21,6 +21,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/window_messages.h"
 #include "model/work_file.h"
 #include "platform/clock.h"
 #include "refdata/country_table.h"
@@ -353,6 +354,7 @@ bool may_create_at(const Session& s, LogView& view, const std::string& chosen_pa
 
 void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path) {
   if (!chosen_path.empty() && may_create_at(s, view, chosen_path)) {
+    s.start.Label_bienvenue.clear();
     Nomme_fichier(s.files, chosen_path);
     s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::from_utf8(s.files.Nom_fichier)});
     reset_log(s);
@@ -369,6 +371,7 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
     view.stateChanged();
     return;
   }
+  s.start.Label_bienvenue.clear();
   locate_work_file(s.files, chosen_path);
   s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
   if (text_file::exists(chosen_path)) {
@@ -383,6 +386,35 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
   Affiche_clubs(s);
   Controle_saisie(s);
   view.stateChanged();
+}
+
+namespace {
+
+// The file is there and its lines can be read (not a folder, not a file kept from us).
+bool readable(const std::string& path) {
+  if (!text_file::exists(path)) return false;
+  try {
+    text_file::read_lines(path);
+    return true;
+  } catch (const IoError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Rouvre_dernier_fichier(Session& s, LogView& view) {
+  const std::string path = s.files.Dernier_fichier;
+  if (path.empty()) return false;
+  const std::string name = text::from_utf8(std::filesystem::path(path).filename().string());
+  if (!readable(path)) {
+    view.showInfo(window_message(s.station.langue, WindowMessage::LastFileGone, name));
+    return false;
+  }
+  SpeedButton_fichier_chargerClick(s, view, path);
+  s.start.Label_bienvenue = window_message(s.station.langue, WindowMessage::LastFileReady, name);
+  view.stateChanged();
+  return true;
 }
 
 bool BitBtn_OKClick(Session& s, LogView& view) {

@@ -96,6 +96,10 @@ void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path
 // An empty path (dialog cancelled) only runs Controle_saisie. The window asks
 // Peut_changer_journal before the dialog.
 void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::string& chosen_path);
+// At start: the work file of the last run (Dernier_fichier) opened again as the Load button
+// would, with Label_bienvenue saying so. True when it was; a file gone or unreadable is told
+// to the operator and leaves the window as at a first start, the settings still naming it.
+bool Rouvre_dernier_fichier(Session& s, LogView& view);
 // OK: stores the station, writes the work file and the settings, recomputes the score.
 // True when the log window takes over; false when an e-mail address has no SMTP server
 // (the message is shown and the start window stays).

@@ -13,6 +13,7 @@ ClubsPanel::ClubsPanel(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setDefaultSectionSize(16);
   horizontalHeader()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);  // a list to read: Tab goes on to the next control
   setFixedWidth(120);
   setItemDelegate(new ClubsPanelDelegate(this));
 }

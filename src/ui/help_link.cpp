@@ -1,23 +1,32 @@
 #include "ui/help_link.h"
 
-#include <QDesktopServices>
 #include <QShortcut>
-#include <QUrl>
 #include <QWidget>
 
+#include "model/session.h"
+#include "model/window_messages.h"
 #include "shell/log_window_logic.h"
+#include "ui/help_window.h"
 #include "ui/qt_text.h"
 
-void open_help(const Session& s, const char* section) {
-  std::string path = help_file_path(s);
-  if (path.empty()) return;
-  QUrl url = QUrl::fromLocalFile(pathToQt(path));
-  url.setFragment(section);
-  QDesktopServices::openUrl(url);
+HelpWindow* open_help(QWidget* from, const Session& s, const char* section) {
+  // One help window for each window it is called from, kept between calls so that it
+  // comes back where the operator left it.
+  QWidget* owner = from->window();
+  auto* help = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!help) help = new HelpWindow(owner);
+  const int langue = s.station.langue;
+  help->setWindowTitle(toQt(window_message(langue, WindowMessage::HelpTitle)));
+  const std::string page = help_file_path(s);
+  const std::string shipped = langue == 1 ? "KOVA160M_FR.html" : "KOVA160M_EN.html";
+  help->showSection(pathToQt(page), section,
+                    toQt(window_message(langue, WindowMessage::HelpMissing, shipped)));
+  return help;
 }
 
 void add_help_key(QWidget* window, const Session& s, const char* section) {
   auto* key = new QShortcut(QKeySequence::HelpContents, window);
   key->setContext(Qt::WindowShortcut);
-  QObject::connect(key, &QShortcut::activated, window, [&s, section] { open_help(s, section); });
+  QObject::connect(key, &QShortcut::activated, window,
+                   [window, &s, section] { open_help(window, s, section); });
 }

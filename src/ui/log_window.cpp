@@ -124,20 +124,24 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   calls_partiels_->setStyleSheet(
       "QListWidget { background: blue; color: yellow; font-weight: bold; font-size: 32px; }"
       "QListWidget::item { padding: 0px 6px; }");
+  calls_partiels_->viewport()->installEventFilter(this);
   column->addWidget(calls_partiels_);
 
+  // Its texts wrap rather than being cut: the strip grows a line when a message needs it.
   QFrame* info = strip(central, "Panel_info", 26);
+  info->setMinimumHeight(26);
+  info->setMaximumHeight(QWIDGETSIZE_MAX);
   auto* pi = new QHBoxLayout(info);
   pi->setContentsMargins(4, 0, 4, 0);
   statictext1_ = new QLabel(info);
   statictext1_->setObjectName("Statictext1");
-  // The strip's three parts keep the design's widths (264, the rest, 295) on a window of the
-  // default size and shrink together on a narrower one, so that the strip never makes the
-  // window wider than a small screen.
+  // The strip's three parts share the width (the messages the most, the score at most 295)
+  // and shrink together on a narrower window, so that the strip never makes the window wider
+  // than a small screen; a message longer than its part wraps.
   const QSizePolicy shrinking(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statictext1_->setSizePolicy(shrinking);
   statictext1_->setMinimumWidth(100);
-  statictext1_->setMaximumWidth(264);
+  statictext1_->setWordWrap(true);
   set_text_look(statictext1_, Qt::blue, false);
   label3_ = new QLabel(info);
   label3_->setObjectName("Label3");
@@ -149,10 +153,11 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   statictext2_->setSizePolicy(shrinking);
   statictext2_->setMinimumWidth(100);
   statictext2_->setMaximumWidth(295);
+  statictext2_->setWordWrap(true);
   set_text_look(statictext2_, Qt::red);
   statictext2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  pi->addWidget(statictext1_, 264);
-  pi->addWidget(label3_, 425);
+  pi->addWidget(statictext1_, 425);
+  pi->addWidget(label3_, 264);
   pi->addWidget(statictext2_, 295);
   column->addWidget(info);
 
@@ -455,12 +460,26 @@ void LogWindow::showPartialCalls() {
   const LogDisplay& d = s_.display;
   QStringList calls;
   for (const std::string& call : d.Calls_Partiels) calls << toQt(call);
-  QStringList shown;
-  for (int i = 0; i < calls_partiels_->count(); ++i) shown << calls_partiels_->item(i)->text();
-  if (calls == shown && shown_exact_ == d.Calls_Partiels_exact) return;
+  if (calls == partial_calls_ && shown_exact_ == d.Calls_Partiels_exact) return;
+  partial_calls_ = calls;
   shown_exact_ = d.Calls_Partiels_exact;
+  fitPartialCalls();
+}
+
+void LogWindow::fitPartialCalls() {
+  const LogDisplay& d = s_.display;
   calls_partiels_->clear();
-  calls_partiels_->addItems(calls);
+  calls_partiels_->addItems(partial_calls_);
+  // Whole calls only: as many of the first as the strip's width holds, none cut at its edge.
+  const int room = calls_partiels_->viewport()->width();
+  int used = 0;
+  int fit = 0;
+  for (; fit < calls_partiels_->count(); ++fit) {
+    used += calls_partiels_->sizeHintForIndex(calls_partiels_->model()->index(fit, 0)).width() +
+            calls_partiels_->spacing();
+    if (used > room) break;
+  }
+  while (calls_partiels_->count() > fit) delete calls_partiels_->takeItem(fit);
   for (int i = 0; i < calls_partiels_->count(); ++i) {
     QListWidgetItem* item = calls_partiels_->item(i);
     const bool worked = i < static_cast<int>(d.Calls_Partiels_source.size()) &&
@@ -474,6 +493,12 @@ void LogWindow::showPartialCalls() {
       item->setForeground(worked ? QColor(Qt::white) : QColor(Qt::blue));
     }
   }
+}
+
+bool LogWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A narrower or wider window holds fewer or more whole calls.
+  if (watched == calls_partiels_->viewport() && event->type() == QEvent::Resize) fitPartialCalls();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void LogWindow::importHistory() {
@@ -521,10 +546,11 @@ void LogWindow::openFile() {
   });
 }
 
-void LogWindow::helpClicked() { open_help(s_, "entry"); }
+void LogWindow::helpClicked() { open_help(this, s_, "entry"); }
 
 void LogWindow::radioSettings() {
   RadioDialog dialog(s_.radio.settings, s_.textes, this);
+  add_help_key(&dialog, s_, "radio");
   if (dialog.exec() != QDialog::Accepted) return;
   s_.radio.settings = dialog.settings();
   applyRadioSettings();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QKeySequence>
 #include <QList>
+#include <QStringList>
 #include <QMainWindow>
 #include <map>
 #include <string>
@@ -52,6 +53,7 @@ class LogWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QToolButton* addButton(const char* name, const QString& hint, const QIcon& icon,
@@ -68,6 +70,7 @@ class LogWindow : public QMainWindow {
   void importLog();
   // The partial-call strip: matches in the core's order, the typed call highlighted.
   void showPartialCalls();
+  void fitPartialCalls();
   void quitProgram();
   void byeClicked();
   void helpClicked();
@@ -87,6 +90,7 @@ class LogWindow : public QMainWindow {
   ClubsPanel* clubs_ = nullptr;
   QListWidget* calls_partiels_ = nullptr;
   bool shown_exact_ = false;
+  QStringList partial_calls_;  // all the matches; the strip shows those that fit whole
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;

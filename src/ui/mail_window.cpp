@@ -79,6 +79,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   pj_row->addWidget(pj_, 1);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
+  memo_->setTabChangesFocus(true);  // Tab goes on to the next field, as in the others
   form->addRow(caption(this, "Label_de"), de_);
   form->addRow(caption(this, "Label_a"), to_row);
   form->addRow("CC", cc_);
@@ -104,6 +105,14 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   form->addRow(caption(this, "Label_identifiant"), login_row);
   form->addRow("", memoriser_);
   column->addLayout(form, 1);
+  // Why the last send failed: the window stays open with it, so that the operator corrects
+  // what it names and sends again.
+  statut_ = new QLabel(this);
+  statut_->setObjectName("Label_statut");
+  statut_->setWordWrap(true);
+  set_text_look(statut_, Qt::red);
+  statut_->hide();
+  column->addWidget(statut_);
   auto* buttons = new QHBoxLayout;
   progression_ = new QProgressBar(this);
   progression_->setObjectName("ProgressBar_envoi");
@@ -171,7 +180,7 @@ void MailWindow::sendEnded(const MailSendResult& result) {
   // The server took the login: the password is kept or forgotten as the operator asked.
   if (result.outcome == SendOutcome::Sent || result.outcome == SendOutcome::Unconfirmed)
     run_guarded(view_, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
-  run_guarded(view_, [&] { Fin_envoi(s_.textes, view_, *this, result); });
+  run_guarded(view_, [&] { Fin_envoi(s_, form_, view_, *this, result); });
   refresh();
   // Refused for want of encryption: the choice to change is the next key press away.
   if (result.outcome == SendOutcome::LoginInClear) securite_->setFocus();
@@ -210,6 +219,8 @@ void MailWindow::refresh() {
   if (destinataire_->text() != toQt(form_.Edit_Ad_Destinataire))
     destinataire_->setText(toQt(form_.Edit_Ad_Destinataire));
   erreur_->setVisible(form_.Label_erreur_visible);
+  statut_->setText(toQt(form_.Label_statut));
+  statut_->setVisible(!form_.Label_statut.empty());
   cc_->setText(toQt(form_.Panel_CC));
   objet_->setText(toQt(form_.Panel_objet));
   pj_->setText(toQt(form_.Panel_PJ));

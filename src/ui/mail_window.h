@@ -66,6 +66,7 @@ class MailWindow : public QWidget, private MailWindowHost {
   QLabel* de_ = nullptr;
   QLineEdit* destinataire_ = nullptr;
   QLabel* erreur_ = nullptr;
+  QLabel* statut_ = nullptr;
   QLabel* cc_ = nullptr;
   QLabel* objet_ = nullptr;
   QLabel* pj_ = nullptr;

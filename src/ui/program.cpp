@@ -191,6 +191,13 @@ void Program::start(const std::string& work_file) {
     loadCountries();
     run_guarded(view_, [&] { SpeedButton_fichier_chargerClick(session_, view_, work_file); });
     start_->refresh();
+  } else if (!session_.files.Dernier_fichier.empty()) {
+    // Welcome back: the last run's log, OK one key away.
+    loadCountries();
+    bool reopened = false;
+    run_guarded(view_, [&] { reopened = Rouvre_dernier_fichier(session_, view_); });
+    if (reopened) start_->offerOk();
+    start_->refresh();
   }
 }
 

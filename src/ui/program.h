@@ -41,7 +41,7 @@ class Program : public QObject {
   // False when the reference files are missing: the program cannot start.
   bool ready() const { return ready_; }
   // Shows the start window; with a work file, the window shows it loaded, as its Load
-  // button would.
+  // button would; without one, the work file of the last run when the settings name one.
   void start(const std::string& work_file = {});
 
   Session& session() { return session_; }

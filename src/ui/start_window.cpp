@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -105,6 +106,7 @@ void StartWindow::buildLayout() {
   scroll_->setObjectName("StartScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
+  scroll_->setFocusPolicy(Qt::NoFocus);  // the controls in it take the focus, not the frame
   outer->addWidget(scroll_);
   auto* content = new QWidget(scroll_);
   content->setObjectName("StartContent");
@@ -138,18 +140,33 @@ void StartWindow::buildLayout() {
   version_ = caption(this, "Label_version", "");
   root->addWidget(version_);
 
-  // Station data in two columns.
+  // Station data, two fields a line, read line by line as Tab and Enter go.
   auto* station = new QGroupBox("Caract\u00e9ristiques de la station", this);
   station->setObjectName("Panel2");
-  auto* cols = new QHBoxLayout(station);
-  auto* left = new QFormLayout;
-  auto* right = new QFormLayout;
-  cols->addLayout(left, 1);
-  cols->addSpacing(16);
-  cols->addLayout(right, 1);
+  auto* grid = new QGridLayout(station);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  grid->setColumnMinimumWidth(2, 0);
+  grid->setHorizontalSpacing(10);
+  int line = 0;
+  // One line: a caption and its field, and a second pair beside them or the field running on.
+  auto add_line = [&](const char* label_name, const QString& label, QWidget* field,
+                      const char* label2_name = nullptr, const QString& label2 = {},
+                      QWidget* field2 = nullptr) {
+    grid->addWidget(caption(this, label_name, label), line, 0);
+    if (!field2) {
+      grid->addWidget(field, line, 1, 1, 3);
+    } else {
+      grid->addWidget(field, line, 1);
+      grid->addWidget(caption(this, label2_name, label2), line, 2);
+      grid->addWidget(field2, line, 3);
+    }
+    ++line;
+  };
 
   QLineEdit* call = addEdit("call");
   call->setToolTip("Indicatif de la station");
+  QLineEdit* call_op = addEdit("Edit_call_op");
   club_ = new QComboBox(this);
   club_->setObjectName("Club");
   club_->setEditable(true);
@@ -165,21 +182,10 @@ void StartWindow::buildLayout() {
   classe_->setEditable(true);
   classe_->setToolTip("Classe puissance");
   classe_->installEventFilter(this);
-  QLineEdit* call_op = addEdit("Edit_call_op");
   dxcc_ = new QComboBox(this);
   dxcc_->setObjectName("ComboBox_DXCC");
   dxcc_->setMaxVisibleItems(5);
   dxcc_->setToolTip("DXCC \u00e0 modifier si celui propos\u00e9 est faux");
-  QLineEdit* utc = addEdit("Edit_UTC");
-
-  left->addRow(caption(this, "Label_call", "Call (ex: F6xxx/P/M...)"), call);
-  left->addRow(caption(this, "Label_call_op", "Op\u00e9rateur"), call_op);
-  left->addRow(caption(this, "Label_club", "Club"), club_);
-  left->addRow(caption(this, "Label_nr_club", "Club n\u00b0"), nr_club);
-  left->addRow(caption(this, "Label_classe", "Cat\u00e9gorie"), classe_);
-  left->addRow(caption(this, "LabelDXCC", "DXCC"), dxcc_);
-  left->addRow(caption(this, "Label_UTC", "D\u00e9calage UTC "), utc);
-
   QLineEdit* prenom = addEdit("Prenom");
   prenom->setToolTip("Votre pr\u00e9nom");
   QLineEdit* nom = addEdit("nom");
@@ -192,12 +198,16 @@ void StartWindow::buildLayout() {
   zip->setToolTip("Zip");
   QLineEdit* pays = addEdit("pays");
   pays->setToolTip("Votre pays");
-  right->addRow(caption(this, "Label_prenom", "Pr\u00e9nom"), prenom);
-  right->addRow(caption(this, "Label_nom", "Nom"), nom);
-  right->addRow(caption(this, "Label_rue", "Rue"), rue);
-  right->addRow(caption(this, "Label_ville", "Ville"), ville);
-  right->addRow(caption(this, "Label_zip", "Code postal"), zip);
-  right->addRow(caption(this, "Label_pays", "Pays"), pays);
+  QLineEdit* utc = addEdit("Edit_UTC");
+
+  add_line("Label_call", "Call (ex: F6xxx/P/M...)", call, "Label_call_op",
+           "Op\u00e9rateur", call_op);
+  add_line("Label_club", "Club", club_, "Label_nr_club", "Club n\u00b0", nr_club);
+  add_line("Label_classe", "Cat\u00e9gorie", classe_, "LabelDXCC", "DXCC", dxcc_);
+  add_line("Label_prenom", "Pr\u00e9nom", prenom, "Label_nom", "Nom", nom);
+  add_line("Label_rue", "Rue", rue);
+  add_line("Label_ville", "Ville", ville, "Label_zip", "Code postal", zip);
+  add_line("Label_pays", "Pays", pays, "Label_UTC", "D\u00e9calage UTC ", utc);
   root->addWidget(station);
 
   // Work file, contest date and mail settings side by side.
@@ -229,6 +239,10 @@ void StartWindow::buildLayout() {
   nomfichier_ = caption(this, "Label_nomfichier", "");
   set_text_look(nomfichier_, Qt::red);
   file_form->addRow(nomfichier_);
+  bienvenue_ = caption(this, "Label_bienvenue", "");
+  bienvenue_->setWordWrap(true);
+  bienvenue_->hide();
+  file_form->addRow(bienvenue_);
   save_ = new QComboBox(this);
   save_->setObjectName("ComboBox_save");
   save_->setEditable(true);
@@ -282,16 +296,17 @@ void StartWindow::buildLayout() {
   panel_info_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   root->addWidget(panel_info_);
 
-  // Focus order of the design: call, Club, nr_club, Classe, Prenom, nom, rue, Ville, Zip,
-  // pays, Créer, Charger, Exit, DXCC, OK, date, UTC, e-mail, SMTP, port, operator.
-  QList<QWidget*> order{call,  club_,  nr_club, classe_, prenom, nom,   rue,
-                        ville, zip,    pays,    creer_,  charger_, importer_, exit_, dxcc_, ok_,
-                        date_, utc,    findChild<QLineEdit*>("Edit_email"),
-                        findChild<QLineEdit*>("Edit_smtp"), findChild<QLineEdit*>("Edit_port"),
-                        call_op};
-  // The language flags follow the design's controls, and the window opens with the focus in
-  // the call, so that an operator can type at once.
-  order += QList<QWidget*>(flags.begin(), flags.end());
+  // Tab and Enter go in the order the window reads: the language flags at the top, the
+  // station data line by line, the work file, then the date and mail settings beside it,
+  // OK and the end. The window opens with the focus in the call, so that an operator can
+  // type at once.
+  QList<QWidget*> order(flags.begin(), flags.end());
+  order += QList<QWidget*>{call,   call_op, club_, nr_club, classe_, dxcc_,
+                           prenom, nom,     rue,   ville,   zip,     pays,
+                           utc,    creer_,  charger_, importer_, save_, date_,
+                           findChild<QLineEdit*>("Edit_email"),
+                           findChild<QLineEdit*>("Edit_smtp"),
+                           findChild<QLineEdit*>("Edit_port"), ok_, exit_};
   for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
   call->setFocus();
   resize(760, 560);
@@ -415,6 +430,8 @@ void StartWindow::refresh() {
   nomfichier_->setText(interfaceText(s_.textes, c.Label_nomfichier.empty()
                                                     ? s_.textes.text(Txt::MsgFileToChoose)
                                                     : c.Label_nomfichier));
+  bienvenue_->setText(toQt(c.Label_bienvenue));
+  bienvenue_->setVisible(!c.Label_bienvenue.empty());
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
   const QString import_text = toQt(import_command_text(s_.station.langue));
@@ -476,6 +493,11 @@ void StartWindow::okClicked() {
   bool hand_over = false;
   guarded([&] { hand_over = BitBtn_OKClick(s_, view_); });
   if (hand_over) Q_EMIT handOver();
+}
+
+void StartWindow::offerOk() {
+  refresh();
+  if (ok_->isEnabled()) ok_->setFocus();
 }
 
 void StartWindow::showUpdateReport(const QString& report) {

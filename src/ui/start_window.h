@@ -26,6 +26,8 @@ class StartWindow : public QWidget {
 
   // Shows the core's control texts (without running the change handlers).
   void refresh();
+  // The focus on OK when it may be pressed: a work file opened at start is one key away.
+  void offerOk();
   // The report of the reference update, in a line of the window: it comes while the
   // operator may be typing, so it takes neither the focus nor a key.
   void showUpdateReport(const QString& report);
@@ -83,6 +85,7 @@ class StartWindow : public QWidget {
   QToolButton* charger_ = nullptr;
   QToolButton* importer_ = nullptr;
   QLabel* nomfichier_ = nullptr;
+  QLabel* bienvenue_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;
   QLabel* mise_a_jour_ = nullptr;

@@ -18,6 +18,7 @@
 #include "stats/contest_stats.h"
 #include "stats/picture_path.h"
 #include "stats/stats_texts.h"
+#include "ui/help_link.h"
 #include "ui/qt_text.h"
 #include "ui/stats_chart.h"
 
@@ -47,6 +48,7 @@ QTableWidgetItem* cell(const QString& text, bool bold = false) {
 
 StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s_(session) {
   setObjectName("Form_stats");
+  add_help_key(this, s_, "stats");
   auto* column = new QVBoxLayout(this);
   totals_ = new QLabel(this);
   totals_->setObjectName("Stats_totals");

@@ -6,6 +6,7 @@
 #include "config/ini_file.h"
 #include "config/language.h"
 #include "config/settings.h"
+#include "model/file_locations.h"
 #include "model/io_error.h"
 
 namespace {
@@ -80,6 +81,25 @@ TEST_F(SettingsTest, TypedMailServerAndLoginChoicesComeBack) {
     EXPECT_EQ(run->s.start.Smtp_securite, "starttls");
     EXPECT_EQ(run->s.start.Smtp_utilisateur, "f6xxx");
   }
+}
+
+// The work file in use is the next run's last work file, its path as the system spells it;
+// a run that chose none leaves the one named before, so that nothing is forgotten.
+TEST_F(SettingsTest, TheLastWorkFileComesBackAndOutlivesARunWithoutOne) {
+  const std::string folder = s.files.Dossier_files + "/\xC3\xA9t\xC3\xA9 2026";  // UTF-8
+  std::filesystem::create_directories(folder);
+  Nomme_fichier(s.files, folder + "/F6ABC.160");
+  Ecrit_config(s);
+  auto run = next_run();
+  run->s.files.Nom_fichier.clear();
+  Lit_config(run->s, run->view);
+  EXPECT_EQ(run->s.files.Dernier_fichier, folder + "/F6ABC.160");
+
+  Ecrit_config(run->s);  // no work file chosen in that run
+  auto third = next_run();
+  third->s.files.Nom_fichier.clear();
+  Lit_config(third->s, third->view);
+  EXPECT_EQ(third->s.files.Dernier_fichier, folder + "/F6ABC.160");
 }
 
 TEST_F(SettingsTest, NewFileHasItsSectionsInOrderAndCrLfLines) {

@@ -103,7 +103,7 @@ TEST_F(MailSendTest, AnEditedRecipientIsTheOneThatReceives) {
                                       "f6xxx@example.org"}));
 }
 
-TEST_F(MailSendTest, RefusedConnectionShowsTheErrorThenTheFailureAndCloses) {
+TEST_F(MailSendTest, RefusedConnectionShowsTheErrorThenTheFailureAndStaysOpen) {
   s.start.Edit_port = std::to_string(free_local_port());  // nobody listens there
 
   Prepare_mail(s, form, view, host);
@@ -113,7 +113,9 @@ TEST_F(MailSendTest, RefusedConnectionShowsTheErrorThenTheFailureAndCloses) {
   EXPECT_NE(view.errors[0].find("connect"), std::string::npos) << view.errors[0];
   EXPECT_EQ(view.infos,
             std::vector<std::string>{"L'envoi n'a pas pu se faire."});
-  EXPECT_EQ(host.closes, 1);
+  EXPECT_EQ(host.closes, 0);  // the operator mends the server and sends again
+  EXPECT_NE(form.Label_statut.find(view.errors[0].substr(0, 20)), std::string::npos)
+      << form.Label_statut;
   EXPECT_TRUE(host.timer_running);
   EXPECT_EQ(view.busy_depth, 0);
 }

@@ -258,33 +258,65 @@ TEST_F(MailWindowTest, InvalidSenderSendsNothingAndKeepsTheWindowOpen) {
   EXPECT_EQ(events, (Events{"info: " + std::string(kBadSender)}));
 }
 
-TEST_F(MailWindowTest, FailedSendShowsTheReasonThenTheFailureAndCloses) {
+// A failed send leaves the window open: the reason is shown in it in the interface
+// language, the recipient and the login stay as the operator left them, and a second send
+// goes once the fault is mended.
+TEST_F(MailWindowTest, FailedSendShowsTheReasonAndKeepsTheWindowForAnotherTry) {
   const struct Case {
     const char* port;
     std::function<void()> fail;
     const char* reason;
     bool reaches_sender;
+    int langue;
+    const char* status;
   } cases[] = {
       {"2525", [] { throw MailError("Couldn't connect to server"); },
-       "Couldn't connect to server", true},
-      {"2525", [] { throw std::runtime_error("unexpected"); }, "unexpected", true},
-      {"25a", nullptr, "Port SMTP invalide : \"25a\" n'est pas un num\xE9ro de port", false},
-      {"", nullptr, "Port SMTP invalide : \"\" n'est pas un num\xE9ro de port", false},
-      {"70000", nullptr, "Port SMTP invalide : \"70000\" n'est pas un num\xE9ro de port", false},
+       "Couldn't connect to server", true, 1,
+       "L'envoi n'a pas pu se faire : Couldn't connect to server. Corrigez puis envoyez \xE0 "
+       "nouveau."},
+      {"2525", [] { throw std::runtime_error("unexpected."); }, "unexpected.", true, 2,
+       "The mail could not be sent: unexpected. Correct it and send again."},
+      {"25a", nullptr, "Port SMTP invalide : \"25a\" n'est pas un num\xE9ro de port", false, 3,
+       "Die Mail konnte nicht gesendet werden: Port SMTP invalide : \"25a\" n'est pas un "
+       "num\xE9ro de port. Korrigieren und erneut senden."},
+      {"", nullptr, "Port SMTP invalide : \"\" n'est pas un num\xE9ro de port", false, 4,
+       nullptr},
+      {"70000", nullptr, "Port SMTP invalide : \"70000\" n'est pas un num\xE9ro de port", false,
+       5, nullptr},
   };
   for (const Case& c : cases) {
+    s.station.langue = c.langue;
     Prepare_mail(s, form, view, host);
+    form.Edit_Ad_Destinataire = "checker@example.net";
+    Edit_Ad_DestinataireChange(form);
+    Utilisateur_change(s, form, "login-f6xxx");
+    form.Mot_de_passe = "pw";
     events.clear();
     sender.fail = c.fail;
     s.start.Edit_port = c.port;
     Button_envoiClick(s, form, view, host, sender);
     Events expected;
     if (c.reaches_sender) expected.push_back("send");
-    for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(kNotSent),
-                          std::string("close")})
+    for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(kNotSent)})
       expected.push_back(e);
     EXPECT_EQ(events, expected) << c.port;
     EXPECT_TRUE(host.timer_running);
+    if (c.status) {
+      EXPECT_EQ(form.Label_statut, c.status) << c.port;
+    }
+    EXPECT_NE(form.Label_statut.find(c.reason), std::string::npos) << form.Label_statut;
+    EXPECT_EQ(form.message.to, std::vector<std::string>{"checker@example.net"});
+    EXPECT_EQ(form.Utilisateur, "login-f6xxx");
+    EXPECT_EQ(form.Mot_de_passe, "pw");
+
+    // Mended, the same form sends: the window closes and the reason is gone.
+    events.clear();
+    sender.fail = nullptr;
+    s.start.Edit_port = "2525";
+    Button_envoiClick(s, form, view, host, sender);
+    EXPECT_EQ(events, (Events{"send", "info: " + std::string(kSent), "close"})) << c.port;
+    EXPECT_EQ(sender.sent.back().to, std::vector<std::string>{"checker@example.net"});
+    EXPECT_TRUE(form.Label_statut.empty());
   }
 }
 

@@ -223,6 +223,12 @@ TEST_F(LogWindowLogicTest, FontButtonsAndHelpFile) {
     s.station.langue = c.langue;
     EXPECT_EQ(help_file_path(s), dir.file(c.page)) << c.langue;
   }
+  // A guide of the language's own, once the folder has one, wins over the English.
+  write_file(dir.file("KOVA160M_DE.html"), "de");
+  s.station.langue = 3;
+  EXPECT_EQ(help_file_path(s), dir.file("KOVA160M_DE.html"));
+  s.station.langue = 4;
+  EXPECT_EQ(help_file_path(s), dir.file("KOVA160M_EN.html"));
 }
 
 }  // namespace

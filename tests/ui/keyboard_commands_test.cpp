@@ -221,11 +221,12 @@ TEST_F(KeyboardCommandsTest, TheDateIsOneTabStop) {
   auto* date = start.findChild<QDateEdit*>("DateTimePicker1");
   date->setFocus();
   QTest::keyClick(date, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), start.findChild<QLineEdit*>("Edit_UTC"));
+  // The mail settings below it, in reading order.
+  EXPECT_EQ(QApplication::focusWidget(), start.findChild<QLineEdit*>("Edit_email"));
   date->setFocus();
   QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
-  // OK, before it, waits disabled for a work file: the list of countries comes before it.
-  EXPECT_EQ(QApplication::focusWidget(), start.findChild<QComboBox*>("ComboBox_DXCC"));
+  // The backup drive ends the work-file frame on its left.
+  EXPECT_EQ(QApplication::focusWidget(), start.findChild<QComboBox*>("ComboBox_save"));
 }
 
 TEST_F(KeyboardCommandsTest, QtButtonsSpeakTheInterfaceLanguage) {
@@ -259,16 +260,18 @@ TEST_F(KeyboardCommandsTest, QtButtonsSpeakTheInterfaceLanguage) {
 
 namespace {
 
-TEST_F(KeyboardCommandsTest, TheStartWindowOpensOnTheCallAndTheFlagsComeLast) {
+TEST_F(KeyboardCommandsTest, TheStartWindowOpensOnTheCallAndTabGoesRoundToTheFlags) {
   StartWindow& start = program->startWindow();
   ASSERT_NO_FATAL_FAILURE(showStartWindow());
   auto* call = start.findChild<QLineEdit*>("call");
   ASSERT_EQ(QApplication::focusWidget(), call);
   QTest::keyClicks(QApplication::focusWidget(), "f6abc");  // typed before any click
   EXPECT_EQ(call->text(), "F6ABC");
-  auto* op = start.findChild<QLineEdit*>("Edit_call_op");
-  op->setFocus();
-  QTest::keyClick(op, Qt::Key_Tab);
+  // The flags stand first at the top of the window: Tab comes round to them after the
+  // window's last button.
+  auto* end = start.findChild<QPushButton*>("BitBtn_Exit");
+  end->setFocus();
+  QTest::keyClick(end, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), start.findChild<ClickableLabel*>("Image_F"));
 }
 

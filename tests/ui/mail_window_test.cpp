@@ -49,7 +49,13 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kPatienceMs));
   EXPECT_EQ(boxes.texts[1], "L'envoi n'a pas pu se faire.");
-  EXPECT_FALSE(mail.isVisible());
+  // The window stays, saying why, for the operator to mend the server and send again.
+  EXPECT_TRUE(mail.isVisible());
+  auto* statut = mail.findChild<QLabel*>("Label_statut");
+  EXPECT_TRUE(statut->isVisible());
+  EXPECT_TRUE(statut->text().contains(boxes.texts[0].trimmed().chopped(1)))
+      << statut->text().toStdString() << " / " << boxes.texts[0].toStdString();
+  EXPECT_TRUE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
 }
 
@@ -120,7 +126,8 @@ TEST_F(MailWindowUiTest, ASilentServerEndsTheSendWithinTheLimits) {
   EXPECT_TRUE(boxes.texts[0].contains("n'a pas r\u00e9pondu dans les d\u00e9lais"))
       << boxes.texts[0].toStdString();
   EXPECT_EQ(boxes.texts[1], "L'envoi n'a pas pu se faire.");
-  EXPECT_FALSE(mail.isVisible());
+  EXPECT_TRUE(mail.isVisible());
+  EXPECT_TRUE(mail.findChild<QLabel*>("Label_statut")->text().contains("n'a pas r\u00e9pondu"));
   EXPECT_TRUE(program->logWindow().clock()->isActive());
   program.reset();
 }
@@ -214,6 +221,68 @@ TEST_F(MailWindowUiTest, AStartTlsProviderWithALoginGetsTheLog) {
   ASSERT_EQ(passwords.kept.size(), 1u);
   EXPECT_EQ(passwords.kept.begin()->second, "pa ss\xC3\xA9");
   EXPECT_FALSE(mail.isVisible());
+  program.reset();
+}
+
+// A server that refuses the login: the window stays with the reason and every field as
+// typed; the operator corrects the password alone and the second send delivers the log.
+TEST_F(MailWindowUiTest, ARefusedLoginIsCorrectedInTheOpenWindowAndSentAgain) {
+  TempDir keys, inbox;
+  const TestCertificate certificate(keys.path());
+  LocalSmtpServer server(inbox.path(), {"starttls", certificate.cert, certificate.key,
+                                        "f6abc-login", "right"});
+  SmtpMailSender trusting(SmtpLimits{}, certificate.cert);
+  ProgramServices services;
+  services.downloader = &downloader;
+  services.passwords = &passwords;
+  services.sender = &trusting;
+  program = std::make_unique<Program>(dir.path(), clock, services);
+  createLogAndEnter();
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = std::to_string(server.port());
+  s.start.Smtp_securite = "starttls";
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                    Qt::LeftButton);
+  MailWindow& mail = program->mailWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
+  auto* to = mail.findChild<QLineEdit*>("Edit_Ad_Destinataire");
+  to->setFocus();
+  QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(to, "checker@example.net");
+  auto* user = mail.findChild<QLineEdit*>("Edit_utilisateur");
+  user->setFocus();
+  QTest::keyClick(user, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(user, "f6abc-login");
+  auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
+  password->setFocus();
+  QTest::keyClicks(password, "wrong");
+  auto* envoi = mail.findChild<QPushButton*>("Button_envoi");
+
+  QTest::mouseClick(envoi, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2 && !mail.sending(); },
+                              kPatienceMs));
+  EXPECT_EQ(boxes.texts[1], "L'envoi n'a pas pu se faire.");
+  ASSERT_TRUE(mail.isVisible());
+  auto* statut = mail.findChild<QLabel*>("Label_statut");
+  EXPECT_TRUE(statut->isVisible());
+  EXPECT_TRUE(statut->text().startsWith("L'envoi n'a pas pu se faire : "))
+      << statut->text().toStdString();
+  EXPECT_FALSE(server.has("envelope.txt"));
+  EXPECT_EQ(to->text(), "checker@example.net");
+  EXPECT_EQ(user->text(), "f6abc-login");
+  EXPECT_EQ(password->text(), "wrong");
+
+  password->setFocus();
+  QTest::keyClick(password, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(password, "right");
+  QTest::mouseClick(envoi, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 3; }, kPatienceMs));
+  EXPECT_TRUE(boxes.texts[2].contains("envoy\u00e9s")) << boxes.texts[2].toStdString();
+  EXPECT_FALSE(mail.isVisible());
+  EXPECT_EQ(server.saved("login.txt"), "f6abc-login");
+  EXPECT_NE(server.saved("envelope.txt").find("checker@example.net"), std::string::npos);
   program.reset();
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,32 @@ class PartialCallsWindowTest : public ProgramFixture {
   }
   QListWidget* strip() { return program->logWindow().findChild<QListWidget*>("Calls_Partiels"); }
   const QsoTable& grid() { return program->session().Grille; }
+  // Every call the strip shows lies whole inside it, and the next match would not fit.
+  void expectWholeCalls() {
+    QListWidget* s = strip();
+    ASSERT_GT(s->count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return s->visualItemRect(s->item(s->count() - 1)).right() < s->viewport()->width();
+    }, kPatienceMs)) << "last call cut at width " << s->viewport()->width();
+    for (int i = 0; i < s->count(); ++i)
+      EXPECT_TRUE(s->viewport()->rect().contains(s->visualItemRect(s->item(i))))
+          << s->item(i)->text().toStdString();
+    const std::vector<std::string>& all = program->session().display.Calls_Partiels;
+    if (static_cast<std::size_t>(s->count()) < all.size()) {
+      const QFontMetrics m(s->font());
+      const int next = m.horizontalAdvance(QString::fromStdString(all[s->count()]));
+      EXPECT_GT(s->visualItemRect(s->item(s->count() - 1)).right() + next,
+                s->viewport()->width());
+    }
+  }
+  // The label's whole text lies within it, wrapped if need be.
+  static void expectWholeText(QLabel* label) {
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(
+        room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+    EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
+  }
 };
 
 TEST_F(PartialCallsWindowTest, TypedCallShowsMasterListMatchesAndF12TakesTheFirst) {
@@ -33,9 +60,7 @@ TEST_F(PartialCallsWindowTest, TypedCallShowsMasterListMatchesAndF12TakesTheFirs
     EXPECT_TRUE(strip()->item(i)->text().contains("F5A")) << strip()->item(i)->text().toStdString();
   // More calls than the strip's width holds: the first ones are whole, not clipped or
   // covered by a scroll bar.
-  EXPECT_GT(strip()->visualItemRect(strip()->item(strip()->count() - 1)).right(),
-            strip()->viewport()->width());
-  EXPECT_TRUE(strip()->viewport()->rect().contains(strip()->visualItemRect(strip()->item(0))));
+  expectWholeCalls();
   EXPECT_EQ(strip()->viewport()->height(), strip()->height());
   const QString first = strip()->item(0)->text();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
@@ -60,6 +85,45 @@ TEST_F(PartialCallsWindowTest, StationOfTheHistoryComesWithItsExchange) {
   EXPECT_TRUE(status->text().contains("historique"));
   type("\r");  // checked: logged as it stands
   EXPECT_EQ(grid().rowCount(), 3);
+}
+
+// At any width of the window, down to a small laptop's screen and below, the history
+// message shows whole (wrapped when it must) and the strip shows whole calls only.
+TEST_F(PartialCallsWindowTest, StatusTextsAndStripShowWholeTextsAtEveryWidth) {
+  write_file(dir.file("KOVA_HISTORIQUE.TXT"), "CALL,NAME,CLUB,NUMBER\r\nG3XYZ,JOHN,ALPHA-CW,12\r\n");
+  program.reset();
+  ProgramFixture::SetUp();
+  enterLog();
+  type("g3xyz\r");
+  LogWindow& w = program->logWindow();
+  auto* status = w.findChild<QLabel*>("Statictext1");
+  ASSERT_TRUE(status->text().contains("historique"));
+  const int widths[] = {1366, 1024, 800, 640};
+  auto narrow_to = [&](int width) {
+    w.resize(width, 700);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.width() <= std::max(width, w.minimumWidth()) && status->height() > 0; },
+        kPatienceMs));
+  };
+  for (int width : widths) {
+    SCOPED_TRACE(width);
+    narrow_to(width);
+    // The strip grows a line for a message that needs it: wait for the layout to follow.
+    (void)QTest::qWaitFor([&] {
+      const QRect room = status->contentsRect();
+      return status->fontMetrics()
+                 .boundingRect(room, Qt::TextWordWrap, status->text())
+                 .height() <= room.height();
+    }, kPatienceMs);
+    expectWholeText(status);
+  }
+  type("\rf5a");
+  ASSERT_GT(program->session().display.Calls_Partiels.size(), 3u);
+  for (int width : widths) {
+    SCOPED_TRACE(width);
+    narrow_to(width);
+    expectWholeCalls();
+  }
 }
 
 }  // namespace

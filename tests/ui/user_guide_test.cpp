@@ -4,6 +4,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
+#include <QMenu>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,6 +18,7 @@
 #include <QUrl>
 
 #include "model/session.h"
+#include "ui/help_window.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qso_grid.h"
@@ -97,10 +105,66 @@ class UserGuideWindows : public ProgramFixture {
   }
 };
 
+// The heading the guide gives a section, as the page spells it.
+QString section_heading(const QString& page, const QString& section) {
+  const QStringList found =
+      captures(read_page(page), QString("id=\"%1\">([^<]*)<").arg(section));
+  EXPECT_EQ(found.size(), 1) << section.toStdString();
+  return found.value(0).simplified();
+}
+
+// The help window opened from `from`, once it shows.
+HelpWindow* wait_for_help(QWidget* from) {
+  HelpWindow* help = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        help = from->window()->findChild<HelpWindow*>();
+        return help && help->isVisible();
+      },
+      kPatienceMs));
+  return help;
+}
+
+// A place inside the first link of the text to href; null when there is none.
+QTextCursor link_to(QTextDocument* doc, const QString& href) {
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorHref() == href) {
+        QTextCursor c(doc);
+        c.setPosition(it.fragment().position() + 1);
+        return c;
+      }
+  return {};
+}
+
+// Where the help window stands: its page, its section and the heading at the top of the
+// text (or, at the end of the page, in view).
+void expect_at_section(HelpWindow* help, const char* page, const char* section) {
+  ASSERT_NE(help, nullptr);
+  QTextBrowser* b = help->browser();
+  const QUrl source = b->source();
+  EXPECT_EQ(QFileInfo(source.toLocalFile()).fileName(), page);
+  EXPECT_TRUE(QFileInfo::exists(source.toLocalFile()));
+  const QString heading = section_heading(page, section);
+  QTextBlock block = b->document()->begin();
+  while (block.isValid() && block.text().simplified() != heading) block = block.next();
+  ASSERT_TRUE(block.isValid()) << heading.toStdString();
+  const QScrollBar* bar = b->verticalScrollBar();
+  const double top = b->document()->documentLayout()->blockBoundingRect(block).top() -
+                     bar->value();
+  if (bar->value() < bar->maximum())
+    EXPECT_LT(std::abs(top), 20) << heading.toStdString();
+  else
+    EXPECT_LT(top, b->viewport()->height()) << heading.toStdString();
+  EXPECT_GE(top, -20) << heading.toStdString();
+}
+
+// F1 opens the guide in a window of the program, in the interface language, at the section
+// of the window it came from; nothing goes to the desktop; Escape closes it.
 TEST_F(UserGuideWindows, F1OpensTheGuideAtTheWindowsSection) {
   createLogAndEnter("f6abc");
   waitForUpdateReport(2);
-  HelpCatcher help;
+  HelpCatcher desktop;
   const struct Case {
     int language;
     QWidget* window;
@@ -111,20 +175,55 @@ TEST_F(UserGuideWindows, F1OpensTheGuideAtTheWindowsSection) {
       {1, &program->logWindow(), "KOVA160M_FR.html", "entry"},
       {1, &program->mailWindow(), "KOVA160M_FR.html", "mail"},
       {2, &program->logWindow(), "KOVA160M_EN.html", "entry"},
+      {3, &program->mailWindow(), "KOVA160M_EN.html", "mail"},
       {5, &program->startWindow(), "KOVA160M_EN.html", "station"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     s().station.langue = c.language;
     focus(*c.window);
-    help.opened.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    ASSERT_EQ(help.opened.size(), 1);
-    EXPECT_EQ(QFileInfo(help.opened[0].toLocalFile()).fileName(), c.page);
-    EXPECT_TRUE(QFileInfo::exists(help.opened[0].toLocalFile()));
-    EXPECT_EQ(help.opened[0].fragment(), c.section);
+    HelpWindow* help = wait_for_help(c.window);
+    expect_at_section(help, c.page, c.section);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isActiveWindow(); }, kPatienceMs));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
     c.window->hide();
   }
+  EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// The Aide menu opens the same window; a link of the guide leads to its section there.
+TEST_F(UserGuideWindows, AideMenuOpensTheGuideWhoseLinksLeadToTheirSections) {
+  createLogAndEnter("f6abc");
+  HelpCatcher desktop;
+  s().station.langue = 2;
+  LogWindow& w = program->logWindow();
+  focus(w);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+      kPatienceMs));
+  QAction* item = w.findChild<QAction*>("Utilisation1");
+  while (menu->activeAction() != item) QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  HelpWindow* help = wait_for_help(&w);
+  expect_at_section(help, "KOVA160M_EN.html", "entry");
+
+  // A link to another section, followed with the mouse where the page shows it.
+  QTextBrowser* b = help->browser();
+  const QTextCursor link = link_to(b->document(), "#keys");
+  ASSERT_FALSE(link.isNull()) << "the page links to #keys";
+  b->setTextCursor(link);
+  b->ensureCursorVisible();
+  const QPoint at = b->cursorRect(link).center();
+  QTest::mouseClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    const QTextBlock top = b->cursorForPosition(QPoint(4, 4)).block();
+    return top.text().simplified() == section_heading("KOVA160M_EN.html", "keys");
+  }, kPatienceMs)) << b->cursorForPosition(QPoint(4, 4)).block().text().toStdString();
+  EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 // What the grid shows: every cell, the cursor and the entry mode.
