@@ -382,8 +382,9 @@ TEST_F(MailWindowTest, WhatComesOfASendIsToldInTheInterfaceLanguage) {
     Button_envoiClick(s, form, view, host, sender);
     std::vector<std::string> shown;
     for (const std::string& e : events) shown.push_back(utf8_of(e, s.textes.code_page));
+    // The window stays open for the operator to correct the login and send again.
     EXPECT_EQ(shown, (std::vector<std::string>{"send", std::string("error: ") + c.refused,
-                                               std::string("info: ") + c.not_sent, "close"}));
+                                               std::string("info: ") + c.not_sent}));
 
     FakeStore store;
     store.available = false;
