@@ -53,13 +53,14 @@ new_home() {
   [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/$1"
   echo "$work/$1"
 }
-# Asks a condition (a command) again and again until it holds or the bound in seconds is
-# reached; false then.
+# Asks a condition (a command) again whenever something changes under a folder, until it
+# holds or the bound in seconds is reached; false then. A quiet second also asks again, for
+# what no file event tells (the program ending).
 wait_for() {
   local deadline=$((SECONDS + $2))
   until "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
+    inotifywait -qq -r -t 1 -e create -e moved_to -e close_write "$3" 2>/dev/null || true
   done
 }
 # The command prefix that runs a program as that user with the given home, in `user`.
@@ -84,7 +85,7 @@ prepared() {
 prepared_or_ended() { prepared || ! kill -0 "$pid" 2>/dev/null; }
 # The condition asked again and again, as QTRY_VERIFY does, within a bound that a busy
 # machine does not reach; the outcome is checked, never a time waited.
-wait_for prepared_or_ended 60 || fail "the packaged program neither prepared its folders nor ended"
+wait_for prepared_or_ended 60 "$home" || fail "the packaged program neither prepared its folders nor ended"
 prepared || { cat "$work/start.log" >&2; fail "the packaged program ended before preparing its folders"; }
 # It did not end after preparing them: the stop signal is what ends it (status 143), not an
 # exit of its own.
