@@ -20,7 +20,30 @@
 
 namespace {
 
-using MailWindowUiTest = ProgramFixture;
+class MailWindowUiTest : public ProgramFixture {
+ protected:
+  // Starts the program again with this sender in place of the fixture's.
+  void startWith(MailSender& sender) {
+    ProgramServices services;
+    services.downloader = &downloader;
+    services.passwords = &passwords;
+    services.sender = &sender;
+    program = std::make_unique<Program>(dir.path(), clock, services);
+  }
+  // Logs into a new work file, points the mail at a server on 127.0.0.1:port (with this
+  // security when one is given) and clicks the log window's mail button.
+  MailWindow& openMailWindow(const std::string& port, const std::string& security = {}) {
+    createLogAndEnter();
+    Session& s = program->session();
+    s.station.email_envoi = "f6abc@example.org";
+    s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+    s.station.port = s.start.Edit_port = port;
+    if (!security.empty()) s.start.Smtp_securite = security;
+    QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
+                      Qt::LeftButton);
+    return program->mailWindow();
+  }
+};
 
 TEST_F(MailWindowUiTest, IncompleteDataKeepsTheWindowClosed) {
   createLogAndEnter();
@@ -32,14 +55,7 @@ TEST_F(MailWindowUiTest, IncompleteDataKeepsTheWindowClosed) {
 }
 
 TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
-  createLogAndEnter();
-  Session& s = program->session();
-  s.station.email_envoi = "f6abc@example.org";
-  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
-  s.station.port = s.start.Edit_port = "1";  // nothing listens there
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
-                    Qt::LeftButton);
-  MailWindow& mail = program->mailWindow();
+  MailWindow& mail = openMailWindow("1");  // nothing listens there
   ASSERT_TRUE(mail.isVisible());
   ASSERT_TRUE(QTest::qWaitFor([&] { return mail.isActiveWindow(); }, kPatienceMs));
   ASSERT_FALSE(mail.form().Panel_objet.empty()) << "activation did not prepare the mail";
@@ -63,14 +79,7 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
 // window's clock keeps running, the window shows progress and the operator can stop it.
 TEST_F(MailWindowUiTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
   SilentListener silent;
-  createLogAndEnter();
-  Session& s = program->session();
-  s.station.email_envoi = "f6abc@example.org";
-  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
-  s.station.port = s.start.Edit_port = std::to_string(silent.port());
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
-                    Qt::LeftButton);
-  MailWindow& mail = program->mailWindow();
+  MailWindow& mail = openMailWindow(std::to_string(silent.port()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
   password->setFocus();
@@ -107,19 +116,8 @@ TEST_F(MailWindowUiTest, ASilentServerLeavesTheWindowsRunningAndCanBeStopped) {
 TEST_F(MailWindowUiTest, ASilentServerEndsTheSendWithinTheLimits) {
   SilentListener silent;
   SmtpMailSender impatient(SmtpLimits{1000, 1000, 1000});
-  ProgramServices services;
-  services.downloader = &downloader;
-  services.passwords = &passwords;
-  services.sender = &impatient;
-  program = std::make_unique<Program>(dir.path(), clock, services);
-  createLogAndEnter();
-  Session& s = program->session();
-  s.station.email_envoi = "f6abc@example.org";
-  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
-  s.station.port = s.start.Edit_port = std::to_string(silent.port());
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
-                    Qt::LeftButton);
-  MailWindow& mail = program->mailWindow();
+  startWith(impatient);
+  MailWindow& mail = openMailWindow(std::to_string(silent.port()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kPatienceMs));
@@ -190,20 +188,8 @@ TEST_F(MailWindowUiTest, AStartTlsProviderWithALoginGetsTheLog) {
   LocalSmtpServer server(inbox.path(), {"starttls", certificate.cert, certificate.key,
                                         "f6abc@example.org", "pa ss\u00e9"});
   SmtpMailSender trusting(SmtpLimits{}, certificate.cert);
-  ProgramServices services;
-  services.downloader = &downloader;
-  services.passwords = &passwords;
-  services.sender = &trusting;
-  program = std::make_unique<Program>(dir.path(), clock, services);
-  createLogAndEnter();
-  Session& s = program->session();
-  s.station.email_envoi = "f6abc@example.org";
-  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
-  s.station.port = s.start.Edit_port = std::to_string(server.port());
-  s.start.Smtp_securite = "starttls";
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
-                    Qt::LeftButton);
-  MailWindow& mail = program->mailWindow();
+  startWith(trusting);
+  MailWindow& mail = openMailWindow(std::to_string(server.port()), "starttls");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   EXPECT_EQ(mail.findChild<QComboBox*>("ComboBox_securite")->currentText(), "STARTTLS (port 587)");
   EXPECT_EQ(mail.findChild<QLineEdit*>("Edit_utilisateur")->text(), "f6abc@example.org");
@@ -217,7 +203,7 @@ TEST_F(MailWindowUiTest, AStartTlsProviderWithALoginGetsTheLog) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, kPatienceMs));
   EXPECT_TRUE(boxes.texts[0].contains("envoy\u00e9s")) << boxes.texts[0].toStdString();
   EXPECT_EQ(server.saved("login.txt"), "f6abc@example.org");
-  EXPECT_EQ(server.saved("attachment.bin"), read_file(s.files.Chemin_cabrillo));
+  EXPECT_EQ(server.saved("attachment.bin"), read_file(program->session().files.Chemin_cabrillo));
   ASSERT_EQ(passwords.kept.size(), 1u);
   EXPECT_EQ(passwords.kept.begin()->second, "pa ss\xC3\xA9");
   EXPECT_FALSE(mail.isVisible());
@@ -232,20 +218,8 @@ TEST_F(MailWindowUiTest, ARefusedLoginIsCorrectedInTheOpenWindowAndSentAgain) {
   LocalSmtpServer server(inbox.path(), {"starttls", certificate.cert, certificate.key,
                                         "f6abc-login", "right"});
   SmtpMailSender trusting(SmtpLimits{}, certificate.cert);
-  ProgramServices services;
-  services.downloader = &downloader;
-  services.passwords = &passwords;
-  services.sender = &trusting;
-  program = std::make_unique<Program>(dir.path(), clock, services);
-  createLogAndEnter();
-  Session& s = program->session();
-  s.station.email_envoi = "f6abc@example.org";
-  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
-  s.station.port = s.start.Edit_port = std::to_string(server.port());
-  s.start.Smtp_securite = "starttls";
-  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("SpeedButton_infoMail"),
-                    Qt::LeftButton);
-  MailWindow& mail = program->mailWindow();
+  startWith(trusting);
+  MailWindow& mail = openMailWindow(std::to_string(server.port()), "starttls");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
   auto* to = mail.findChild<QLineEdit*>("Edit_Ad_Destinataire");
   to->setFocus();
