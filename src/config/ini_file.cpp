@@ -33,7 +33,7 @@ int integer(const Ini& ini, const char* section, const char* key, int fallback) 
 
 std::string compose(const Ini& ini) {
   std::string saved;
-  if (ini.Save(saved) < 0) throw IoError("I/O error: cannot compose the INI text");
+  if (ini.Save(saved) < 0) throw IoError(KeyedText{Txt::MsgIoIniText, {}});
   // The library ends lines with the platform's newline; every file of the program uses CR LF.
   std::string out;
   out.reserve(saved.size() + saved.size() / 8);

@@ -20,10 +20,10 @@ constexpr const char* kMissing = "?";
 bool known_code(int code) { return code >= 0 && code <= 5; }
 
 // The error the file layer gives for a folder it cannot enter.
-std::string folder_error(const std::string& folder, const std::error_code& ec) {
+KeyedText folder_error(const std::string& folder, const std::error_code& ec) {
   int err = ec ? ec.value() : ENOENT;
-  return "I/O error " + std::to_string(err) + ": cannot open folder " + text::from_utf8(folder) +
-         " (" + std::strerror(err) + ")";
+  return {Txt::MsgIoCannotOpenFolder,
+          {std::to_string(err), text::from_utf8(folder), std::strerror(err)}};
 }
 
 template <std::size_t N>
@@ -82,7 +82,7 @@ bool Charge_langue(Session& s, LogView& view) {
   const std::string& folder = s.files.Dossier_langues;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
-    view.showError(folder_error(folder, ec));
+    view.showError(s.textes.text(folder_error(folder, ec)));
     return false;
   }
 

@@ -56,7 +56,7 @@ void Edit_emailChange(Session& s, LogView& view) {
   try {
     lines = text_file::read_lines(s.files.Dossier_programme + kSmtpTableFile, kMaxSmtpTableBytes);
   } catch (const IoError& e) {
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
     return;
   }
   find_smtp(lines, smtp_domain_key(ctl.Edit_email), ctl.Edit_smtp, ctl.Edit_port,

@@ -24,7 +24,7 @@ bool run_exports(Session& s, LogView& view) {
     Ecrire_exports(s, view);
     return true;
   } catch (const IoError& e) {
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
     return false;
   }
 }

@@ -16,8 +16,9 @@ std::string with_slash(std::string folder) {
 }
 
 std::string cannot_create_text(const std::string& folder, const std::error_code& ec) {
-  return "I/O error " + std::to_string(ec.value()) + ": cannot create folder " +
-         text::from_utf8(folder) + " (" + ec.message() + ")";
+  return IoError(KeyedText{Txt::MsgIoCannotCreateFolder,
+                           {std::to_string(ec.value()), text::from_utf8(folder), ec.message()}})
+      .what();
 }
 
 }  // namespace

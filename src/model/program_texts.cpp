@@ -23,3 +23,11 @@ std::string LanguageTexts::text(Txt which, const std::vector<std::string>& value
   return fill_in(i < program.size() ? program[i] : std::string(program_text(which).french),
                  values);
 }
+
+std::string LanguageTexts::text(const KeyedText& keyed) const {
+  return keyed.empty() ? std::string() : text(keyed.which, keyed.values);
+}
+
+std::string LanguageTexts::text(const IoError& error) const {
+  return error.text().empty() ? std::string(error.what()) : text(error.text());
+}

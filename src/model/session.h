@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
+#include "model/io_error.h"
 #include "model/log_progress.h"
 #include "model/program_texts.h"
 #include "model/qso_table.h"
@@ -178,6 +179,10 @@ struct LanguageTexts {
   // A text of kProgramTexts in the interface language (French until a language file is
   // applied), its "%1", "%2"... filled in with the values.
   std::string text(Txt which, const std::vector<std::string>& values = {}) const;
+  // The same for a text worded later; the empty text for none.
+  std::string text(const KeyedText& keyed) const;
+  // The text of a file layer's error.
+  std::string text(const IoError& error) const;
 };
 
 // Everything the program holds during one run; passed to the operations explicitly.

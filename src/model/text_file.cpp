@@ -17,22 +17,20 @@
 namespace text_file {
 namespace {
 
-std::string error_text(const std::string& what, const std::string& path, int err) {
-  return "I/O error " + std::to_string(err) + ": " + what + " " + text::from_utf8(path) + " (" +
-         std::strerror(err) + ")";
+KeyedText error_text(Txt what, const std::string& path, int err) {
+  return {what, {std::to_string(err), text::from_utf8(path), std::strerror(err)}};
 }
 
 }  // namespace
 
 FileTooLarge::FileTooLarge(const std::string& path, std::size_t max_bytes)
-    : IoError("I/O error: " + path + " is larger than " + std::to_string(max_bytes) +
-              " bytes; it is not read") {}
+    : IoError(KeyedText{Txt::MsgIoTooLarge, {text::from_utf8(path), std::to_string(max_bytes)}}) {}
 
 std::string read_all(const std::string& path, std::size_t max_bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     const int err = errno ? errno : ENOENT;
-    throw IoError(error_text("cannot open", path, err), err);
+    throw IoError(error_text(Txt::MsgIoCannotOpen, path, err), err);
   }
   // Read in blocks rather than by the size the file claims: a device or a growing file
   // has none, and the limit must hold all the same.
@@ -42,7 +40,7 @@ std::string read_all(const std::string& path, std::size_t max_bytes) {
     bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > max_bytes) throw FileTooLarge(path, max_bytes);
   }
-  if (in.bad()) throw IoError(error_text("cannot read", path, EIO), EIO);
+  if (in.bad()) throw IoError(error_text(Txt::MsgIoCannotRead, path, EIO), EIO);
   return bytes;
 }
 
@@ -109,7 +107,7 @@ void write_or_throw(const std::string& path, std::initializer_list<std::string_v
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     const int err = errno;
-    throw IoError(error_text("cannot create", path, err), err);
+    throw IoError(error_text(Txt::MsgIoCannotCreate, path, err), err);
   }
   ::fchmod(fd, 0644);
   int err = 0;
@@ -120,9 +118,10 @@ void write_or_throw(const std::string& path, std::initializer_list<std::string_v
   if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(temp.c_str());
-    throw IoError(error_text("cannot write", path, err), err);
+    throw IoError(error_text(Txt::MsgIoCannotWrite, path, err), err);
   }
-  if (int sync_err = sync_folder(path)) throw IoError(error_text("cannot write", path, sync_err), sync_err);
+  if (int sync_err = sync_folder(path))
+    throw IoError(error_text(Txt::MsgIoCannotWrite, path, sync_err), sync_err);
 }
 
 }  // namespace text_file

@@ -20,8 +20,7 @@ constexpr int kFixedLines = 68;
 // next load, so it is refused before anything reaches the disk.
 void put(std::string& out, const std::string& line) {
   if (line.find_first_of("\r\n") != std::string::npos)
-    throw IoError("I/O error: a value holding a line break cannot be written to the work file (\"" +
-                  text::cut(text::one_line(line), 40) + "\")");
+    throw IoError(KeyedText{Txt::MsgIoLineBreak, {text::cut(text::one_line(line), 40)}});
   out += line;
   out += "\r\n";
 }
@@ -43,16 +42,14 @@ class LineReader {
 
   const std::string& next() {
     if (pos_ >= lines_.size())
-      throw IoError("I/O error: unexpected end of file after line " + std::to_string(pos_) +
-                    " in " + path_);
+      throw IoError(KeyedText{Txt::MsgIoEndOfFile, {std::to_string(pos_), path_}});
     return lines_[pos_++];
   }
   int next_int() {
     const std::string& line = next();
     auto v = text::parse_int(line);
     if (!v || *v < -2147483648LL || *v > 2147483647LL)
-      throw IoError("I/O error: '" + line + "' is not a valid integer value (line " +
-                    std::to_string(pos_) + " of " + path_ + ")");
+      throw IoError(KeyedText{Txt::MsgIoNotInteger, {line, std::to_string(pos_), path_}});
     return static_cast<int>(*v);
   }
   void skip(int n) {
@@ -71,8 +68,8 @@ void read_cells(Session& s, LineReader& in, const std::string& path) {
   int cols = in.next_int();
   int rows = in.next_int();
   if (cols < 1 || cols > 1000 || rows < 2)
-    throw IoError("I/O error: invalid table size " + std::to_string(cols) + " x " +
-                  std::to_string(rows) + " in " + text::from_utf8(path));
+    throw IoError(KeyedText{Txt::MsgIoTableSize, {std::to_string(cols), std::to_string(rows),
+                                                  text::from_utf8(path)}});
   g.setColCount(cols);
   for (int c = 0; c < cols; ++c) in.next_int();  // widths: the grid keeps its own
   // Only rows present in full are taken, so a cut file cannot claim a huge table.
@@ -226,7 +223,7 @@ bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
     text_file::write_or_throw(path, {pieces.head, *pieces.settled, pieces.entry});
   } catch (const IoError& e) {
     busy.release();
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
     return false;
   }
   s.log.Modifie = false;
@@ -248,7 +245,7 @@ WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path) 
     read_header(s, view, in, busy, read);
     read_cells(s, in, path);
   } catch (const IoError& e) {
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
     view.stateChanged();
     return read;
   }
@@ -282,8 +279,9 @@ void Sauve_secours(Session& s, LogView& view) {
     s.log.Erreur_secours.clear();
   } catch (const IoError& e) {
     // Shown once: the copy is tried again at every tick and at the end.
-    if (s.log.Erreur_secours == e.what()) return;
-    s.log.Erreur_secours = e.what();
-    view.showError(e.what());
+    const std::string shown = s.textes.text(e);
+    if (s.log.Erreur_secours == shown) return;
+    s.log.Erreur_secours = shown;
+    view.showError(shown);
   }
 }

@@ -120,7 +120,7 @@ std::string download_refusal(ReferenceList list, std::string_view bytes,
              " " + quoted(line);
     entries += shape == LineShape::Entry;
   }
-  if (entries == 0) return "liste vide";
+  if (entries == 0) return t.text(Txt::MsgUpdateEmptyList);
   // A list that loses most of its entries at once is a cut or a wrong file.
   if (entries * 4 < entries_in_place)
     return t.Msg_maj_liste_courte + " " + std::to_string(entries) + " / " +
@@ -136,7 +136,7 @@ std::string download_refusal_of_file(ReferenceList list, const std::string& path
   } catch (const text_file::FileTooLarge&) {
     return too_large(t);
   } catch (const IoError& e) {
-    return e.what();
+    return t.text(e);
   }
   std::size_t entries_in_place = 0;
   try {

@@ -32,7 +32,7 @@ std::optional<std::string> read_aid_file(LogView& view, const LanguageTexts& t,
   } catch (const text_file::FileTooLarge&) {
     view.showError(t.text(Txt::MsgAidFileTooLarge, {name}));
   } catch (const IoError& e) {
-    view.showError(e.what());
+    view.showError(t.text(e));
   }
   return std::nullopt;
 }
@@ -154,7 +154,7 @@ bool Importer_historique(Session& s, LogView& view, const std::vector<std::strin
     text_file::write_or_throw(Chemin_historique(s.files), history_text(history));
   } catch (const IoError& e) {
     busy.release();
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
     return false;
   }
   s.refs.aides.history = std::move(history);

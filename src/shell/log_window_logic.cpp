@@ -120,7 +120,7 @@ void FormClose(Session& s, LogView& view) {
   try {
     Ecrit_config(s);
   } catch (const IoError& e) {
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
   }
 }
 

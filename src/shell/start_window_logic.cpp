@@ -21,7 +21,6 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/window_messages.h"
 #include "model/work_file.h"
 #include "platform/clock.h"
 #include "refdata/country_table.h"
@@ -120,7 +119,7 @@ void write_settings(Session& s, LogView& view) {
   try {
     Ecrit_config(s);
   } catch (const IoError& e) {
-    view.showError(e.what());
+    view.showError(s.textes.text(e));
   }
 }
 
@@ -334,8 +333,9 @@ bool Dossier_files_pret(Session& s, LogView& view) {
   std::error_code ec;
   if (std::filesystem::is_directory(s.files.Dossier_files, ec)) return true;
   const int err = missing_folder_cause(s.files.Dossier_files);
-  view.showError("I/O error " + std::to_string(err) + ": cannot open folder " +
-                 text::from_utf8(s.files.Dossier_files) + " (" + std::strerror(err) + ")");
+  view.showError(s.textes.text(Txt::MsgIoCannotOpenFolder,
+                               {std::to_string(err), text::from_utf8(s.files.Dossier_files),
+                                std::strerror(err)}));
   return false;
 }
 
@@ -408,11 +408,11 @@ bool Rouvre_dernier_fichier(Session& s, LogView& view) {
   if (path.empty()) return false;
   const std::string name = text::from_utf8(std::filesystem::path(path).filename().string());
   if (!readable(path)) {
-    view.showInfo(window_message(s.station.langue, WindowMessage::LastFileGone, name));
+    view.showInfo(s.textes.text(Txt::MsgLastFileGone, {name}));
     return false;
   }
   SpeedButton_fichier_chargerClick(s, view, path);
-  s.start.Label_bienvenue = window_message(s.station.langue, WindowMessage::LastFileReady, name);
+  s.start.Label_bienvenue = s.textes.text(Txt::MsgLastFileReady, {name});
   view.stateChanged();
   return true;
 }

@@ -10,6 +10,7 @@
 #include "config/language.h"
 #include "config/language_keys.h"
 #include "language_fixture.h"
+#include "model/work_file.h"
 #include "support/shared_words.h"
 
 namespace {
@@ -50,6 +51,31 @@ TEST(EveryLanguage, EachTextIsTranslated) {
       }
       EXPECT_NE(text, "?") << l.name << " " << key << " is missing";
     }
+  }
+}
+
+// A file the program cannot write is reported in the interface language, in the letters of
+// its language file; the system's own reason stays as the system gives it.
+TEST(EveryLanguage, AFileErrorIsWordedInTheInterfaceLanguage) {
+  const struct Case {
+    int langue;
+    const char* before_path;
+    const char* after_path;
+  } cases[] = {
+      {1, "Erreur d'entr\u00e9e-sortie 2 : impossible de cr\u00e9er ", ""},
+      {3, "E/A-Fehler 2: ", " kann nicht angelegt werden"},
+      {5, "I/O-hiba 2: a(z) ", " nem hozhat\u00f3 l\u00e9tre"},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder folder;
+    folder.s.station.langue = c.langue;
+    ASSERT_TRUE(Charge_langue(folder.s, folder.view));
+    const std::string path = folder.dir.file("nowhere/log.160");
+    folder.s.log.Modifie = true;
+    EXPECT_FALSE(Sauve_fichier(folder.s, folder.view, path));
+    ASSERT_EQ(folder.view.errors.size(), 1u) << c.langue;
+    EXPECT_EQ(utf8_of(folder.view.errors[0], folder.s.textes.code_page),
+              c.before_path + path + c.after_path + " (No such file or directory)");
   }
 }
 

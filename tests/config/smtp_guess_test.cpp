@@ -149,7 +149,7 @@ TEST_F(SmtpGuessTest, OversizeTableIsReportedAndNotRead) {
   std::filesystem::resize_file(dir.file("SMTP.csv"), kMaxSmtpTableBytes + 1);
   type("f6abc@isp.fr");
   ASSERT_EQ(view.errors.size(), 1u);
-  EXPECT_NE(view.errors[0].find("larger than"), std::string::npos) << view.errors[0];
+  EXPECT_NE(view.errors[0].find("d\xE9passe"), std::string::npos) << view.errors[0];
   EXPECT_EQ(s.start.Edit_smtp, "");
   EXPECT_EQ(s.station.smtp, "old.smtp");
 }

@@ -76,9 +76,11 @@ TEST_F(UserFoldersTest, FirstStartMakesTheFoldersAndCopiesTheShippedFilesOnce) {
 TEST_F(UserFoldersTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
   write_file(dir.file("home"), "a file where the folder should be");
   EXPECT_EQ(prepare_user_folders(files, copied),
-            "I/O error 20: cannot create folder " + dir.file("home/Documents/KOVA160") +
+            "Erreur d'entr\xE9" "e-sortie 20 : impossible de cr\xE9" "er le dossier " +
+                dir.file("home/Documents/KOVA160") +
                 " (Not a directory)\n"
-                "I/O error 20: cannot create folder " + dir.file("home/data/") +
+                "Erreur d'entr\xE9" "e-sortie 20 : impossible de cr\xE9" "er le dossier " +
+                dir.file("home/data/") +
                 " (Not a directory)\n");
 }
 

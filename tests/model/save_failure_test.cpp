@@ -69,7 +69,7 @@ TEST_F(SaveFailureTest, FolderFaultsReportTheErrorAndKeepTheOldFile) {
     ScriptedView v;
     EXPECT_FALSE(Sauve_fichier(s, v, s.files.Chemin_fichier)) << c.name;
     ASSERT_EQ(v.errors.size(), 1u) << c.name;
-    EXPECT_NE(v.errors[0].find("I/O error"), std::string::npos) << c.name;
+    EXPECT_NE(v.errors[0].find("Erreur d'entr\xE9" "e-sortie"), std::string::npos) << c.name;
     EXPECT_NE(v.errors[0].find("contest.160"), std::string::npos) << c.name;
     EXPECT_TRUE(s.log.Modifie) << c.name;
     EXPECT_EQ(v.busy_depth, 0) << c.name;

@@ -109,8 +109,8 @@ TEST_F(WorkFileLineBreakTest, AValueWithALineBreakIsRefusedAndTheOldFileKept) {
       s.log.Modifie = true;
       EXPECT_FALSE(Sauve_fichier(s, v, path)) << name;
       ASSERT_EQ(v.errors.size(), 1u) << name;
-      EXPECT_NE(v.errors[0].find("I/O error"), std::string::npos) << v.errors[0];
-      EXPECT_NE(v.errors[0].find("line break"), std::string::npos) << v.errors[0];
+      EXPECT_NE(v.errors[0].find("Erreur d'entr\xE9" "e-sortie"), std::string::npos) << v.errors[0];
+      EXPECT_NE(v.errors[0].find("saut de ligne"), std::string::npos) << v.errors[0];
       EXPECT_NE(v.errors[0].find(text::one_line(value)), std::string::npos) << v.errors[0];
       EXPECT_EQ(read_file(path), old_file) << name;
       EXPECT_TRUE(s.log.Modifie) << name;

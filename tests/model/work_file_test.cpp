@@ -205,7 +205,7 @@ TEST_F(WorkFileTest, BadFilesStopWithAnErrorAndKeepWhatWasRead) {
     Charge_fichier(s, v, path);
     // A file that is not a work file also gets the version message first.
     ASSERT_FALSE(v.errors.empty()) << c.name;
-    EXPECT_NE(v.errors.back().find("I/O error"), std::string::npos) << c.name;
+    EXPECT_NE(v.errors.back().find("Erreur d'entr\xE9" "e-sortie"), std::string::npos) << c.name;
     EXPECT_EQ(s.Grille.rowCount(), c.rows) << c.name;
     EXPECT_FALSE(s.log.Modifie) << c.name;
     EXPECT_EQ(v.busy_depth, 0) << c.name;
@@ -231,7 +231,7 @@ TEST_F(WorkFileTest, MissingFolderReportsTheError) {
   s.log.Modifie = true;
   EXPECT_FALSE(Sauve_fichier(s, view, dir.file("nowhere/log.160")));
   ASSERT_EQ(view.errors.size(), 1u);
-  EXPECT_NE(view.errors[0].find("I/O error"), std::string::npos);
+  EXPECT_NE(view.errors[0].find("Erreur d'entr\xE9" "e-sortie"), std::string::npos);
   EXPECT_NE(view.errors[0].find(dir.file("nowhere/log.160")), std::string::npos);
   EXPECT_TRUE(s.log.Modifie);
   EXPECT_EQ(view.busy_depth, 0);

@@ -171,7 +171,7 @@ TEST_F(ReferenceFolder, OversizeFilesAreReportedAndLeftOut) {
     EXPECT_TRUE(Charge_references(session, v)) << name;
     ASSERT_EQ(v.errors.size(), 1u) << name;
     EXPECT_NE(v.errors[0].find(folder.file(name)), std::string::npos) << v.errors[0];
-    EXPECT_NE(v.errors[0].find("larger than " + std::to_string(c.limit) + " bytes"),
+    EXPECT_NE(v.errors[0].find("d\xE9passe " + std::to_string(c.limit) + " octets"),
               std::string::npos)
         << v.errors[0];
     EXPECT_EQ(names(session), name == "KOVA_CLUBS.TXT" ? Lines{} : Lines{"ABC"});

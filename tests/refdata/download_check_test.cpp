@@ -151,7 +151,7 @@ TEST(DownloadCheck, ReadsTheFileOnlyUpToTheLimit) {
   EXPECT_EQ(download_refusal_of_file(L::Clubs, dir.file("clubs"), "", french), "");
   EXPECT_EQ(download_refusal_of_file(L::Clubs, "/dev/zero", "", french),
             "fichier trop volumineux (plus de 524288 octets)");
-  EXPECT_NE(download_refusal_of_file(L::Clubs, dir.file("missing"), "", french).find("I/O error"),
+  EXPECT_NE(download_refusal_of_file(L::Clubs, dir.file("missing"), "", french).find("Erreur d'entr\xE9" "e-sortie"),
             std::string::npos);
 }
 

@@ -77,7 +77,7 @@ TEST_F(AccentedFolderWindowTest, AWorkFileNamedWithAccentsIsCreatedExportedAndLo
         << ext;
   EXPECT_FALSE(boxes.texts.isEmpty());
   for (const QString& text : boxes.texts)
-    EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Erreur d'entr\u00e9" "e-sortie"))) << text.toStdString();
 
   // A new start of the program loads the file through the start window.
   program.reset();
@@ -119,7 +119,7 @@ TEST_F(AccentedFolderWindowTest, ABackupFolderTypedWithAccentsReceivesTheCopy) {
   // Bye also saves into the program's Files folder: the copy holds the same log.
   EXPECT_EQ(read_file(copy), read_file(folder + "/Files/\xC3\xA9t\xC3\xA9 2026.160"));
   for (const QString& text : boxes.texts)
-    EXPECT_FALSE(text.contains("I/O error")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Erreur d'entr\u00e9" "e-sortie"))) << text.toStdString();
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(ProgramEndTest, AQuitWhoseSaveFailsLeavesWithTheLogSavedInAnotherFolder) 
   program->logWindow().findChild<QAction*>("Quitter1")->trigger();
   EXPECT_EQ(finished.count(), 1);
   ASSERT_EQ(boxes.texts.size(), 3);
-  EXPECT_TRUE(boxes.texts[1].contains("I/O error"));
+  EXPECT_TRUE(boxes.texts[1].contains(QString::fromUtf8("Erreur d'entr\u00e9" "e-sortie")));
   EXPECT_EQ(asked_title, "Enregistrer sous");
   EXPECT_EQ(read_file(dir.file("rescue/lost.160")), work_file_text(s));
   EXPECT_FALSE(s.log.Modifie);
