@@ -10,17 +10,15 @@
 
 namespace {
 
-std::string refusal_text(int err) {
-  if (err == ECONNREFUSED) return "CW : cwdaemon ne r\xE9pond pas (port ferm\xE9)";
-  return std::string("CW : ") + std::strerror(err);
+KeyedText refusal_text(int err) {
+  if (err == ECONNREFUSED) return {Txt::MsgKeyerClosed, {}};
+  return {Txt::MsgLinkFailed, {std::strerror(err)}};
 }
 
 }  // namespace
 
 CwdaemonLink::CwdaemonLink(const std::string& host, int port) {
-  std::string why;
-  fd_ = socket_util::connect_udp(host, port, why);
-  if (fd_ < 0) error_ = "CW : " + why;
+  fd_ = socket_util::connect_udp(host, port, error_);
 }
 
 CwdaemonLink::~CwdaemonLink() {
@@ -54,7 +52,7 @@ std::vector<std::string> CwdaemonLink::replies() {
     std::string r(buf, static_cast<std::size_t>(n));
     while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
     got.push_back(r);
-    error_.clear();  // cwdaemon answers: whatever failed before is over
+    error_ = {};  // cwdaemon answers: whatever failed before is over
   }
   return got;
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "model/program_texts.h"
+
 // A UDP socket to cwdaemon. Sending never waits; cwdaemon's echo replies, and the refusal
 // of a port where nothing listens, are picked up by replies() without waiting.
 class CwdaemonLink {
@@ -16,9 +18,9 @@ class CwdaemonLink {
   // The echo replies received since the last call, without their line end.
   std::vector<std::string> replies();
   // Why the last send or receive failed; empty when nothing failed.
-  const std::string& error() const { return error_; }
+  const KeyedText& error() const { return error_; }
 
  private:
   int fd_ = -1;
-  std::string error_;
+  KeyedText error_;
 };

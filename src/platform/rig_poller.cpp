@@ -20,7 +20,7 @@ constexpr std::size_t kLongestLine = 256;  // rigctld's lines are short: more is
 
 RigPoller::RigPoller(std::string host, int port, std::chrono::milliseconds period)
     : host_(std::move(host)), port_(port), period_(period) {
-  reading_.error = kRigConnecting;
+  reading_.trying = true;
   if (::pipe2(cancel_, O_CLOEXEC) != 0) cancel_[0] = cancel_[1] = -1;
   thread_ = std::thread([this] { run(); });
 }
@@ -99,20 +99,20 @@ bool RigPoller::request(const std::string& line, std::string& reply) {
   return readLine(reply);
 }
 
-bool RigPoller::pollOnce(std::string& error) {
+bool RigPoller::pollOnce(KeyedText& error) {
   std::string line;
-  error = "pas de r\xE9ponse de rigctld";
+  error = {Txt::MsgLinkNoAnswer, {"rigctld"}};
   if (!request(rig_protocol::kGetFrequency, line)) return false;
   const auto hz = rig_protocol::frequency(line);
   if (!hz) {
-    error = "r\xE9ponse illisible de rigctld";
+    error = {Txt::MsgLinkUnreadable, {"rigctld"}};
     return false;
   }
   if (!request(rig_protocol::kGetMode, line)) return false;
   const auto mode = rig_protocol::mode(line);
   std::string passband;
   if (!mode || !readLine(passband)) {  // the mode is followed by its passband
-    error = "r\xE9ponse illisible de rigctld";
+    error = {Txt::MsgLinkUnreadable, {"rigctld"}};
     return false;
   }
   std::lock_guard lock(mutex_);
@@ -122,7 +122,7 @@ bool RigPoller::pollOnce(std::string& error) {
 
 void RigPoller::run() {
   while (true) {
-    std::string error;
+    KeyedText error;
     if (fd_ < 0) fd_ = socket_util::connect_tcp(host_, port_, kConnectTimeoutMs, error, cancel_[0]);
     bool ok = fd_ >= 0;
     if (ok) {
@@ -139,7 +139,7 @@ void RigPoller::run() {
       disconnect();
       {
         std::lock_guard lock(mutex_);
-        reading_ = RigReading{false, 0, {}, "Radio : " + error};
+        reading_ = RigReading{false, 0, {}, error};
         outgoing_.clear();  // keyed late is worse than not keyed
       }
       if (!waitFor(kRetryDelay)) return;

@@ -6,15 +6,15 @@
 #include <string>
 #include <thread>
 
-// Until the first try has ended, a reading says so in its error.
-inline constexpr const char* kRigConnecting = "connexion en cours";
+#include "model/program_texts.h"
 
 // What the last poll of the radio found.
 struct RigReading {
   bool connected = false;
   long long hz = 0;
   std::string mode;
-  std::string error;  // why the radio is not connected; empty while it is
+  KeyedText error;  // why the radio is not connected; empty while it is
+  bool trying = false;  // the first try has not ended yet
 };
 
 // Asks rigctld for the radio's frequency and mode about twice a second on a thread of its
@@ -35,11 +35,11 @@ class RigPoller {
 
  private:
   void run();
-  bool connectOnce(std::string& error);
+  bool connectOnce(KeyedText& error);
   void disconnect();
   bool request(const std::string& line, std::string& reply);
   bool readLine(std::string& line);
-  bool pollOnce(std::string& error);
+  bool pollOnce(KeyedText& error);
   bool waitFor(std::chrono::milliseconds d);  // false when stopping
 
   const std::string host_;

@@ -22,7 +22,7 @@ bool wait_for(int fd, short events, int timeout_ms, int cancel_fd) {
   return n > 0 && p[1].revents == 0 && p[0].revents != 0;
 }
 
-addrinfo* resolve(const std::string& host, int port, int type, std::string& error,
+addrinfo* resolve(const std::string& host, int port, int type, KeyedText& error,
                   bool numeric = false) {
   addrinfo hints{};
   if (numeric) hints.ai_flags = AI_NUMERICHOST;
@@ -31,7 +31,7 @@ addrinfo* resolve(const std::string& host, int port, int type, std::string& erro
   addrinfo* found = nullptr;
   int rc = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
   if (rc != 0) {
-    error = "adresse inconnue : " + host + (numeric ? " (adresse IP attendue)" : "");
+    error = {numeric ? Txt::MsgLinkNotAnAddress : Txt::MsgLinkUnknownHost, {host}};
     return nullptr;
   }
   return found;
@@ -46,12 +46,13 @@ bool wait_writable(int fd, int timeout_ms, int cancel_fd) {
   return wait_for(fd, POLLOUT, timeout_ms, cancel_fd);
 }
 
-int connect_tcp(const std::string& host, int port, int timeout_ms, std::string& error,
+int connect_tcp(const std::string& host, int port, int timeout_ms, KeyedText& error,
                 int cancel_fd) {
   addrinfo* found = resolve(host, port, SOCK_STREAM, error);
   if (!found) return -1;
   int fd = -1;
-  error = "pas de r\xE9ponse de " + host + ":" + std::to_string(port);
+  const std::string where = host + ":" + std::to_string(port);
+  error = {Txt::MsgLinkNoAnswer, {where}};
   for (addrinfo* a = found; a; a = a->ai_next) {
     fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
     if (fd < 0) continue;
@@ -64,16 +65,16 @@ int connect_tcp(const std::string& host, int port, int timeout_ms, std::string& 
       errno = so_error;
     }
     if (rc == 0) break;
-    if (errno == ECONNREFUSED) error = "connexion refus\xE9" "e par " + host + ":" + std::to_string(port);
+    if (errno == ECONNREFUSED) error = {Txt::MsgLinkRefused, {where}};
     ::close(fd);
     fd = -1;
   }
   ::freeaddrinfo(found);
-  if (fd >= 0) error.clear();
+  if (fd >= 0) error = {};
   return fd;
 }
 
-int connect_udp(const std::string& host, int port, std::string& error) {
+int connect_udp(const std::string& host, int port, KeyedText& error) {
   // No name lookup: it could wait for a name server on the caller's thread.
   addrinfo* found =
       resolve(host == "localhost" ? "127.0.0.1" : host, port, SOCK_DGRAM, error, true);
@@ -81,7 +82,7 @@ int connect_udp(const std::string& host, int port, std::string& error) {
   int fd = ::socket(found->ai_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
                     found->ai_protocol);
   if (fd >= 0 && ::connect(fd, found->ai_addr, found->ai_addrlen) != 0) {
-    error = std::strerror(errno);
+    error = {Txt::MsgLinkFailed, {std::strerror(errno)}};
     ::close(fd);
     fd = -1;
   }

@@ -34,14 +34,14 @@ void RadioKeyer::apply() {
   const RadioSettings& r = s_.radio.settings;
   rig_.reset();
   cw_.reset();
-  last_error_.clear();
+  last_error_ = {};
   s_.radio.connected = false;
   s_.radio.hz = 0;
   s_.radio.mode.clear();
   if (r.rig_on) rig_ = std::make_unique<RigPoller>(r.rig_host, r.rig_port);
   if (r.cw_on) {
     cw_ = std::make_unique<CwdaemonLink>(r.cw_host, r.cw_port);
-    if (!cw_->send(cw_protocol::speed_request(r.wpm))) report(cw_->error());
+    if (!cw_->send(cw_protocol::speed_request(r.wpm))) report(Txt::MsgKeyerFault, cw_->error());
   }
   const bool keys = keying_configured(r);
   if (keys != filtering_) {
@@ -59,11 +59,12 @@ void RadioKeyer::apply() {
   Q_EMIT changed();
 }
 
-void RadioKeyer::report(const std::string& error) {
+void RadioKeyer::report(Txt device, const KeyedText& fault) {
   // Each new fault is told once, in the info strip; the status line says the rest.
-  if (error.empty() || error == last_error_) return;
-  last_error_ = error;
-  s_.display.Statictext1 = error;
+  if (fault.empty() || (device == last_device_ && fault == last_error_)) return;
+  last_device_ = device;
+  last_error_ = fault;
+  s_.display.Statictext1 = s_.textes.text(device, {s_.textes.text(fault)});
 }
 
 void RadioKeyer::poll() {
@@ -76,15 +77,15 @@ void RadioKeyer::poll() {
     st.hz = r.hz;
     st.mode = r.mode;
     if (r.connected) {
-      if (last_error_.rfind("Radio", 0) == 0) last_error_.clear();
-    } else if (r.error != kRigConnecting) {
-      report(r.error);
+      if (last_device_ == Txt::MsgRadioFault) last_error_ = {};
+    } else if (!r.trying) {
+      report(Txt::MsgRadioFault, r.error);
     }
   }
   if (cw_) {
     for (const std::string& reply : cw_->replies())
       if (reply.size() > 1 && reply[0] == 'h') keyed_ << toQt(reply.substr(1));
-    report(cw_->error());
+    report(Txt::MsgKeyerFault, cw_->error());
   }
   s_.display.Label2 = clock_status_line(s_);
   if (s_.display.Label2 != before || s_.display.Statictext1 != info) Q_EMIT changed();
@@ -98,7 +99,8 @@ void RadioKeyer::sendMessage(int n) {
   if (cw_) {
     // The echo tag comes back once the message has been keyed.
     const std::string tag = "F" + std::to_string(n + 1);
-    if (!cw_->send(cw_protocol::echo_request(tag)) || !cw_->send(text)) report(cw_->error());
+    if (!cw_->send(cw_protocol::echo_request(tag)) || !cw_->send(text))
+      report(Txt::MsgKeyerFault, cw_->error());
   } else if (rig_) {
     rig_->sendMorse(text);
   }
@@ -106,14 +108,15 @@ void RadioKeyer::sendMessage(int n) {
 }
 
 void RadioKeyer::stopSending() {
-  if (cw_ && !cw_->send(cw_protocol::stop_request())) report(cw_->error());
+  if (cw_ && !cw_->send(cw_protocol::stop_request())) report(Txt::MsgKeyerFault, cw_->error());
   if (!cw_ && rig_) rig_->stopMorse();
 }
 
 void RadioKeyer::changeSpeed(int steps) {
   RadioSettings& r = s_.radio.settings;
   r.wpm = cw_protocol::stepped_wpm(r.wpm, steps);
-  if (cw_ && !cw_->send(cw_protocol::speed_request(r.wpm))) report(cw_->error());
+  if (cw_ && !cw_->send(cw_protocol::speed_request(r.wpm)))
+    report(Txt::MsgKeyerFault, cw_->error());
   s_.display.Label2 = clock_status_line(s_);
   Q_EMIT changed();
 }

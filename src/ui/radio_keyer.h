@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "model/program_texts.h"
+
 class CwdaemonLink;
 class QLabel;
 class QTimer;
@@ -40,7 +42,8 @@ class RadioKeyer : public QObject {
 
  private:
   void poll();
-  void report(const std::string& error);
+  // device: Txt::MsgRadioFault or Txt::MsgKeyerFault, which names it before the fault.
+  void report(Txt device, const KeyedText& fault);
   bool ownKey(QObject* watched, int key, int modifiers) const;
   void afterEnter(int col, int row, int rows);
 
@@ -50,7 +53,9 @@ class RadioKeyer : public QObject {
   std::unique_ptr<RigPoller> rig_;
   std::unique_ptr<CwdaemonLink> cw_;
   QTimer* timer_;
-  std::string last_error_;
+  // The fault last told, to tell each once.
+  Txt last_device_ = Txt::Count;
+  KeyedText last_error_;
   QStringList keyed_;
   bool filtering_ = false;
   bool in_enter_ = false;

@@ -18,7 +18,7 @@ TEST(CwdaemonLink, SendsExactBytes) {
     ASSERT_TRUE(link.send(bytes));
     EXPECT_EQ(keyer.next(), bytes);
   }
-  EXPECT_EQ(link.error(), "");
+  EXPECT_TRUE(link.error().empty());
 }
 
 TEST(CwdaemonLink, CwdaemonEchoesOnceTheMessageIsKeyed) {
@@ -39,13 +39,13 @@ TEST(CwdaemonLink, RefusedPortIsReported) {
     link.replies();
     return !link.error().empty();
   });
-  EXPECT_EQ(link.error(), "CW : cwdaemon ne r\xE9pond pas (port ferm\xE9)");
+  EXPECT_EQ(link.error(), (KeyedText{Txt::MsgKeyerClosed, {}}));
 }
 
 TEST(CwdaemonLink, HostThatIsNoAddressIsReported) {
   CwdaemonLink link("keyer.example", 6789);
   EXPECT_FALSE(link.send("TEST"));
-  EXPECT_EQ(link.error().rfind("CW : adresse inconnue", 0), 0u) << link.error();
+  EXPECT_EQ(link.error(), (KeyedText{Txt::MsgLinkNotAnAddress, {"keyer.example"}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "model/session.h"
 #include "support/local_smtp_server.h"
 #include "support/loopback.h"
 #include "support/patience.h"
@@ -31,7 +32,7 @@ TEST(RigPoller, ReadsFrequencyAndModeSetThroughRigctld) {
   EXPECT_TRUE(r.connected);
   EXPECT_EQ(r.hz, 1832500);
   EXPECT_EQ(r.mode, "CW");
-  EXPECT_EQ(r.error, "");
+  EXPECT_TRUE(r.error.empty());
 
   // A change on the radio is seen at a later poll.
   ASSERT_EQ(rigctld.command("F 1845300"), "RPRT 0");
@@ -51,24 +52,23 @@ TEST(RigPoller, KeysMorseThroughRigctld) {
     RigReading r = wait_reading(poller, [&](const RigReading& r) { return r.hz == hz; });
     EXPECT_EQ(r.hz, hz);
     EXPECT_TRUE(r.connected);
-    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.error.empty());
   }
 }
 
 TEST(RigPoller, DeadServicesLeaveItNotConnectedWithTheReason) {
   SilentListener silent;  // accepts, never answers
+  const int closed = free_local_port();
   struct Case {
     int port;
-    const char* error;
-  } cases[] = {{free_local_port(), "Radio : connexion refus\xE9" "e"},
-               {silent.port(), "Radio : pas de r\xE9ponse de rigctld"}};
+    KeyedText error;
+  } cases[] = {{closed, {Txt::MsgLinkRefused, {"127.0.0.1:" + std::to_string(closed)}}},
+               {silent.port(), {Txt::MsgLinkNoAnswer, {"rigctld"}}}};
   for (const Case& c : cases) {
     RigPoller poller("127.0.0.1", c.port, 100ms);
-    RigReading r = wait_reading(poller, [](const RigReading& r) {
-      return !r.error.empty() && r.error != kRigConnecting;
-    });
+    RigReading r = wait_reading(poller, [](const RigReading& r) { return !r.trying; });
     EXPECT_FALSE(r.connected);
-    EXPECT_EQ(r.error.substr(0, std::string(c.error).size()), c.error) << r.error;
+    EXPECT_EQ(r.error, c.error) << LanguageTexts{}.text(r.error);
     poller.sendMorse("TEST");  // dropped, never blocks the caller
   }
 }

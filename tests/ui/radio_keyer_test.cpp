@@ -229,6 +229,22 @@ TEST_F(RadioKeyerTest, SilentServerLeavesTheWindowResponsive) {
   deadServices();
 }
 
+// The fault is worded in the interface language, in the code page of its language file.
+TEST_F(RadioKeyerTest, AFaultIsToldInTheInterfaceLanguage) {
+  SilentListener silent;
+  rig_port = silent.port();
+  enterActiveLog("contest", "Image_HA");
+  configure([](RadioSettings& r) {
+    r.rig_on = true;
+    r.rig_port = rig_port;
+  });
+  auto* info = program->logWindow().findChild<QLabel*>("Statictext1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !info->text().isEmpty(); }, kPatienceMs));
+  EXPECT_EQ(info->text(),
+            QString::fromUtf8("R\u00e1di\u00f3: nem \u00e9rkezett v\u00e1lasz a "
+                              "k\u00f6vetkez\u0151t\u0151l: rigctld"));
+}
+
 TEST_F(RadioKeyerTest, DialogRefusesAbsurdSettingsAndKeepsTheGoodOnes) {
   UdpListener keyer;
   enterLog();

@@ -8,6 +8,7 @@
 
 #include "model/session.h"
 #include "shell/start_window_logic.h"
+#include "ui/clickable_label.h"
 #include "ui/log_window.h"
 #include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
@@ -71,7 +72,7 @@ bool ProgramFixture::waitForClockTick() {
   return ticked;
 }
 
-void ProgramFixture::createLogAndEnter(const std::string& name) {
+void ProgramFixture::createLogAndEnter(const std::string& name, const char* flag) {
   Session& s = program->session();
   StartControls& c = s.start;
   c.call = s.station.indicatif = "F6ABC";
@@ -79,13 +80,15 @@ void ProgramFixture::createLogAndEnter(const std::string& name) {
   BitBtn_creerClick(s, program->view(), s.files.Dossier_files + "/" + name + ".160");
   program->start();
   waitForUpdateReport(2);
+  if (flag)
+    QTest::mouseClick(program->startWindow().findChild<ClickableLabel*>(flag), Qt::LeftButton);
   auto* ok = program->startWindow().findChild<QPushButton*>("BitBtn_OK");
   ASSERT_TRUE(ok->isEnabled());
   QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-void ProgramFixture::enterActiveLog(const std::string& name) {
-  createLogAndEnter(name);
+void ProgramFixture::enterActiveLog(const std::string& name, const char* flag) {
+  createLogAndEnter(name, flag);
   LogWindow& w = program->logWindow();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));

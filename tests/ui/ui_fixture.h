@@ -71,10 +71,11 @@ class ProgramFixture : public ::testing::Test {
   // Makes the log window's clock tick at once and waits until it has (the tick writes its
   // status line anew); false when no tick came.
   bool waitForClockTick();
-  // Creates a work file and presses OK with complete station data.
-  void createLogAndEnter(const std::string& name = "test");
+  // Creates a work file and presses OK with complete station data; with a flag, clicks
+  // that flag of the start window first to choose the interface language.
+  void createLogAndEnter(const std::string& name = "test", const char* flag = nullptr);
   // The same, then waits until the log window is the active one, ready for keys.
-  void enterActiveLog(const std::string& name = "contest");
+  void enterActiveLog(const std::string& name = "contest", const char* flag = nullptr);
 
   TempDir dir;
   FakeClock clock;
