@@ -9,7 +9,6 @@
 #include "model/short_date.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/window_messages.h"
 #include "platform/file_opener.h"
 #include "platform/password_store.h"
 
@@ -72,7 +71,7 @@ void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) 
   f.message.subject = "KOVA 160z  " + s.station.indicatif;
   f.Panel_objet = f.message.subject;
 
-  f.Memo1 = {" Fichiers compte rendu du concours KOVA 160D    ", format_short_date(now.date),
+  f.Memo1 = {" " + s.textes.text(Txt::MailBodyText) + "    ", format_short_date(now.date),
              "73 de " + s.station.indicatif};
   f.message.body = f.Memo1;
   view.stateChanged();
@@ -163,7 +162,7 @@ void Fin_envoi(const Session& s, MailForm& f, LogView& view, MailWindowHost& hos
     case SendOutcome::Failed: {
       std::string reason = text::trim(result.reason);
       while (!reason.empty() && reason.back() == '.') reason.pop_back();
-      f.Label_statut = window_message(s.station.langue, WindowMessage::SendFailed, reason);
+      f.Label_statut = textes.text(Txt::MsgMailFailedBecause, {reason});
       view.stateChanged();
       view.showError(result.reason);
       view.showInfo(textes.text(Txt::MsgMailFailed));

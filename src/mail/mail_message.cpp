@@ -36,8 +36,8 @@ namespace {
 
 void check_safe(const std::string& s) {
   if (breaks_line(s))
-    throw MailError("Adresse ou objet du message invalide (saut de ligne) : " +
-                    s.substr(0, s.find_first_of(std::string("\r\n\0", 3))));
+    throw MailError(Txt::MsgMailLineBreak,
+                    {s.substr(0, s.find_first_of(std::string("\r\n\0", 3)))});
 }
 
 // Servers answer "500" to an address with bytes outside ASCII: said before connecting.

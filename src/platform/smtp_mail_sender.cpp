@@ -31,13 +31,13 @@ using SteadyClock = std::chrono::steady_clock;
 
 void append(List& list, const std::string& item) {
   curl_slist* grown = curl().slist_append(list.get(), item.c_str());
-  if (!grown) throw MailError("M\xE9moire insuffisante pour pr\xE9parer le message");
+  if (!grown) throw MailError(Txt::MsgMailNoMemory, {});
   list.release();
   list.reset(grown);
 }
 
 void check(CURLcode code) {
-  if (code != CURLE_OK) throw MailError(curl().easy_strerror(code));
+  if (code != CURLE_OK) throw MailError(Txt::MsgMailClientSetting, {curl().easy_strerror(code)});
 }
 
 // A server name that cannot break out of the URL's host part.
@@ -126,7 +126,7 @@ int record_replies(CURL*, curl_infotype type, char* data, size_t size, void* use
 // The operator's message for a transfer that did not end well.
 [[noreturn]] void fail(const Transfer& t, CURLcode result, const char* curl_text,
                        const SmtpServer& server) {
-  if (t.cancelled) throw MailCancelled("Envoi interrompu");
+  if (t.cancelled) throw MailCancelled(Txt::MsgMailCancelled, {});
   const std::string where = server.host + ":" + std::to_string(server.port);
   const bool lost_answer = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_RECV_ERROR ||
                            result == CURLE_GOT_NOTHING || result == CURLE_SEND_ERROR;
@@ -169,7 +169,8 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
     try {
       attached = text_file::read_all(m.attachment);
     } catch (const IoError& e) {
-      throw MailError(e.what());
+      if (e.text().empty()) throw MailError(e.what());
+      throw MailError(e.text().which, e.text().values);
     }
   }
   Transfer transfer;
@@ -180,7 +181,7 @@ void SmtpMailSender::send(const SmtpServer& server, const MailMessage& m, SendPr
 
   const CurlLibrary& lib = curl();
   Easy easy(lib.easy_init());
-  if (!easy) throw MailError("Impossible d'initialiser le client SMTP");
+  if (!easy) throw MailError(Txt::MsgMailNoClient, {});
   CURL* c = easy.get();
 
   char error_text[CURL_ERROR_SIZE] = "";

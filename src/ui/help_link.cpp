@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "model/session.h"
-#include "model/window_messages.h"
 #include "shell/log_window_logic.h"
 #include "ui/help_window.h"
 #include "ui/qt_text.h"
@@ -15,12 +14,12 @@ HelpWindow* open_help(QWidget* from, const Session& s, const char* section) {
   QWidget* owner = from->window();
   auto* help = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!help) help = new HelpWindow(owner);
-  const int langue = s.station.langue;
-  help->setWindowTitle(toQt(window_message(langue, WindowMessage::HelpTitle)));
+  const LanguageTexts& t = s.textes;
+  help->setWindowTitle(toQt(t.text(Txt::HelpTitle), t.code_page));
   const std::string page = help_file_path(s);
-  const std::string shipped = langue == 1 ? "KOVA160M_FR.html" : "KOVA160M_EN.html";
+  const std::string shipped = s.station.langue == 1 ? "KOVA160M_FR.html" : "KOVA160M_EN.html";
   help->showSection(pathToQt(page), section,
-                    toQt(window_message(langue, WindowMessage::HelpMissing, shipped)));
+                    interfaceText(t, t.text(Txt::MsgHelpMissing, {shipped})));
   return help;
 }
 

@@ -219,13 +219,13 @@ void MailWindow::refresh() {
   if (destinataire_->text() != toQt(form_.Edit_Ad_Destinataire))
     destinataire_->setText(toQt(form_.Edit_Ad_Destinataire));
   erreur_->setVisible(form_.Label_erreur_visible);
-  statut_->setText(toQt(form_.Label_statut));
+  statut_->setText(interfaceText(s_.textes, form_.Label_statut));
   statut_->setVisible(!form_.Label_statut.empty());
   cc_->setText(toQt(form_.Panel_CC));
   objet_->setText(toQt(form_.Panel_objet));
   pj_->setText(toQt(form_.Panel_PJ));
   QStringList lines;
-  for (const std::string& l : form_.Memo1) lines << toQt(l);
+  for (const std::string& l : form_.Memo1) lines << interfaceText(s_.textes, l);
   memo_->setPlainText(lines.join('\n'));
   securite_->setCurrentIndex(securite_->findData(static_cast<int>(form_.Securite)));
   if (utilisateur_->text() != toQt(form_.Utilisateur)) utilisateur_->setText(toQt(form_.Utilisateur));

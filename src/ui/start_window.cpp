@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 #include "model/session.h"
-#include "shell/import_messages.h"
 #include "shell/log_import.h"
 #include "shell/start_window_logic.h"
 #include "shell/work_file_commands.h"
@@ -430,11 +429,11 @@ void StartWindow::refresh() {
   nomfichier_->setText(interfaceText(s_.textes, c.Label_nomfichier.empty()
                                                     ? s_.textes.text(Txt::MsgFileToChoose)
                                                     : c.Label_nomfichier));
-  bienvenue_->setText(toQt(c.Label_bienvenue));
+  bienvenue_->setText(interfaceText(s_.textes, c.Label_bienvenue));
   bienvenue_->setVisible(!c.Label_bienvenue.empty());
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
-  const QString import_text = toQt(import_command_text(s_.station.langue));
+  const QString import_text = toQt(s_.textes.text(Txt::ImportCommand), s_.textes.code_page);
   if (importer_->text() != import_text) importer_->setText(import_text);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
@@ -447,7 +446,8 @@ void StartWindow::refresh() {
 QString StartWindow::askForPath(FileChoice choice) {
   QString folder = pathToQt(s_.files.Dossier_files);
   if (choice == FileChoice::LogToImport)
-    return pathToQt(view_.askLogToImport(s_.station.langue, s_.files.Dossier_files));
+    return pathToQt(
+        view_.askLogToImport(s_.textes.text(Txt::ImportChooseLog), s_.files.Dossier_files));
   const LanguageTexts& t = s_.textes;
   const QString filter = work_file_filter(t);
   return choice == FileChoice::NewFile

@@ -262,6 +262,7 @@ TEST_F(MailWindowTest, InvalidSenderSendsNothingAndKeepsTheWindowOpen) {
 // language, the recipient and the login stay as the operator left them, and a second send
 // goes once the fault is mended.
 TEST_F(MailWindowTest, FailedSendShowsTheReasonAndKeepsTheWindowForAnotherTry) {
+  // The texts as each language file writes them, in its code page.
   const struct Case {
     const char* port;
     std::function<void()> fail;
@@ -269,23 +270,33 @@ TEST_F(MailWindowTest, FailedSendShowsTheReasonAndKeepsTheWindowForAnotherTry) {
     bool reaches_sender;
     int langue;
     const char* status;
+    const char* not_sent;
+    const char* sent;
   } cases[] = {
       {"2525", [] { throw MailError("Couldn't connect to server"); },
        "Couldn't connect to server", true, 1,
        "L'envoi n'a pas pu se faire : Couldn't connect to server. Corrigez puis envoyez \xE0 "
-       "nouveau."},
+       "nouveau.",
+       kNotSent, kSent},
       {"2525", [] { throw std::runtime_error("unexpected."); }, "unexpected.", true, 2,
-       "The mail could not be sent: unexpected. Correct it and send again."},
-      {"25a", nullptr, "Port SMTP invalide : \"25a\" n'est pas un num\xE9ro de port", false, 3,
-       "Die Mail konnte nicht gesendet werden: Port SMTP invalide : \"25a\" n'est pas un "
-       "num\xE9ro de port. Korrigieren und erneut senden."},
-      {"", nullptr, "Port SMTP invalide : \"\" n'est pas un num\xE9ro de port", false, 4,
-       nullptr},
-      {"70000", nullptr, "Port SMTP invalide : \"70000\" n'est pas un num\xE9ro de port", false,
-       5, nullptr},
+       "The mail could not be sent: unexpected. Correct it and send again.",
+       "The mail could not be sent.", "Your log files have been sent to the log checker."},
+      {"25a", nullptr, "Ung\xFCltiger SMTP-Port: '25a' ist keine Portnummer", false, 3,
+       "Die Mail konnte nicht gesendet werden: Ung\xFCltiger SMTP-Port: '25a' ist keine "
+       "Portnummer. Korrigieren und erneut senden.",
+       "Die E-Mail konnte nicht gesendet werden.",
+       "Ihre Logdateien wurden an den Logpr\xFC" "fer gesendet."},
+      {"", nullptr, "Ongeldige SMTP-poort: '' is geen poortnummer", false, 4, nullptr,
+       "De e-mail kon niet worden verzonden.",
+       "Uw logbestanden zijn naar de logcontroleur verzonden."},
+      {"70000", nullptr, "\xC9rv\xE9nytelen SMTP-port: a(z) '70000' nem portsz\xE1m", false, 5,
+       nullptr, "Az e-mailt nem siker\xFClt elk\xFCldeni.",
+       "A napl\xF3" "f\xE1jlokat elk\xFCldt\xFCk a napl\xF3" "ellen\xF5rnek."},
   };
+  s.files.Dossier_langues = KOVA_SOURCE_DIR "/data/Langues";
   for (const Case& c : cases) {
-    s.station.langue = c.langue;
+    ScriptedView quiet;
+    ASSERT_TRUE(choose_language(s, quiet, c.langue));
     Prepare_mail(s, form, view, host);
     form.Edit_Ad_Destinataire = "checker@example.net";
     Edit_Ad_DestinataireChange(form);
@@ -297,7 +308,7 @@ TEST_F(MailWindowTest, FailedSendShowsTheReasonAndKeepsTheWindowForAnotherTry) {
     Button_envoiClick(s, form, view, host, sender);
     Events expected;
     if (c.reaches_sender) expected.push_back("send");
-    for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(kNotSent)})
+    for (std::string e : {"error: " + std::string(c.reason), "info: " + std::string(c.not_sent)})
       expected.push_back(e);
     EXPECT_EQ(events, expected) << c.port;
     EXPECT_TRUE(host.timer_running);
@@ -314,7 +325,7 @@ TEST_F(MailWindowTest, FailedSendShowsTheReasonAndKeepsTheWindowForAnotherTry) {
     sender.fail = nullptr;
     s.start.Edit_port = "2525";
     Button_envoiClick(s, form, view, host, sender);
-    EXPECT_EQ(events, (Events{"send", "info: " + std::string(kSent), "close"})) << c.port;
+    EXPECT_EQ(events, (Events{"send", "info: " + std::string(c.sent), "close"})) << c.port;
     EXPECT_EQ(sender.sent.back().to, std::vector<std::string>{"checker@example.net"});
     EXPECT_TRUE(form.Label_statut.empty());
   }

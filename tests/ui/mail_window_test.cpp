@@ -30,10 +30,12 @@ class MailWindowUiTest : public ProgramFixture {
     services.sender = &sender;
     program = std::make_unique<Program>(dir.path(), clock, services);
   }
-  // Logs into a new work file, points the mail at a server on 127.0.0.1:port (with this
-  // security when one is given) and clicks the log window's mail button.
-  MailWindow& openMailWindow(const std::string& port, const std::string& security = {}) {
-    createLogAndEnter();
+  // Logs into a new work file (in the language of flag when one is given), points the mail
+  // at a server on 127.0.0.1:port (with this security when one is given) and clicks the log
+  // window's mail button.
+  MailWindow& openMailWindow(const std::string& port, const std::string& security = {},
+                             const char* flag = nullptr) {
+    createLogAndEnter("test", flag);
     Session& s = program->session();
     s.station.email_envoi = "f6abc@example.org";
     s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
@@ -73,6 +75,29 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
       << statut->text().toStdString() << " / " << boxes.texts[0].toStdString();
   EXPECT_TRUE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
+}
+
+// The reason a send failed is worded in the interface language inside the window's own
+// sentence, both in the code page of the language file: Hungarian shows its own letters.
+TEST_F(MailWindowUiTest, TheFailureLineIsInTheLettersOfTheInterfaceLanguage) {
+  class SilentServerSender : public MailSender {
+   public:
+    void send(const SmtpServer&, const MailMessage&, SendProgress*) override {
+      throw MailError(Txt::MsgMailTimeOut, {"smtp.example.org:587", "30 s"});
+    }
+  } sender;
+  startWith(sender);
+  MailWindow& mail = openMailWindow("587", {}, "Image_HA");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !mail.form().Panel_objet.empty(); }, kPatienceMs));
+  QTest::mouseClick(mail.findChild<QPushButton*>("Button_envoi"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2 && !mail.sending(); },
+                              kPatienceMs));
+  EXPECT_EQ(mail.findChild<QLabel*>("Label_statut")->text(),
+            QString::fromUtf8("A levelet nem siker\u00fclt elk\u00fcldeni: A(z) "
+                              "smtp.example.org:587 kiszolg\u00e1l\u00f3 nem v\u00e1laszolt "
+                              "id\u0151ben (30 s). Jav\u00edtsa ki, \u00e9s k\u00fcldje el "
+                              "\u00fajra."));
+  program.reset();
 }
 
 // A server that accepts and never answers: the send goes on in the background, the log
