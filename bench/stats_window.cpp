@@ -70,7 +70,7 @@ void measure(int contacts) {
     sink += window.grab().width();
   });
   const double picture = median_seconds(
-      runs, [&] { sink += stats_picture(contest_stats(s), {s.station.indicatif, 1}).width(); });
+      runs, [&] { sink += stats_picture(contest_stats(s), {s.station.indicatif, s.textes}).width(); });
   std::printf("%6d contacts: Recompte %.2f ms; statistics %.2f ms (%.2fx); window filled and "
               "painted %.2f ms (%.2fx); picture %.2f ms (%.2fx)  [%lld]\n",
               contacts, recount * 1e3, figures * 1e3, figures / recount, painted * 1e3,

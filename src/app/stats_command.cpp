@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "config/language.h"
 #include "model/io_error.h"
 #include "model/session.h"
 #include "platform/clock.h"
+#include "shell/quiet_session.h"
 #include "shell/statistics_file.h"
 #include "stats/stats_lines.h"
 #include "ui/program_folders.h"
@@ -42,8 +44,11 @@ int write_statistics_picture(const std::string& work_file, const std::string& pn
   Session s(clock);
   ContestStats stats;
   if (!counted(s, work_file, stats)) return 1;
+  // The picture's texts in the language the work file was kept in.
+  CollectedMessages quiet;
+  Charge_langue(s, quiet);
   try {
-    save_stats_picture(stats, StatsPictureText{s.station.indicatif, s.station.langue}, png);
+    save_stats_picture(stats, StatsPictureText{s.station.indicatif, s.textes}, png);
   } catch (const IoError& e) {
     std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  png.c_str(), e.what());

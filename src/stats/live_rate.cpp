@@ -7,7 +7,6 @@
 #include "model/session.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
-#include "stats/stats_texts.h"
 
 namespace {
 
@@ -58,6 +57,5 @@ std::string live_rate_line(const Session& s) {
                                         now ? hours_minutes(rate->minutes_since_last)
                                             : text::pad2(rate->at.minutes / 60) + ":" +
                                                   text::pad2(rate->at.minutes % 60)};
-  return stats_text(s.station.langue, now ? StatsText::RateLine : StatsText::RateLineDeferred,
-                    values);
+  return s.textes.text(now ? Txt::StatsRateLine : Txt::StatsRateLineDeferred, values);
 }

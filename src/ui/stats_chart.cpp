@@ -16,7 +16,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
-#include "stats/stats_texts.h"
+#include "model/session.h"
 #include "ui/qt_text.h"
 
 namespace {
@@ -24,9 +24,8 @@ namespace {
 const QColor kBars(70, 130, 180);
 const QColor kScore(200, 40, 40);
 
-QString text_of(const StatsPictureText& t, StatsText which,
-                const std::vector<std::string>& values = {}) {
-  return toQt(stats_text(t.langue, which, values));
+QString text_of(const StatsPictureText& t, Txt which) {
+  return toQt(t.texts.text(which), t.texts.code_page);
 }
 
 // Hour labels under the bars: the date with the first hour of each run of hours (and at
@@ -36,7 +35,7 @@ QString text_of(const StatsPictureText& t, StatsText which,
 QCategoryAxis* hour_axis(const std::vector<TenMinutes>& slots, const StatsPictureText& t) {
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  axis->setTitleText(text_of(t, StatsText::UtcHour));
+  axis->setTitleText(text_of(t, Txt::StatsUtcHour));
   const int hours = static_cast<int>(slots.size() / 6);
   const int step = hours <= 16 ? 1 : hours <= 32 ? 2 : 3;
   int labels = 0, since_label = 0;
@@ -66,8 +65,8 @@ QCategoryAxis* hour_axis(const std::vector<TenMinutes>& slots, const StatsPictur
 
 void fill_stats_chart(QChart& chart, const ContestStats& st, const StatsPictureText& t) {
   chart.setAnimationOptions(QChart::NoAnimation);
-  chart.setTitle(toQt(t.call) + "  -  " + text_of(t, StatsText::Score) + " " +
-                 QString::number(st.score) + "  -  " + text_of(t, StatsText::Contacts) + " " +
+  chart.setTitle(toQt(t.call) + "  -  " + text_of(t, Txt::StatsScore) + " " +
+                 QString::number(st.score) + "  -  " + text_of(t, Txt::StatsContacts) + " " +
                  QString::number(st.contacts));
   QFont title = chart.titleFont();
   title.setPointSize(14);
@@ -75,11 +74,11 @@ void fill_stats_chart(QChart& chart, const ContestStats& st, const StatsPictureT
   chart.setTitleFont(title);
   chart.legend()->setAlignment(Qt::AlignBottom);
 
-  auto* bars = new QBarSet(text_of(t, StatsText::ContactsPer10));
+  auto* bars = new QBarSet(text_of(t, Txt::StatsContactsPer10));
   bars->setColor(kBars);
   bars->setBorderColor(kBars);
   auto* score = new QLineSeries;
-  score->setName(text_of(t, StatsText::Score));
+  score->setName(text_of(t, Txt::StatsScore));
   score->setPen(QPen(kScore, 2.5));
   int most = 0;
   for (std::size_t i = 0; i < st.ten_minutes.size(); ++i) {
@@ -101,7 +100,7 @@ void fill_stats_chart(QChart& chart, const ContestStats& st, const StatsPictureT
   score->attachAxis(x);
 
   auto* contacts_axis = new QValueAxis;
-  contacts_axis->setTitleText(text_of(t, StatsText::ContactsPer10));
+  contacts_axis->setTitleText(text_of(t, Txt::StatsContactsPer10));
   contacts_axis->setLabelFormat("%i");
   contacts_axis->setRange(0, std::max(most, 1));
   contacts_axis->applyNiceNumbers();
@@ -110,7 +109,7 @@ void fill_stats_chart(QChart& chart, const ContestStats& st, const StatsPictureT
   bar_series->attachAxis(contacts_axis);
 
   auto* score_axis = new QValueAxis;
-  score_axis->setTitleText(text_of(t, StatsText::Score));
+  score_axis->setTitleText(text_of(t, Txt::StatsScore));
   score_axis->setLabelFormat("%i");
   score_axis->setRange(0, static_cast<double>(std::max<long long>(st.score, 1)));
   score_axis->applyNiceNumbers();

@@ -4,14 +4,15 @@
 #include <string>
 
 struct ContestStats;
+struct LanguageTexts;
 class QChart;
 
 // The picture of a contest: contacts per ten minutes as bars over UTC hours, the contest
 // dates one after the other, the cumulative score as a line on its own axis, the call and
-// the final score in the title. Texts in the interface language (Station.langue).
+// the final score in the title. Texts in the interface language.
 struct StatsPictureText {
   std::string call;  // Windows-1252, as the core holds it
-  int langue = 1;
+  const LanguageTexts& texts;  // of the interface language
 };
 
 // Fills an empty chart with the plot.

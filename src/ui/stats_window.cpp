@@ -17,7 +17,6 @@
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
 #include "stats/picture_path.h"
-#include "stats/stats_texts.h"
 #include "ui/help_link.h"
 #include "ui/qt_text.h"
 #include "ui/stats_chart.h"
@@ -111,38 +110,37 @@ StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s
 std::string StatsWindow::picturePath() const { return stats_picture_path(s_.files); }
 
 void StatsWindow::showFigures() {
-  const int lg = s_.station.langue;
-  auto t = [lg](StatsText which, const std::vector<std::string>& values = {}) {
-    return toQt(stats_text(lg, which, values));
+  auto t = [this](Txt which, const std::vector<std::string>& values = {}) {
+    return interfaceText(s_.textes, s_.textes.text(which, values));
   };
-  setWindowTitle(t(StatsText::Title) + " - " + toQt(s_.station.indicatif));
-  save_->setText(t(StatsText::SavePicture));
-  close_->setText(t(StatsText::Close));
+  setWindowTitle(t(Txt::StatsTitle) + " - " + toQt(s_.station.indicatif));
+  save_->setText(t(Txt::StatsSavePicture));
+  close_->setText(t(Txt::StatsClose));
   saved_->clear();
 
   sum_score(s_);  // the totals from the cells as they stand, as the report reads them
   const ContestStats st = contest_stats(s_);
-  totals_->setText(t(StatsText::Contacts) + " " + QString::number(st.contacts) + "    " +
-                   t(StatsText::Dupes) + " " + QString::number(st.dupes) + "    " +
-                   t(StatsText::Points) + " " + QString::number(st.points) + "    " +
-                   t(StatsText::Multipliers) + " " + QString::number(st.multipliers) + "    " +
-                   t(StatsText::Score) + " " + QString::number(st.score));
-  auto best = [&](StatsText which, const BestRate& b) {
+  totals_->setText(t(Txt::StatsContacts) + " " + QString::number(st.contacts) + "    " +
+                   t(Txt::StatsDupes) + " " + QString::number(st.dupes) + "    " +
+                   t(Txt::StatsPoints) + " " + QString::number(st.points) + "    " +
+                   t(Txt::StatsMultipliers) + " " + QString::number(st.multipliers) + "    " +
+                   t(Txt::StatsScore) + " " + QString::number(st.score));
+  auto best = [&](Txt which, const BestRate& b) {
     return t(which, {std::to_string(b.rate), b.start ? moment_text(*b.start) : "-"});
   };
-  best10_->setText(best(StatsText::Best10, st.best_10min));
-  best60_->setText(best(StatsText::Best60, st.best_60min));
+  best10_->setText(best(Txt::StatsBest10, st.best_10min));
+  best60_->setText(best(Txt::StatsBest60, st.best_60min));
 
   auto* chart = new QChart;
-  fill_stats_chart(*chart, st, StatsPictureText{s_.station.indicatif, lg});
+  fill_stats_chart(*chart, st, StatsPictureText{s_.station.indicatif, s_.textes});
   QChart* old = chart_->chart();
   chart_->setChart(chart);
   delete old;
 
-  table_->setHorizontalHeaderLabels({t(StatsText::Day), t(StatsText::UtcHour),
-                                     t(StatsText::Contacts), t(StatsText::Dupes),
-                                     t(StatsText::Points), t(StatsText::NewMultipliers),
-                                     t(StatsText::Score)});
+  table_->setHorizontalHeaderLabels({t(Txt::StatsDay), t(Txt::StatsUtcHour),
+                                     t(Txt::StatsContacts), t(Txt::StatsDupes),
+                                     t(Txt::StatsPoints), t(Txt::StatsNewMultipliers),
+                                     t(Txt::StatsScore)});
   table_->setRowCount(0);
   auto add_row = [&](const QString& day, const QString& hour, const HourStats& h, bool total) {
     const int r = table_->rowCount();
@@ -168,7 +166,7 @@ void StatsWindow::showFigures() {
     day_total.new_multipliers += h.new_multipliers;
     day_total.score = h.score;
     if (i + 1 == st.hours.size() || st.hours[i + 1].day != h.day) {
-      add_row(t(StatsText::DayTotal, {format_short_date(h.day)}), {}, day_total, true);
+      add_row(t(Txt::StatsDayTotal, {format_short_date(h.day)}), {}, day_total, true);
       day_total = HourStats{};
     }
   }
@@ -182,18 +180,18 @@ void StatsWindow::hideEvent(QHideEvent* event) {
 }
 
 void StatsWindow::savePicture() {
-  const int lg = s_.station.langue;
+  const LanguageTexts& texts = s_.textes;
   const std::string path = picturePath();
   if (path.empty()) {
-    saved_->setText(toQt(stats_text(lg, StatsText::SaveLogFirst)));
+    saved_->setText(toQt(texts.text(Txt::StatsSaveLogFirst), texts.code_page));
     return;
   }
   const std::string shown = text::from_utf8(path);
   try {
-    save_stats_picture(contest_stats(s_), StatsPictureText{s_.station.indicatif, lg}, path);
-    saved_->setText(toQt(stats_text(lg, StatsText::PictureSaved, {shown})));
+    save_stats_picture(contest_stats(s_), StatsPictureText{s_.station.indicatif, texts}, path);
+    saved_->setText(interfaceText(texts, texts.text(Txt::StatsPictureSaved, {shown})));
   } catch (const IoError& e) {
-    saved_->setText(toQt(stats_text(lg, StatsText::PictureFailed, {shown})) + " (" +
-                    toQt(e.what()) + ")");
+    saved_->setText(interfaceText(texts, texts.text(Txt::StatsPictureFailed, {shown}) + " (" +
+                                                    texts.text(e) + ")"));
   }
 }

@@ -7,11 +7,13 @@
 
 #include "../export/export_sample.h"
 #include "../logging/scoring_fixture.h"
+#include "config/language.h"
 #include "export/text_report.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "stats/live_rate.h"
 #include "stats/stats_lines.h"
+#include "support/scripted_view.h"
 #include "support/session_test.h"
 
 namespace {
@@ -181,14 +183,16 @@ TEST_F(NightLog, LiveRateCountsTheLastTenAndSixtyMinutesUpToNow) {
 }
 
 TEST_F(NightLog, RateLineFollowsTheEntryModeAndTheLanguage) {
-  s.station.langue = 2;
+  s.files.Dossier_langues = KOVA_SOURCE_DIR "/data/Langues";
+  ScriptedView view;
+  ASSERT_TRUE(choose_language(s, view, 2));
   clock.time = LocalTime{Date{2026, 12, 6}, 2, 30, 0};
   s.station.decalage_utc_minutes = -60;  // local 02:30 is 01:30 UTC
   s.log.Temps_reel = true;
   EXPECT_EQ(live_rate_line(s), "Rate: 10 min 0/h, 60 min 2/h, last QSO 0:28 ago");
   s.log.Temps_reel = false;
   EXPECT_EQ(live_rate_line(s), "Rate at 01:02: 10 min 6/h, 60 min 5/h");
-  s.station.langue = 1;
+  ASSERT_TRUE(choose_language(s, view, 1));
   EXPECT_EQ(live_rate_line(s), "Cadence \xE0 01:02 : 10 min 6/h, 60 min 5/h");
   clear_log(s);
   EXPECT_EQ(live_rate_line(s), "");

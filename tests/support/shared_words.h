@@ -20,9 +20,10 @@ inline bool only_shared_words(std::string_view utf8) {
       "pts", "multis",
       "RST", "CC", "port",
       // Words that French shares with English...
-      "Date", "Message", "Messages", "Radio", "Export", "Info", "Version", "Zip",
+      "Date", "Message", "Messages", "Radio", "Export", "Info", "Version", "Zip", "Points",
+      "Score",
       // ... and with German.
-      "Adresse",
+      "Adresse", "Multis",
       // Words that English shares with German or Dutch.
       "Operator", "Name", "Help"};
   std::string word;

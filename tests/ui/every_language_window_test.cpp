@@ -20,6 +20,7 @@
 #include "ui/mail_window.h"
 #include "ui/radio_dialog.h"
 #include "ui/start_window.h"
+#include "ui/stats_window.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -93,6 +94,9 @@ class EveryLanguageWindowTest : public ProgramFixture {
     collect(&program->aboutBox(), "about", texts);
     RadioDialog radio(program->session().radio.settings, program->session().textes);
     collect(&radio, "radio", texts);
+    StatsWindow stats(program->session());
+    stats.showFigures();
+    collect(&stats, "stats", texts);
     return texts;
   }
 };
