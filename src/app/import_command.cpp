@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "config/language.h"
 #include "model/session.h"
 #include "platform/clock.h"
 #include "shell/log_import.h"
@@ -28,6 +29,7 @@ int import_log_file(const std::string& log, const std::string& work_file) {
     return 1;
   }
   CollectedMessages view;
+  Charge_langue(s, view);
   const ImportOutcome outcome = Importe_journal(s, view, log, work_file);
   if (!outcome.left_out_lines.empty()) say(stderr, log + ": " + utf8_of(outcome.left_out_lines));
   if (!outcome.written) {

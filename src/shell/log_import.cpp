@@ -98,23 +98,23 @@ int duplicates_of(const QsoTable& g) {
 ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_path,
                               const std::string& chosen_path) {
   ImportOutcome outcome;
-  const int langue = s.station.langue;
+  const LanguageTexts& texts = s.textes;
   FileLocations target;
   Nomme_fichier(target, chosen_path);
   if (text_file::exists(target.Chemin_fichier)) {
-    outcome.message = import_exists_text(langue, text::from_utf8(target.Nom_fichier));
+    outcome.message = import_exists_text(texts, text::from_utf8(target.Nom_fichier));
     return outcome;
   }
   ImportRead read = read_log_file(log_path);
   const std::optional<Date> first_day = read.ok() ? settle_contest_days(read.log) : std::nullopt;
   if (!read.log.left_out.empty()) {
-    outcome.left_out_lines = left_out_title(langue);
+    outcome.left_out_lines = texts.text(Txt::ImportLeftOutTitle);
     for (const LeftOutRecord& r : read.log.left_out)
-      outcome.left_out_lines += "\n" + left_out_text(langue, r);
+      outcome.left_out_lines += "\n" + left_out_text(texts, r);
   }
   if (!read.ok() || !first_day) {
     if (read.ok()) read.error.fault = ImportFault::NoContact;
-    outcome.message = import_error_text(langue, read.error);
+    outcome.message = import_error_text(texts, read.error);
     return outcome;
   }
   take_station(s, read.log.station);
@@ -133,7 +133,7 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   outcome.left_out = static_cast<int>(read.log.left_out.size());
   outcome.duplicates = duplicates_of(s.Grille);
   outcome.message =
-      import_summary_text(langue, outcome.imported, outcome.left_out, outcome.duplicates);
+      import_summary_text(texts, outcome.imported, outcome.left_out, outcome.duplicates);
   return outcome;
 }
 

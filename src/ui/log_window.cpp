@@ -29,13 +29,11 @@
 #include "model/work_file.h"
 #include "radio/cw_protocol.h"
 #include "shell/call_aid_files.h"
-#include "shell/import_messages.h"
 #include "shell/log_import.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
 #include "stats/live_rate.h"
-#include "stats/stats_texts.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -437,13 +435,13 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::showRate() {
-  const QString rate = toQt(live_rate_line(s_));
+  const QString rate = interfaceText(s_.textes, live_rate_line(s_));
   if (rate_->text() != rate) rate_->setText(rate);
   QAction* statistics = findChild<QAction*>("Statistiques1");
-  const QString title = toQt(stats_text(s_.station.langue, StatsText::Title)) + "...";
+  const QString title = toQt(s_.textes.text(Txt::StatsTitle), s_.textes.code_page) + "...";
   if (statistics->text() != title) statistics->setText(title);
   QAction* import_log = findChild<QAction*>("ImporterJournal1");
-  const QString import_title = toQt(import_command_text(s_.station.langue));
+  const QString import_title = toQt(s_.textes.text(Txt::ImportCommand), s_.textes.code_page);
   if (import_log->text() != import_title) import_log->setText(import_title);
 }
 
@@ -515,11 +513,12 @@ void LogWindow::importLog() {
   bool may_replace = false;
   guarded([&] { may_replace = Peut_changer_journal(s_, view_); });
   if (!may_replace) return;
-  const int langue = s_.station.langue;
-  const std::string log = view_.askLogToImport(langue, s_.files.Dossier_files);
+  const LanguageTexts& texts = s_.textes;
+  const std::string log =
+      view_.askLogToImport(texts.text(Txt::ImportChooseLog), s_.files.Dossier_files);
   if (log.empty()) return;
   const std::string target =
-      view_.askSavePath(import_choose_new_file_text(langue), s_.files.Dossier_travail);
+      view_.askSavePath(texts.text(Txt::ImportChooseNewFile), s_.files.Dossier_travail);
   guarded([&] {
     if (Importer_journal(s_, view_, log, target)) load_work_file(s_, view_, s_.files.Chemin_fichier);
   });

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "shell/import_messages.h"
 #include "ui/qt_text.h"
 
 QString QtView::shown(const std::string& text) const {
@@ -56,21 +55,21 @@ void QtView::setBusy(bool busy) {
 std::string QtView::askSavePath(const std::string& title, const std::string& folder) {
   QString qfolder = pathToQt(folder);
   QString chosen = chooseSavePath
-                       ? chooseSavePath(toQt(title), qfolder)
+                       ? chooseSavePath(shown(title), qfolder)
                        : QFileDialog::getSaveFileName(
-                             parent_, toQt(title), qfolder,
+                             parent_, shown(title), qfolder,
                              language_ ? work_file_filter(*language_) : QString("*.160"), nullptr,
                              QFileDialog::DontConfirmOverwrite);
   return pathFromQt(chosen);
 }
 
-std::string QtView::askLogToImport(int langue, const std::string& folder) {
+std::string QtView::askLogToImport(const std::string& title, const std::string& folder) {
   const QString qfolder = pathToQt(folder);
   const QString chosen =
       chooseLogToImport
           ? chooseLogToImport(qfolder)
           : QFileDialog::getOpenFileName(
-                parent_, toQt(import_choose_log_text(langue)), qfolder,
+                parent_, shown(title), qfolder,
                 "ADIF, Cabrillo (*.adi *.ADI *.adif *.ADIF *.log *.LOG *.cbr *.CBR *.txt *.TXT);;"
                 "* (*)");
   return pathFromQt(chosen);

@@ -30,7 +30,7 @@ class QtView : public QObject, public LogView {
   std::function<QString(const QString&, const QString&)> chooseSavePath;
   // The ADIF or Cabrillo log to import, chosen in an open dialog over folder, its title in
   // the interface language; empty when cancelled.
-  std::string askLogToImport(int langue, const std::string& folder);
+  std::string askLogToImport(const std::string& title, const std::string& folder);
   // The open dialog behind askLogToImport (folder; the chosen path or empty). Tests put
   // their own choice here.
   std::function<QString(const QString&)> chooseLogToImport;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "config/language.h"
 #include "export/adif.h"
 #include "export/cabrillo.h"
 #include "export/contact_moment.h"
@@ -216,7 +217,8 @@ TEST_F(LogImportTest, RefusedLogWritesNoWorkFile) {
                             "<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>");
   Session t(clock);
   load_scoring_references(t);
-  t.station.langue = 2;
+  t.files.Dossier_langues = KOVA_SOURCE_DIR "/data/Langues";
+  ASSERT_TRUE(choose_language(t, view, 2));
   const ImportOutcome o = Importe_journal(t, view, dir.file("good.adi"), dir.file("old"));
   EXPECT_FALSE(o.written);
   EXPECT_EQ(o.message, "The file old.160 already exists: the import does not replace it.");
