@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "model/session.h"
@@ -189,6 +190,50 @@ TEST_F(UserGuideWindows, F1OpensTheGuideAtTheWindowsSection) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     c.window->hide();
+  }
+  EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// F1 in the radio dialog and in the statistics window, both opened from the log window by
+// their keys, opens the guide at their own section, in front of them.
+TEST_F(UserGuideWindows, F1InTheRadioDialogAndTheStatisticsWindowOpensTheirSection) {
+  createLogAndEnter("f6abc");
+  HelpCatcher desktop;
+  LogWindow& w = program->logWindow();
+  const struct Case {
+    int language;
+    Qt::Key key;  // with Ctrl, in the log window
+    const char* page;
+    const char* section;
+  } cases[] = {
+      {1, Qt::Key_K, "KOVA160M_FR.html", "radio"},
+      {3, Qt::Key_K, "KOVA160M_EN.html", "radio"},
+      {1, Qt::Key_G, "KOVA160M_FR.html", "stats"},
+      {4, Qt::Key_G, "KOVA160M_EN.html", "stats"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    s().station.langue = c.language;
+    focus(w);
+    // The radio dialog is modal: what is done in it runs once it has the keyboard.
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            QWidget* active = QApplication::activeWindow();
+            return active && active != &w && QApplication::focusWidget() != nullptr;
+          },
+          kPatienceMs));
+      QWidget* window = QApplication::activeWindow();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      HelpWindow* help = wait_for_help(window);
+      expect_at_section(help, c.page, c.section);
+      help->close();
+      window->close();
+      done = true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), c.key, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kPatienceMs));
   }
   EXPECT_TRUE(desktop.opened.isEmpty());
 }
