@@ -86,6 +86,14 @@ void fill_demo_night(Session& s) {
   for (int m = 19 * 60; m < 23 * 60; m += 1 + (m / 5) % 5) add("2", m);
 }
 
+// The evening of the demo log, a few minutes after its last contact, whenever the pictures
+// are taken: the date, the clock and the rate read as during the contest.
+class DemoClock : public Clock {
+ public:
+  LocalTime now() const override { return LocalTime{Date{2026, 12, 6}, 21, 45, 30}; }
+  double nowDays() const override { return 0; }
+};
+
 void save(QWidget& w, const QString& folder, const QString& name) {
   w.grab().save(folder + "/" + name + ".png");
 }
@@ -114,7 +122,7 @@ int main(int argc, char** argv) {
   std::filesystem::copy(pathFromQt(QApplication::applicationDirPath()), root,
                         std::filesystem::copy_options::recursive);
   std::filesystem::remove(root + "/KOVA_160.ini");
-  SystemClock clock;
+  DemoClock clock;
   Program program(root, clock);
   choose_language(program.session(), program.view(), language);
   fill_demo(program.session(), program.view(), program.session().files.Dossier_files);
@@ -131,6 +139,7 @@ int main(int argc, char** argv) {
   Session night(clock);
   fill_demo_night(night);
   night.station.langue = program.session().station.langue;
+  night.textes = program.session().textes;
   StatsWindow stats(night);
   stats.showFigures();
   stats.show();
