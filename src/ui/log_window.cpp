@@ -64,7 +64,7 @@ QString rgb(const Rgb& c) { return QColor(c.r, c.g, c.b).name(); }
 
 template <typename F>
 void LogWindow::guarded(F&& action) {
-  run_guarded(view_, std::forward<F>(action));
+  run_guarded(view_, s_.textes, std::forward<F>(action));
   refresh();
 }
 
@@ -447,7 +447,7 @@ void LogWindow::showRate() {
 
 void LogWindow::showStatistics() {
   if (!stats_) stats_ = new StatsWindow(s_, this);
-  run_guarded(view_, [&] { stats_->showFigures(); });
+  run_guarded(view_, s_.textes, [&] { stats_->showFigures(); });
   stats_->show();
   stats_->raise();
   stats_->activateWindow();
@@ -583,12 +583,12 @@ void LogWindow::quitProgram() {
 
 void LogWindow::closeEvent(QCloseEvent* event) {
   bool may_close = true;
-  run_guarded(view_, [&] { may_close = Peut_fermer(s_, view_); });
+  run_guarded(view_, s_.textes, [&] { may_close = Peut_fermer(s_, view_); });
   if (!may_close) {
     event->ignore();
     return;
   }
-  run_guarded(view_, [&] { FormClose(s_, view_); });
+  run_guarded(view_, s_.textes, [&] { FormClose(s_, view_); });
   closed_ = true;
   event->accept();
   Q_EMIT closed();

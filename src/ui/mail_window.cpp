@@ -160,7 +160,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   connect(envoi_, &QPushButton::clicked, this, &MailWindow::send);
   connect(stop_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
   connect(annuler_, &QPushButton::clicked, this,
-          [this] { run_guarded(view_, [&] { BitBtn_annulerClick(s_, *this); }); });
+          [this] { run_guarded(view_, s_.textes, [&] { BitBtn_annulerClick(s_, *this); }); });
 }
 
 MailWindow::~MailWindow() = default;
@@ -170,7 +170,7 @@ bool MailWindow::sending() const { return runner_->running(); }
 void MailWindow::send() {
   if (runner_->running()) return;
   std::optional<MailSendJob> job;
-  run_guarded(view_, [&] { job = Debut_envoi(s_, form_, view_, *this); });
+  run_guarded(view_, s_.textes, [&] { job = Debut_envoi(s_, form_, view_, *this); });
   if (job && runner_->start(std::move(*job))) showSending(true);
   refresh();
 }
@@ -179,8 +179,8 @@ void MailWindow::sendEnded(const MailSendResult& result) {
   showSending(false);
   // The server took the login: the password is kept or forgotten as the operator asked.
   if (result.outcome == SendOutcome::Sent || result.outcome == SendOutcome::Unconfirmed)
-    run_guarded(view_, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
-  run_guarded(view_, [&] { Fin_envoi(s_, form_, view_, *this, result); });
+    run_guarded(view_, s_.textes, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
+  run_guarded(view_, s_.textes, [&] { Fin_envoi(s_, form_, view_, *this, result); });
   refresh();
   // Refused for want of encryption: the choice to change is the next key press away.
   if (result.outcome == SendOutcome::LoginInClear) securite_->setFocus();
@@ -205,7 +205,7 @@ void MailWindow::showSending(bool on) {
 void MailWindow::prepare() {
   if (preparing_ || sending()) return;  // the message on its way stays as it is
   preparing_ = true;
-  run_guarded(view_, [&] { Prepare_mail(s_, form_, view_, *this); });
+  run_guarded(view_, s_.textes, [&] { Prepare_mail(s_, form_, view_, *this); });
   if (!password_read_) {  // the keyring is asked once a run
     password_read_ = true;
     Lit_mot_de_passe(s_, form_, passwords_);

@@ -62,9 +62,9 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, folders, *services_.zone, *services_.drives, &view_);
   // The country file is read once the window is seen, or before a first action needs it.
-  run_guarded(view_, [&] { ready_ = log_window_prepare(session_, view_); });
+  run_guarded(view_, session_.textes, [&] { ready_ = log_window_prepare(session_, view_); });
   start_->beforeAction = [this] { loadCountries(); };
-  run_guarded(view_, [&] { Lit_config(session_, view_); });
+  run_guarded(view_, session_.textes, [&] { Lit_config(session_, view_); });
   // Built again now that the language file has given the drive type names.
   Liste_lecteurs(session_, *services_.drives);
   place_window(*start_, session_.geometry.form2);
@@ -122,7 +122,7 @@ void Program::showAboutTexts() {
 void Program::loadCountries() {
   if (countries_loaded_) return;
   countries_loaded_ = true;
-  run_guarded(view_, [&] { Charge_pays(session_, view_); });
+  run_guarded(view_, session_.textes, [&] { Charge_pays(session_, view_); });
   start_->refresh();  // its list of countries
 }
 
@@ -131,7 +131,7 @@ void Program::finishStartUp() {
   finished_start_up_ = true;
   loadCountries();
   // The master list of calls and the call history serve the log window alone.
-  run_guarded(view_, [&] { Charge_aides_saisie(session_, view_); });
+  run_guarded(view_, session_.textes, [&] { Charge_aides_saisie(session_, view_); });
   log_ = std::make_unique<LogWindow>(session_, view_);
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
                                        *services_.opener, *services_.passwords);
@@ -189,13 +189,15 @@ void Program::start(const std::string& work_file) {
   if (log_) log_->clock()->start();
   if (!work_file.empty()) {
     loadCountries();
-    run_guarded(view_, [&] { SpeedButton_fichier_chargerClick(session_, view_, work_file); });
+    run_guarded(view_, session_.textes,
+                [&] { SpeedButton_fichier_chargerClick(session_, view_, work_file); });
     start_->refresh();
   } else if (!session_.files.Dernier_fichier.empty()) {
     // Welcome back: the last run's log, OK one key away.
     loadCountries();
     bool reopened = false;
-    run_guarded(view_, [&] { reopened = Rouvre_dernier_fichier(session_, view_); });
+    run_guarded(view_, session_.textes,
+                [&] { reopened = Rouvre_dernier_fichier(session_, view_); });
     if (reopened) start_->offerOk();
     start_->refresh();
   }

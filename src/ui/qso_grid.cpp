@@ -139,7 +139,7 @@ void QsoGrid::runRule(F&& rule) {
       // The window refreshing itself in the middle of the rule leaves the grid alone: it
       // follows the core once, at the end.
       const QScopedValueRollback in_rule(in_rule_, true);
-      run_guarded(view_, std::forward<F>(rule));
+      run_guarded(view_, s_.textes, std::forward<F>(rule));
     }
     followCore();
   }
@@ -221,7 +221,7 @@ void QsoGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
 
 void QsoGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   bool recounted = false;
-  run_guarded(view_, [&] { recounted = GrilleEditorClosed(s_); });
+  run_guarded(view_, s_.textes, [&] { recounted = GrilleEditorClosed(s_); });
   QTableView::closeEditor(editor, hint);
   if (recounted) Q_EMIT coreChanged();
 }
@@ -303,7 +303,7 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   QPointer<QsoGrid> grid = grid_;
   edited_ = connect(line, &QLineEdit::textEdited, grid_, [this, grid, col, row](const QString& text) {
     if (!grid) return;
-    run_guarded(view_, [&] { GrilleSetEditText(s_, view_, col, row, fromQt(text)); });
+    run_guarded(view_, s_.textes, [&] { GrilleSetEditText(s_, view_, col, row, fromQt(text)); });
     grid->followCore();
     Q_EMIT grid->coreChanged();
   });

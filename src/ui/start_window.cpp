@@ -67,7 +67,7 @@ int entry_spelled(const QComboBox* box, const QString& text) {
 template <typename F>
 void StartWindow::guarded(F&& action) {
   if (beforeAction) beforeAction();
-  run_guarded(view_, std::forward<F>(action));
+  run_guarded(view_, s_.textes, std::forward<F>(action));
   refresh();
 }
 

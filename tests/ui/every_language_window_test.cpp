@@ -12,10 +12,14 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "config/language.h"
 #include "model/session.h"
+#include "model/text_file.h"
+#include "support/scripted_view.h"
 #include "support/shared_words.h"
 #include "ui/about_box.h"
 #include "ui/clickable_label.h"
+#include "ui/guarded.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/radio_dialog.h"
@@ -130,6 +134,20 @@ TEST_F(EveryLanguageWindowTest, AFrenchTextLeftInAWindowIsFound) {
   const Texts german = windowsIn("Image_DL");
   const std::vector<std::string> expected{"mail/Label_extra.text: Fr\u00e9quence"};
   EXPECT_EQ(left_untranslated(german, french, &english), expected);
+}
+
+// A file error that escapes a window's action is shown worded in the interface language.
+TEST(GuardedAction, AFileErrorIsShownInTheInterfaceLanguage) {
+  FakeClock clock;
+  Session s(clock);
+  s.files.Dossier_langues = KOVA_SOURCE_DIR "/data/Langues";
+  ScriptedView view;
+  ASSERT_TRUE(choose_language(s, view, 3));
+  run_guarded(view, s.textes, [] { text_file::read_all("/nonexistent/kova.txt"); });
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_EQ(view.errors[0],
+            "E/A-Fehler 2: /nonexistent/kova.txt kann nicht ge\xF6" "ffnet werden (No such file or "
+            "directory)");
 }
 
 }  // namespace
