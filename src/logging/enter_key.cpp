@@ -5,11 +5,15 @@
 #include "logging/entry_messages.h"
 #include "logging/entry_rules.h"
 #include "logging/history_fill.h"
+#include "logging/marks.h"
 #include "logging/score.h"
+#include "logging/spoken_entry.h"
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
 #include "platform/clock.h"
+
+#include <vector>
 
 namespace {
 
@@ -75,10 +79,16 @@ void check_final_day(Session& s, int r) {
 
 // Multipliers, score, the next entry row and the work file written.
 void append_entry_row(Session& s, LogView& view) {
+  // The duplicate's message stays until the next call is typed.
+  const bool duplicate = marque_doublon(s.Grille.cell(C::Mul, s.Grille.lastRow())) &&
+                         s.display.Statictext1.find("DUPE") != std::string::npos;
+  const std::string dupe_message = duplicate ? s.display.Statictext1 : std::string();
   Calcule_multis(s);
   Affiche_score(s, view);
+  announce(s, spoken_score(s));
   Ajouter1Click(s, view);
-  s.display.Statictext1.clear();
+  s.display.Statictext1 = dupe_message;
+  s.display.Statictext1_dupe = duplicate;
   s.log.typed_day_row = 0;
   s.log.typed_day.clear();
   flag_call(s, s.Grille.lastRow() - 1);
@@ -119,6 +129,7 @@ void complete(Session& s, LogView& view, int r) {
 void enter_key(Session& s, LogView& view) {
   QsoTable& g = s.Grille;
   const int r = g.row();
+  s.display.spoken.clear();
   if (g.col() == C::Call) {
     g.setCell(C::Call, r, normalised_call(g.cell(C::Call, r)));
     if (g.cell(C::Day, r).empty()) {
@@ -132,16 +143,27 @@ void enter_key(Session& s, LogView& view) {
     s.log.checked_row = r;
     s.log.checked_call = g.cell(C::Call, r);
     s.log.checked_day = g.cell(C::Day, r);
+    std::vector<int> filled;
+    for (int c : {C::Name, C::Club, C::ClubNr})
+      if (g.cell(c, r).empty()) filled.push_back(c);
     if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r)))
       Calcule_points(s, g.cell(C::Call, r));
     flag_call(s, r);
-    if (Remplit_historique(s, r)) {  // the operator checks what the history gave
+    const bool from_history = Remplit_historique(s, r);
+    std::erase_if(filled, [&](int c) { return g.cell(c, r).empty(); });
+    announce(s, spoken_after_call(s, r, filled, from_history));
+    if (from_history) {  // the operator checks what the history gave
       if (g.cell(C::Rst, r).empty()) g.setCell(C::Rst, r, "599");
       g.setCol(C::Name);
       return;
     }
   }
-  if (g.col() == C::Club) validite_club(s, g.cell(C::Club, r), r);
+  if (g.col() == C::Club) {
+    validite_club(s, g.cell(C::Club, r), r);
+    const std::string& club = g.cell(C::Club, r);
+    if (!club.empty() && club.back() == '*')
+      announce(s, spoken_unknown_club(s.station.langue, club));
+  }
   if (g.cell(C::Rst, r).empty()) g.setCell(C::Rst, r, "599");
   int field = missing_field(g, r);
   if (field >= 0)

@@ -130,7 +130,13 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
     s.log.typed_day_row = blank ? 0 : row;
     s.log.typed_day = blank ? std::string() : text;
   }
-  if (col == C::Call && g.col() == C::Call && row == g.row()) Cherche_partiels(s, row, text);
+  if (col == C::Call && g.col() == C::Call && row == g.row()) {
+    Cherche_partiels(s, row, text);
+    if (s.display.Statictext1_dupe && !text.empty()) {  // the next call is being typed
+      s.display.Statictext1.clear();
+      s.display.Statictext1_dupe = false;
+    }
+  }
   if (g.col() == C::Day && !text.empty()) {
     check_typed_day(s, view, row);
   } else if (g.col() == C::Time && time_text_complete(text)) {

@@ -91,6 +91,13 @@ struct LogDisplay {
   // when Calls_Partiels_exact.
   std::vector<PartialSource> Calls_Partiels_source;
   bool Calls_Partiels_exact = false;
+  // What a screen reader says of the last key (the sentences of spoken_entry.h), and how
+  // many sentences were said so far: a count that moved is a sentence to say, the same
+  // text included.
+  std::string spoken;
+  unsigned spoken_count = 0;
+  // Statictext1 tells of a duplicate just logged: it stays until the next call is typed.
+  bool Statictext1_dupe = false;
 };
 
 // The texts of the start window's controls that the rest of the program reads or sets.

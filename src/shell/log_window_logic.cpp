@@ -54,13 +54,14 @@ bool log_window_prepare(Session& s, LogView& view) {
   return ok;
 }
 
-std::string clock_status_line(const Session& s) {
+std::string clock_status_line(const Session& s, bool seconds) {
   const Station& st = s.station;
   const std::string keyer = cw_protocol::speed_status_text(s.radio.settings);
   const std::string speed = keyer.empty() ? "" : " , " + keyer;
   return s.textes.text(Txt::StatusLine,
                        {st.indicatif, st.club, st.nr_club, format_short_date(s.start.DateTimePicker1),
-                        Heure_UTC(*s.clock, st.decalage_utc_minutes), qrg_status_text(s)}) +
+                        Heure_UTC(*s.clock, st.decalage_utc_minutes).substr(0, seconds ? 8 : 5),
+                        qrg_status_text(s)}) +
          speed;
 }
 

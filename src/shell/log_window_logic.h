@@ -38,5 +38,5 @@ void grid_font_smaller(Session& s);
 // The guide in the interface language (French, or the language's own page when the program
 // folder has one, else English); empty when it does not exist.
 std::string help_file_path(const Session& s);
-// The status line of the clock.
-std::string clock_status_line(const Session& s);
+// The status line of the clock (without its seconds: as a screen reader is told it).
+std::string clock_status_line(const Session& s, bool seconds = true);

@@ -24,11 +24,28 @@ void ClubsPanel::showClubs(const std::vector<std::string>& rows) {
     QString t = toQt(rows[r]);
     QTableWidgetItem* it = item(r, 0);
     if (!it) {
-      setItem(r, 0, new QTableWidgetItem(t));
+      it = new QTableWidgetItem(t);
+      setItem(r, 0, it);
     } else if (it->text() != t) {
       it->setText(t);
+    } else {
+      continue;
     }
+    setSpokenText(it);
   }
+}
+
+void ClubsPanel::setWorkedText(const QString& worked) {
+  if (worked == worked_) return;
+  worked_ = worked;
+  for (int r = 0; r < rowCount(); ++r)
+    if (QTableWidgetItem* it = item(r, 0)) setSpokenText(it);
+}
+
+void ClubsPanel::setSpokenText(QTableWidgetItem* item) const {
+  const QString t = item->text();
+  item->setData(Qt::AccessibleTextRole,
+                t.endsWith('-') && !worked_.isEmpty() ? t.chopped(1) + ", " + worked_ : QVariant());
 }
 
 void ClubsPanelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -11,6 +11,12 @@ class ClubsPanel : public QTableWidget {
  public:
   explicit ClubsPanel(QWidget* parent = nullptr);
   void showClubs(const std::vector<std::string>& rows);
+  // Said by a screen reader after a worked club in place of its "-".
+  void setWorkedText(const QString& worked);
+
+ private:
+  void setSpokenText(QTableWidgetItem* item) const;
+  QString worked_;
 };
 
 class ClubsPanelDelegate : public QStyledItemDelegate {

@@ -21,6 +21,7 @@
 #include "logging/entry_rules.h"
 #include "logging/row_editing.h"
 #include "logging/score.h"
+#include "logging/spoken_entry.h"
 #include "model/file_locations.h"
 #include "model/file_messages.h"
 #include "model/log_model.h"
@@ -34,6 +35,7 @@
 #include "shell/work_file_load.h"
 #include "shell/work_file_commands.h"
 #include "stats/live_rate.h"
+#include "ui/accessibility.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -70,6 +72,7 @@ void LogWindow::guarded(F&& action) {
 
 LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
     : QMainWindow(parent), s_(session), view_(view) {
+  use_program_accessibility();
   setObjectName("Form_main");
   new GeometryTracker(this, s_.geometry.form_main);
   resize(1021, 739);
@@ -112,6 +115,8 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   calls_partiels_ = new QListWidget(central);
   calls_partiels_->setObjectName("Calls_Partiels");
   calls_partiels_->setFixedHeight(40);
+  // Heard by keyboard from the call cell (the QSO menu says the matches), never a Tab stop
+  // between the grid's cells.
   calls_partiels_->setFocusPolicy(Qt::NoFocus);
   calls_partiels_->setFlow(QListView::LeftToRight);
   // One line of large calls: as many as the width holds, with no scroll bar or frame to
@@ -303,6 +308,15 @@ void LogWindow::buildMenus() {
     applyGridLayout();
   });
   keyFor(qso, "SpeedButton_Fontdwn", {Qt::CTRL | Qt::Key_0});
+  // Said to a screen reader about the cell being typed: the score and the partial calls.
+  qso->addSeparator();
+  QAction* say_score = item(qso, "SayScore", "");
+  say_score->setShortcut(Qt::Key_F10);
+  connect(say_score, &QAction::triggered, this, [this] { sayToOperator(spoken_score(s_)); });
+  QAction* say_matches = item(qso, "SayMatches", "");
+  say_matches->setShortcut(Qt::CTRL | Qt::Key_F12);
+  connect(say_matches, &QAction::triggered, this,
+          [this] { sayToOperator(spoken_matches(s_)); });
 
   QMenu* exp = menuBar()->addMenu("");
   exp->setObjectName("Export1");
@@ -345,6 +359,25 @@ QAction* LogWindow::keyFor(QMenu* menu, const char* button, const QList<QKeySequ
   return a;
 }
 
+void LogWindow::sayToOperator(const std::string& sentence) {
+  QWidget* editor = grille_->findChild<CellEditor*>();
+  say(editor && editor->hasFocus() ? editor : focusWidget(), toQt(sentence));
+}
+
+void LogWindow::nameControls() {
+  const int langue = s_.station.langue;
+  for (QToolButton* b : findChild<QFrame*>("Panel1")->findChildren<QToolButton*>())
+    name_after_tool_tip(b);
+  grille_->setAccessibleName(toQt(spoken_label(langue, SpokenLabel::QsoLog)));
+  calls_partiels_->setAccessibleName(toQt(spoken_label(langue, SpokenLabel::PartialCalls)));
+  clubs_->setAccessibleName(label1_->text().trimmed());
+  clubs_->setHorizontalHeaderLabels({label1_->text().trimmed()});
+  clubs_->setWorkedText(toQt(spoken_label(langue, SpokenLabel::Worked)));
+  findChild<QAction*>("SayScore")->setText(toQt(spoken_label(langue, SpokenLabel::SayScore)));
+  findChild<QAction*>("SayMatches")
+      ->setText(toQt(spoken_label(langue, SpokenLabel::SayMatches)));
+}
+
 void LogWindow::showKeys() {
   // The menu item says what the button's tip says; the tip names the key.
   auto key_text = [](const QAction* a) {
@@ -363,6 +396,7 @@ void LogWindow::showKeys() {
   };
   tip("SaveBtn", "Enregistrer1");
   tip("Aide1", "Utilisation1");
+  nameControls();
 }
 
 void LogWindow::buildGrid() {
@@ -412,6 +446,9 @@ void LogWindow::applyGridLayout() {
 void LogWindow::refresh() {
   setWindowTitle(toQt(s_.display.caption));
   show_status_line(label2_, s_);
+  // Named to the minute: the clock's seconds raise no event for a screen reader.
+  if (const QString spoken = toQt(clock_status_line(s_, false)); label2_->accessibleName() != spoken)
+    label2_->setAccessibleName(spoken);
   label3_->setText(interfaceText(s_.textes, s_.display.Label3));
   QString banner = QString("color: white; font-weight: bold; background: %1;")
                        .arg(rgb(s_.display.Label3_color));
@@ -432,6 +469,11 @@ void LogWindow::refresh() {
   showPartialCalls();
   showRate();
   grille_->followCore();
+  // What the last key did, said about the cell the cursor waits in once the key is done.
+  if (s_.display.spoken_count != spoken_count_ && !grille_->inRule()) {
+    spoken_count_ = s_.display.spoken_count;
+    sayToOperator(s_.display.spoken);
+  }
 }
 
 void LogWindow::showRate() {

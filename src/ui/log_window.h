@@ -63,6 +63,10 @@ class LogWindow : public QMainWindow {
   QAction* keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys);
   void buildToolBar(QWidget* bar);
   void buildGrid();
+  // Names the controls whose captions say nothing to a screen reader.
+  void nameControls();
+  // A sentence for a screen reader, said about the cell being typed (or the focused control).
+  void sayToOperator(const std::string& sentence);
   void saveAs();
   void openFile();
   void importHistory();
@@ -103,6 +107,7 @@ class LogWindow : public QMainWindow {
   RadioKeyer* radio_ = nullptr;
   StatsWindow* stats_ = nullptr;
   bool closed_ = false;
+  unsigned spoken_count_ = 0;
   std::map<std::string, std::string> applied_texts_;
   std::vector<std::pair<QToolButton*, QAction*>> keyed_;
 };

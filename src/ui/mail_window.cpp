@@ -1,5 +1,6 @@
 #include "ui/mail_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "model/session.h"
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -52,6 +54,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
       sender_(sender),
       opener_(opener),
       passwords_(passwords) {
+  use_program_accessibility();
   setObjectName("Form_mail");
   new GeometryTracker(this, s_.geometry.form_mail);
   add_help_key(this, s_, "mail");
@@ -74,6 +77,9 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   image->setObjectName("Image1");
   image->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
   image->setCursor(Qt::PointingHandCursor);
+  // Opened by keyboard as well (Space or Enter), for an operator who does not see it.
+  image->setFocusPolicy(Qt::StrongFocus);
+  image->setFocusFrame(2, Qt::darkBlue);
   auto* pj_row = new QHBoxLayout;
   pj_row->addWidget(image);
   pj_row->addWidget(pj_, 1);
@@ -113,6 +119,8 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   set_text_look(statut_, Qt::red);
   statut_->hide();
   column->addWidget(statut_);
+  link_form_captions(form);
+  login_caption_ = qobject_cast<QLabel*>(form->labelForField(login_row));
   auto* buttons = new QHBoxLayout;
   progression_ = new QProgressBar(this);
   progression_->setObjectName("ProgressBar_envoi");
@@ -161,6 +169,13 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   connect(stop_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
   connect(annuler_, &QPushButton::clicked, this,
           [this] { run_guarded(view_, s_.textes, [&] { BitBtn_annulerClick(s_, *this); }); });
+  // Escape does what Annuler does, while Annuler can be pressed.
+  auto* escape = new QAction(this);
+  escape->setShortcut(Qt::Key_Escape);
+  addAction(escape);
+  connect(escape, &QAction::triggered, this, [this] {
+    if (annuler_->isEnabled()) annuler_->click();
+  });
 }
 
 MailWindow::~MailWindow() = default;
@@ -237,11 +252,18 @@ void MailWindow::refresh() {
 
 void MailWindow::showLanguage() {
   setWindowTitle(toQt(s_.textes.Form_mail_caption, s_.textes.code_page));
-  if (shown_texts_ == s_.textes.program && !shown_texts_.empty()) return;
-  shown_texts_ = s_.textes.program;
-  apply_program_texts(this, s_.textes, "Form_mail");
-  securite_->setItemText(securite_->findData(static_cast<int>(SmtpSecurity::None)),
-                         toQt(s_.textes.text(Txt::MailSecurityNone), s_.textes.code_page));
+  if (shown_texts_ != s_.textes.program || shown_texts_.empty()) {
+    shown_texts_ = s_.textes.program;
+    apply_program_texts(this, s_.textes, "Form_mail");
+    securite_->setItemText(securite_->findData(static_cast<int>(SmtpSecurity::None)),
+                           toQt(s_.textes.text(Txt::MailSecurityNone), s_.textes.code_page));
+  }
+  // The login and the password share one caption ("login / password"): each takes its part.
+  if (login_caption_) {
+    const QString both = login_caption_->text();
+    utilisateur_->setAccessibleName(both.section('/', 0, 0).trimmed());
+    mot_de_passe_->setAccessibleName(both.section('/', 1).trimmed());
+  }
 }
 
 void MailWindow::changeEvent(QEvent* event) {

@@ -70,6 +70,7 @@ class MailWindow : public QWidget, private MailWindowHost {
   QLabel* cc_ = nullptr;
   QLabel* objet_ = nullptr;
   QLabel* pj_ = nullptr;
+  QLabel* login_caption_ = nullptr;  // "login / password"
   QPlainTextEdit* memo_ = nullptr;
   QComboBox* securite_ = nullptr;
   QLineEdit* utilisateur_ = nullptr;

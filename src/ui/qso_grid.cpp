@@ -13,8 +13,10 @@
 #include <algorithm>
 
 #include "logging/entry_rules.h"
+#include "logging/spoken_entry.h"
 #include "model/session.h"
 #include "shell/log_window_logic.h"
+#include "ui/accessibility.h"
 #include "ui/guarded.h"
 #include "ui/qso_grid_header.h"
 #include "ui/qso_grid_scroll_bar.h"
@@ -292,12 +294,17 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   QLineEdit* line = spare_;
   spare_ = nullptr;
   if (!line || line->parentWidget() != parent) {
-    line = new QLineEdit(parent);
+    line = new CellEditor(grid_, parent);
     line->setFrame(false);
   }
   editor_ = line;
   int col = index.column();
   int row = QsoTableModel::tableRow(index);
+  if (auto* cell = qobject_cast<CellEditor*>(line)) {
+    const int langue = s_.station.langue;
+    cell->setCell(index, toQt(spoken_column(langue, col)),
+                  toQt(spoken_row(langue, s_.Grille.cell(QsoTable::QsoNr, row))));
+  }
   line->setInputMask(qt_mask(GrilleGetEditMask(col, row)));
   line->setText(QString());  // no text, cursor, selection or undo steps of its last cell
   QPointer<QsoGrid> grid = grid_;

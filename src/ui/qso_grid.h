@@ -28,6 +28,8 @@ class QsoGrid : public QTableView {
   void stepBack();
   // A key that one of the window's commands uses.
   bool isWindowKey(const QKeyEvent* event) const;
+  // An entry rule is running: the cursor moves to the core's cell once it has run.
+  bool inRule() const { return in_rule_; }
 
  Q_SIGNALS:
   void coreChanged();  // an entry rule ran: the window refreshes its texts

@@ -1,6 +1,7 @@
 #include "ui/start_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +28,7 @@
 #include "shell/start_window_logic.h"
 #include "shell/work_file_commands.h"
 #include "config/language.h"
+#include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -73,6 +75,7 @@ void StartWindow::guarded(F&& action) {
 
 StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
     : QWidget(parent), s_(session), view_(view) {
+  use_program_accessibility();
   setObjectName("Form2");
   new GeometryTracker(this, s_.geometry.form2);
   add_help_key(this, s_, "station");
@@ -123,9 +126,16 @@ void StartWindow::buildLayout() {
   top->addWidget(titre);
   top->addStretch(1);
   std::vector<ClickableLabel*> flags;
-  for (const char* code : {"F", "G", "DL", "PA", "HA"}) {
+  // Each flag is named by its language in that language, as language choosers do.
+  const struct {
+    const char* code;
+    const char* language;
+  } languages[] = {{"F", "Fran\u00e7ais"}, {"G", "English"}, {"DL", "Deutsch"},
+                   {"PA", "Nederlands"},    {"HA", "Magyar"}};
+  for (const auto& [code, language] : languages) {
     auto* flag = new ClickableLabel(this);
     flags.push_back(flag);
+    flag->setAccessibleName(QString::fromUtf8(language));
     flag->setObjectName(QString("Image_%1").arg(code));
     flag->setPixmap(QPixmap(QString(":/flags/%1.png").arg(code)));
     flag->setToolTip(code);
@@ -245,12 +255,17 @@ void StartWindow::buildLayout() {
   save_ = new QComboBox(this);
   save_->setObjectName("ComboBox_save");
   save_->setEditable(true);
-  auto* backup_caption = new QWidget(this);
-  auto* backup_row = new QHBoxLayout(backup_caption);
+  // The two captions of the backup box sit beside it in the same box, so that both name it.
+  auto* backup_row = new QHBoxLayout;
   backup_row->setContentsMargins(0, 0, 0, 0);
-  backup_row->addWidget(caption(this, "Label3", "Sauvegarde"));
-  backup_row->addWidget(caption(this, "Label5", "s\u00e9curit\u00e9 sur"));
-  file_form->addRow(backup_caption, save_);
+  for (QLabel* part : {caption(this, "Label3", "Sauvegarde"),
+                       caption(this, "Label5", "s\u00e9curit\u00e9 sur")}) {
+    backup_row->addWidget(part);
+    part->setBuddy(save_);
+  }
+  const int backup = file_form->rowCount();
+  file_form->setLayout(backup, QFormLayout::LabelRole, backup_row);
+  file_form->setWidget(backup, QFormLayout::FieldRole, save_);
   lower->addWidget(file_box, 1);
 
   auto* mail_box = new QGroupBox(this);
@@ -266,6 +281,8 @@ void StartWindow::buildLayout() {
   mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port"));
   lower->addWidget(mail_box, 1);
   root->addLayout(lower);
+  for (QFormLayout* form : {left, right, file_form, mail_form}) link_form_captions(form);
+  for (QComboBox* box : {club_, classe_, dxcc_, save_}) keep_focus_on_arrows(box);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -279,6 +296,11 @@ void StartWindow::buildLayout() {
   exit_->setToolTip("Fin du programme");
   ok_->installEventFilter(this);
   exit_->installEventFilter(this);
+  // Escape does what Annuler does.
+  auto* escape = new QAction(this);
+  escape->setShortcut(Qt::Key_Escape);
+  addAction(escape);
+  connect(escape, &QAction::triggered, exit_, &QPushButton::click);
   buttons->addWidget(ok_);
   buttons->addWidget(exit_);
   root->addLayout(buttons);
@@ -322,7 +344,8 @@ void StartWindow::wireHandlers() {
   connect(club_, &QComboBox::activated, this, [this](int index) {
     Focus next = Focus::Stay;
     guarded([&] { next = ClubClick(s_, index); });
-    if (next == Focus::Next && club_->hasFocus()) focusNextChild();
+    if (next == Focus::Next && club_->hasFocus() && !browsing_with_arrows(club_))
+      focusNextChild();
   });
   connect(club_, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (!refreshing_) guarded([&] { ClubChange(s_, fromQt(text)); });
@@ -330,7 +353,8 @@ void StartWindow::wireHandlers() {
   connect(classe_, &QComboBox::activated, this, [this](int index) {
     Focus next = Focus::Stay;
     guarded([&] { next = ClasseClick(s_, index); });
-    if (next == Focus::Next && classe_->hasFocus()) focusNextChild();
+    if (next == Focus::Next && classe_->hasFocus() && !browsing_with_arrows(classe_))
+      focusNextChild();
   });
   // The selection reaches the core as it changes (arrow keys, a pick, typing), so that the
   // refresh after it shows the new entry instead of the one stored before.

@@ -48,6 +48,23 @@ bool managed(xcb_connection_t* c, xcb_window_t root, xcb_atom_t check) {
   return named != XCB_NONE && window_property(c, named, check) == named;
 }
 
+// The line a server started with the write end of the pipe as its descriptor 3 writes there
+// once it takes clients; empty when it ended or wrote nothing within the test's patience.
+std::string ready_line(int ready[2]) {
+  ::close(ready[1]);
+  std::string line;
+  const auto deadline = Clock::now() + kPatience;
+  for (;;) {
+    pollfd p{ready[0], POLLIN, 0};
+    if (::poll(&p, 1, remaining_ms(deadline)) <= 0) break;
+    char c;
+    if (::read(ready[0], &c, 1) != 1 || c == '\n') break;  // an end: the server has ended
+    line += c;
+  }
+  ::close(ready[0]);
+  return line;
+}
+
 }  // namespace
 
 // Xvfb takes the first display number no other server holds, and writes it on descriptor 3
@@ -65,17 +82,7 @@ OwnDisplay::OwnDisplay(const std::string& screen) {
   } catch (const std::exception& e) {
     error_ = e.what();
   }
-  ::close(ready[1]);
-  std::string number;
-  const auto deadline = Clock::now() + kPatience;
-  for (;;) {
-    pollfd p{ready[0], POLLIN, 0};
-    if (::poll(&p, 1, remaining_ms(deadline)) <= 0) break;
-    char c;
-    if (::read(ready[0], &c, 1) != 1 || c == '\n') break;  // an end: Xvfb has ended
-    number += c;
-  }
-  ::close(ready[0]);
+  const std::string number = ready_line(ready);
   if (!error_.empty()) return;
   if (number.empty())
     error_ = "Xvfb gave no display within the bound: " + read_file(log);
@@ -124,4 +131,23 @@ bool WindowManager::waitUntilManaged(const std::string& display, const std::stri
     while (xcb_generic_event_t* e = xcb_poll_for_event(c.get())) std::free(e);
   }
   return true;
+}
+
+PrivateSessionBus::PrivateSessionBus() {
+  int ready[2];
+  if (::pipe2(ready, O_CLOEXEC) != 0) {
+    error_ = "no pipe";
+    return;
+  }
+  const std::string log = logs_.file("dbus.log");
+  try {
+    daemon_.start({"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile",
+                   "--address=unix:dir=" + logs_.path(), "--print-address=3"},
+                  log, {}, ready[1]);
+  } catch (const std::exception& e) {
+    error_ = e.what();
+  }
+  address_ = ready_line(ready);
+  if (error_.empty() && address_.empty())
+    error_ = "dbus-daemon gave no address within the bound: " + read_file(log);
 }

@@ -39,3 +39,21 @@ class WindowManager {
   std::string error_;
   ServiceProcess openbox_;
 };
+
+// A D-Bus session bus of the test's own (dbus-daemon): the constructor returns once it takes
+// clients, or when that did not come within the test's patience; error() then says why. The
+// services it starts on demand (the accessibility bus) see only this bus. It ends with the
+// object.
+class PrivateSessionBus {
+ public:
+  PrivateSessionBus();
+  // For DBUS_SESSION_BUS_ADDRESS.
+  const std::string& address() const { return address_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  TempDir logs_;
+  std::string address_;
+  std::string error_;
+  ServiceProcess daemon_;
+};

@@ -1,6 +1,8 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -103,4 +105,22 @@ void typeAsOperator(const QString& keys) {
     else
       QTest::keyClick(target, c.toLatin1());
   }
+}
+
+void expect_child_test_passes(const QProcessEnvironment& env, const char* filter) {
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString("--gtest_filter=") + filter, "--gtest_also_run_disabled_tests"});
+  // Within the test's own time limit, so that a child that hangs still shows its output.
+  const bool ended = child.waitForFinished(100000);
+  if (!ended) {
+    child.kill();
+    child.waitForFinished();
+  }
+  const std::string out = QString::fromUtf8(child.readAll()).toStdString();
+  ASSERT_TRUE(ended) << "the child did not end: " << out;
+  EXPECT_EQ(child.exitCode(), 0) << out;
+  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
 }

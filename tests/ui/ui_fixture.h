@@ -14,6 +14,8 @@
 #include "support/temp_dir.h"
 #include "ui/program.h"
 
+class QProcessEnvironment;
+
 // Answers the message boxes the windows open, in order, and records their texts.
 class BoxAnswerer : public QObject {
  public:
@@ -57,6 +59,11 @@ class MemoryPasswordStore : public PasswordStore {
   }
   void forget(const std::string& account) override { kept.erase(account); }
 };
+
+// Runs the tests of this program that the filter names (disabled ones included, as the
+// tests a parent test runs are) in a child process with that environment, within the test's
+// own time limit; fails with the child's output unless exactly one test ran and passed.
+void expect_child_test_passes(const QProcessEnvironment& env, const char* filter);
 
 // Types into whatever has the focus, one key at a time, as an operator ('\r' is Enter).
 void typeAsOperator(const QString& keys);

@@ -115,21 +115,7 @@ TEST_F(WindowsOnScreenChild, DISABLED_EveryWindowIsWholeOnThisScreen) {
 
 // Runs the windows' check in a child process with that environment; its output when it fails.
 void expect_child_passes(const QProcessEnvironment& env) {
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=WindowsOnScreenChild.*", "--gtest_also_run_disabled_tests"});
-  // Within the test's own time limit, so that a child that hangs still shows its output.
-  const bool ended = child.waitForFinished(100000);
-  if (!ended) {
-    child.kill();
-    child.waitForFinished();
-  }
-  const std::string out = QString::fromUtf8(child.readAll()).toStdString();
-  ASSERT_TRUE(ended) << "the child did not end: " << out;
-  EXPECT_EQ(child.exitCode(), 0) << out;
-  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+  expect_child_test_passes(env, "WindowsOnScreenChild.*");
 }
 
 struct ScreenCase {

@@ -1,0 +1,201 @@
+#include "ui/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+
+#include "ui/clickable_label.h"
+
+namespace {
+
+// A picture that acts as a button.
+class ClickableLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ClickableLabelAccessible(ClickableLabel* label)
+      : QAccessibleWidget(label, QAccessible::Button) {
+    addControllingSignal("clicked()");
+  }
+  // Named as set, else by its caption, else by its tool tip (then its description).
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (!s.isEmpty()) return s;
+    if (t == QAccessible::Name) s = caption();
+    if (t == QAccessible::Name && s.isEmpty()) return widget()->toolTip();
+    if (t == QAccessible::Description && !caption().isEmpty()) return widget()->toolTip();
+    return s;
+  }
+  QString caption() const {
+    if (QWidget* parent = widget()->parentWidget())
+      for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == widget()) return l->text().remove('&');
+    return {};
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction())
+      Q_EMIT static_cast<ClickableLabel*>(widget())->clicked();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+};
+
+// The cell editor: a text field whose parent is its table cell.
+class CellEditorAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit CellEditorAccessible(CellEditor* editor)
+      : QAccessibleWidget(editor, QAccessible::EditableText) {}
+  CellEditor* editor() const { return static_cast<CellEditor*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QAccessibleInterface* parent() const override {
+    const QModelIndex cell = editor()->cell();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(editor()->view());
+    if (cell.isValid() && table && table->tableInterface())
+      if (QAccessibleInterface* c = table->tableInterface()->cellAt(cell.row(), cell.column()))
+        return c;
+    return QAccessibleWidget::parent();
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return editor()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = !editor()->isReadOnly();
+    s.selectableText = true;
+    return s;
+  }
+
+  // The text, its cursor and its selection, as the line edit holds them.
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !editor()->hasSelectedText()) return;
+    *start = editor()->selectionStart();
+    *end = *start + static_cast<int>(editor()->selectedText().size());
+  }
+  int selectionCount() const override { return editor()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { editor()->deselect(); }
+  void setSelection(int, int start, int end) override {
+    editor()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return editor()->cursorPosition(); }
+  void setCursorPosition(int position) override { editor()->setCursorPosition(position); }
+  QString text(int start, int end) const override {
+    return editor()->text().mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(editor()->text().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+};
+
+QAccessibleInterface* program_interfaces(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("ClickableLabel"))
+    return new ClickableLabelAccessible(static_cast<ClickableLabel*>(object));
+  if (class_name == QLatin1String("CellEditor"))
+    return new CellEditorAccessible(static_cast<CellEditor*>(object));
+  return nullptr;
+}
+
+constexpr const char* kBrowsing = "kovaArrowBrowsing";
+
+// Lets the box handle an arrow key as it does (the next entry, "activated" included) while
+// browsing_with_arrows() tells the window's handlers that the key was an arrow.
+class ArrowBrowsing : public QObject {
+ public:
+  explicit ArrowBrowsing(QComboBox* box) : QObject(box), box_(box) {
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || event->type() != QEvent::KeyPress || busy_) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp &&
+        key != Qt::Key_PageDown && key != Qt::Key_Home && key != Qt::Key_End)
+      return false;
+    const QScopedValueRollback busy(busy_, true);
+    box_->setProperty(kBrowsing, true);
+    QApplication::sendEvent(box_, event);
+    box_->setProperty(kBrowsing, false);
+    return true;
+  }
+
+ private:
+  QComboBox* box_;
+  bool busy_ = false;
+};
+
+}  // namespace
+
+void use_program_accessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(program_interfaces);
+    return true;
+  }();
+  (void)installed;
+}
+
+void link_form_captions(QFormLayout* form) {
+  for (int row = 0; row < form->rowCount(); ++row) {
+    QLayoutItem* caption = form->itemAt(row, QFormLayout::LabelRole);
+    QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+    auto* label = caption ? qobject_cast<QLabel*>(caption->widget()) : nullptr;
+    if (!label || !field) continue;
+    QWidget* named = field->widget();
+    if (QLayout* row_layout = field->layout()) {  // a caption of one control among pictures
+      for (int i = 0; i < row_layout->count(); ++i) {
+        QWidget* w = row_layout->itemAt(i)->widget();
+        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (named) {
+          named = nullptr;  // several controls: the window names them
+          break;
+        }
+        named = w;
+      }
+    }
+    if (named) label->setBuddy(named);
+  }
+}
+
+void name_after_tool_tip(QAbstractButton* button) {
+  const QString tip = button->toolTip();
+  if (!tip.isEmpty() && button->accessibleName() != tip) button->setAccessibleName(tip);
+}
+
+void say(QWidget* control, const QString& sentence) {
+  if (!control || sentence.isEmpty()) return;
+  if (control->accessibleDescription() == sentence) control->setAccessibleDescription({});
+  control->setAccessibleDescription(sentence);
+}
+
+void keep_focus_on_arrows(QComboBox* box) { new ArrowBrowsing(box); }
+
+bool browsing_with_arrows(const QComboBox* box) { return box->property(kBrowsing).toBool(); }
+
+CellEditor::CellEditor(QAbstractItemView* view, QWidget* parent)
+    : QLineEdit(parent), view_(view) {}
+
+void CellEditor::setCell(const QModelIndex& index, const QString& column, const QString& row) {
+  cell_ = index;
+  if (accessibleName() != column) setAccessibleName(column);
+  if (accessibleDescription() != row) setAccessibleDescription(row);
+}

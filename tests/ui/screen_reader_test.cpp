@@ -1,0 +1,300 @@
+// What the windows give a screen reader, read through Qt's accessibility API as the AT-SPI
+// bridge reads it: the name of every control, the cell being typed inside its table, the
+// sentences said about the contest loop, and the keys a blind operator needs.
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "model/session.h"
+#include "shell/start_window_logic.h"
+#include "ui/clickable_label.h"
+#include "ui/log_window.h"
+#include "ui/mail_window.h"
+#include "ui/qso_grid.h"
+#include "ui/radio_dialog.h"
+#include "ui/start_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+// What a screen reader calls a control: a combo box by its captions (its name is its
+// value), anything else by its name.
+QString spoken_name(QWidget* w) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+  if (!i) return {};
+  if (i->role() == QAccessible::ComboBox) {
+    QStringList captions;
+    for (const auto& [other, relation] : i->relations(QAccessible::Label))
+      if (qobject_cast<QLabel*>(other->object())) captions << other->text(QAccessible::Name);
+    return captions.join(' ').simplified();
+  }
+  return i->text(QAccessible::Name).simplified();
+}
+
+// The controls that Tab reaches in a window, with what a screen reader calls them.
+std::vector<std::pair<QWidget*, QString>> focusable_controls(QWidget* window) {
+  std::vector<std::pair<QWidget*, QString>> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window)) continue;
+    QWidget* parent = w->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent))
+      continue;  // the box's own text field: the box is named
+    if (w->focusProxy() && !w->isAncestorOf(w->focusProxy())) continue;  // stands for another
+    if (qobject_cast<QAbstractItemView*>(w->parentWidget() ? w->parentWidget()->parentWidget()
+                                                           : nullptr))
+      continue;  // a cell editor: named by its cell (see the grid's tests)
+    out.emplace_back(w, spoken_name(w));
+  }
+  return out;
+}
+
+// The titled group a control sits in: a screen reader says it as the focus enters the group,
+// so that two "Port" fields of two groups are told apart.
+QString group_of(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* g = qobject_cast<QGroupBox*>(p); g && !g->title().isEmpty()) return g->title();
+  return {};
+}
+
+// Fails on a control of the window without a name, or with the name of another of its group.
+void expect_every_control_named(QWidget* window) {
+  SCOPED_TRACE(window->objectName().toStdString());
+  const auto controls = focusable_controls(window);
+  EXPECT_GT(controls.size(), 3u);
+  std::map<QString, QString> owner;
+  for (const auto& [w, name] : controls) {
+    const QString id = w->objectName() + " (" + w->metaObject()->className() + ")";
+    EXPECT_FALSE(name.isEmpty()) << id.toStdString() << " has no name";
+    if (name.isEmpty()) continue;
+    auto [at, fresh] = owner.emplace(group_of(w) + " / " + name, id);
+    EXPECT_TRUE(fresh) << id.toStdString() << " and " << at->second.toStdString()
+                       << " are both named " << name.toStdString();
+  }
+}
+
+// Qt raises accessibility events only while a screen reader listens (the AT-SPI bus); here
+// the tests read what the events would carry: the names and descriptions of the controls.
+// screen_reader_bus_test.cpp hears the events themselves.
+class ScreenReaderTest : public ProgramFixture {
+ protected:
+  Session& s() { return program->session(); }
+  QWidget* focused() { return QApplication::focusWidget(); }
+  QAccessibleInterface* focusedInterface() {
+    return QAccessible::queryAccessibleInterface(focused());
+  }
+  std::string status_line() {
+    return " / " + s().display.Statictext1 + " / " + s().display.spoken + " / " +
+           focused()->metaObject()->className();
+  }
+  // What was last said about the focused control.
+  QString said() { return focusedInterface()->text(QAccessible::Description); }
+  void backToStart() {
+    QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
+    ASSERT_TRUE(program->startWindow().isVisible());
+  }
+  void openMailWindow() {
+    s().station.email_envoi = "f6abc@example.org";
+    s().station.smtp = s().start.Edit_smtp = "127.0.0.1";
+    s().station.port = s().start.Edit_port = "587";
+    QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->mailWindow().isActiveWindow(); },
+                                kPatienceMs));
+  }
+};
+
+// Interface language 1 (French) or 2 (English), chosen with the start window's flag.
+class ScreenReaderLanguageTest : public ScreenReaderTest,
+                                 public ::testing::WithParamInterface<int> {
+ protected:
+  void enterLogInLanguage() {
+    if (GetParam() == 2) {
+      program->start();
+      waitForUpdateReport(2);
+      QTest::mouseClick(program->startWindow().findChild<ClickableLabel*>("Image_G"),
+                        Qt::LeftButton);
+      ASSERT_EQ(s().station.langue, 2);
+    }
+    enterActiveLog();
+  }
+};
+
+TEST_P(ScreenReaderLanguageTest, EveryControlOfEveryWindowHasItsOwnName) {
+  enterLogInLanguage();
+  expect_every_control_named(&program->logWindow());
+  backToStart();
+  expect_every_control_named(&program->startWindow());
+  QTest::mouseClick(program->startWindow().findChild<QPushButton*>("BitBtn_OK"), Qt::LeftButton);
+  program->logWindow().activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program->logWindow().isActiveWindow(); },
+                              kPatienceMs));
+  openMailWindow();
+  expect_every_control_named(&program->mailWindow());
+  RadioDialog radio(s().radio.settings, &program->logWindow());
+  expect_every_control_named(&radio);
+}
+
+// The names come from the captions, tips and texts of the interface language.
+TEST_P(ScreenReaderLanguageTest, NamesFollowTheInterfaceLanguage) {
+  const struct {
+    const char* call, * save, * grid, * backup;
+  } names[] = {
+      {"Call (ex: F6xxx/P/M...)", "Enregistrer (Ctrl+S)", "Journal des QSO",
+       "Sauvegarde s\u00e9curit\u00e9 sur"},
+      {"Call (e.g. G4xxx/P/M...)", "Save (Ctrl+S)", "QSO log", "Backup copy on"},
+  };
+  const auto& c = names[GetParam() - 1];
+  enterLogInLanguage();
+  LogWindow& log = program->logWindow();
+  EXPECT_EQ(spoken_name(log.findChild<QToolButton*>("SaveBtn")), c.save);
+  EXPECT_EQ(spoken_name(log.grid()), c.grid);
+  backToStart();
+  StartWindow& start = program->startWindow();
+  EXPECT_EQ(spoken_name(start.findChild<QLineEdit*>("call")), c.call);
+  EXPECT_EQ(spoken_name(start.findChild<QComboBox*>("ComboBox_save")), c.backup);
+  EXPECT_EQ(spoken_name(start.findChild<ClickableLabel*>("Image_DL")), "Deutsch");
+}
+
+INSTANTIATE_TEST_SUITE_P(FrenchAndEnglish, ScreenReaderLanguageTest, ::testing::Values(1, 2));
+
+// The cell being typed sits in its table cell, named by its column, its row the QSO number.
+TEST_F(ScreenReaderTest, TheCellBeingTypedIsInsideItsCellNamedByItsColumn) {
+  enterActiveLog();
+  QsoGrid* grid = program->logWindow().grid();
+  const struct {
+    const char* keys;
+    const char* column;
+    int col;
+  } steps[] = {{"", "Indicatif", 3}, {"K1ABC\r", "Nom", 5}, {"JOHN\r", "Club", 6},
+               {"ABC\r", "Num\u00e9ro de club", 7}, {"7\r", "Indicatif", 3}};
+  int row = 1;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    typeAsOperator(step.keys);
+    if (step.col == 3 && *step.keys) ++row;  // the contact was logged
+    QAccessibleInterface* editor = focusedInterface();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->role(), QAccessible::EditableText);
+    EXPECT_EQ(editor->text(QAccessible::Name), step.column);
+    QAccessibleInterface* cell = editor->parent();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->role(), QAccessible::Cell);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->table()->object(), grid);
+    EXPECT_EQ(place->columnIndex(), step.col);
+    EXPECT_EQ(place->rowIndex(), grid->currentIndex().row());
+    EXPECT_EQ(s().Grille.cell(QsoTable::QsoNr, s().Grille.row()), std::to_string(row));
+    // The row, unless Enter had something to say about the cell.
+    if (!*step.keys) {
+      EXPECT_EQ(editor->text(QAccessible::Description), "QSO " + QString::number(row));
+    }
+    ASSERT_NE(editor->textInterface(), nullptr);
+    EXPECT_EQ(editor->textInterface()->text(0, editor->textInterface()->characterCount()),
+              qobject_cast<QLineEdit*>(focused())->text());
+  }
+}
+
+// Enter on a call says what was filled in and the points; a duplicate is said at once, with
+// the score after it; F10 says the score again, Ctrl+F12 the partial calls.
+TEST_F(ScreenReaderTest, TheContestLoopIsSaidAboutTheCellBeingTyped) {
+  clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
+  enterActiveLog();
+  typeAsOperator("F5XYZ\r");
+  EXPECT_EQ(said(), "F5XYZ, France, 1 point");
+  typeAsOperator("PAUL\rABC\r1\r");
+  const QString score = said();
+  EXPECT_TRUE(score.startsWith("score ")) << score.toStdString() << status_line();
+  typeAsOperator("F5XYZ\r");
+  EXPECT_TRUE(said().startsWith("F5XYZ, DOUBLON, 0 point. score ")) << said().toStdString()
+                                                                      << status_line();
+  // The duplicate's message stays in the status until the next call is typed.
+  auto* status = program->logWindow().findChild<QLabel*>("Statictext1");
+  EXPECT_NE(status->text().indexOf("DUPE"), -1);
+  QTest::keyClick(focused(), Qt::Key_F10);
+  EXPECT_TRUE(said().startsWith("score ")) << said().toStdString();
+  typeAsOperator("F5X");
+  EXPECT_EQ(status->text().indexOf("DUPE"), -1);
+  QTest::keyClick(focused(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_NE(said().indexOf("F5XYZ"), -1) << said().toStdString();
+}
+
+// The clock's label changes every second; its name, what a screen reader is told, once a
+// minute.
+TEST_F(ScreenReaderTest, TheClockIsNamedToTheMinute) {
+  clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 10};
+  enterActiveLog();
+  auto* line = program->logWindow().findChild<QLabel*>("Label2");
+  ASSERT_TRUE(waitForClockTick());
+  const QString named = line->accessibleName();
+  EXPECT_NE(named.indexOf("21:34"), -1) << named.toStdString();
+  for (int second : {11, 12, 13}) {
+    clock.time.second = second;
+    ASSERT_TRUE(waitForClockTick());
+    EXPECT_NE(line->text().indexOf(QString("21:34:%1").arg(second)), -1);
+    EXPECT_EQ(line->accessibleName(), named);  // set: the label's text raises no event
+  }
+  clock.time.minute = 35;
+  ASSERT_TRUE(waitForClockTick());
+  EXPECT_NE(line->accessibleName().indexOf("21:35"), -1);
+}
+
+TEST_F(ScreenReaderTest, TabLeavesTheMessageAndEscapeClosesTheMailWindow) {
+  enterActiveLog();
+  openMailWindow();
+  MailWindow& mail = program->mailWindow();
+  auto* memo = mail.findChild<QPlainTextEdit*>("Memo1");
+  memo->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return memo->hasFocus(); }, kPatienceMs));
+  const QString text = memo->toPlainText();
+  QTest::keyClick(memo, Qt::Key_Tab);
+  EXPECT_FALSE(memo->hasFocus());
+  EXPECT_EQ(memo->toPlainText(), text);
+  // The attachment's preview is a stop of the Tab order, named by its caption.
+  auto* preview = mail.findChild<ClickableLabel*>("Image1");
+  EXPECT_TRUE(preview->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(preview)->role(), QAccessible::Button);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  EXPECT_FALSE(mail.isVisible());
+}
+
+// Up and Down go through a box's entries and the focus stays to hear them; Enter or Tab
+// moves on.
+TEST_F(ScreenReaderTest, ArrowsInAComboBoxKeepTheFocusOnIt) {
+  program->start();
+  waitForUpdateReport(2);
+  StartWindow& start = program->startWindow();
+  for (const char* name : {"Classe", "Club", "ComboBox_DXCC"}) {
+    SCOPED_TRACE(name);
+    auto* box = start.findChild<QComboBox*>(name);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, kPatienceMs));
+    const int first = box->currentIndex();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->currentIndex(), std::max(first, 0) + (first < 0 ? 1 : 2));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_TRUE(box->hasFocus());
+  }
+  auto* classe = start.findChild<QComboBox*>("Classe");
+  EXPECT_EQ(s().start.Classe_index, classe->currentIndex());  // the core follows the box
+  // Escape is Annuler: the program asks nothing of an untouched start and ends.
+  QSignalSpy exit(&start, &StartWindow::exitRequested);
+  QTest::keyClick(classe, Qt::Key_Escape);
+  EXPECT_EQ(exit.count(), 1);
+}
+
+}  // namespace
