@@ -470,8 +470,8 @@ void LogWindow::refresh() {
   showRate();
   grille_->followCore();
   // What the last key did, said about the cell the cursor waits in once the key is done.
-  if (s_.display.spoken_count != spoken_count_ && !grille_->inRule()) {
-    spoken_count_ = s_.display.spoken_count;
+  if (s_.display.spoken_count != grille_->spokenShown() && !grille_->inRule()) {
+    grille_->setSpokenShown(s_.display.spoken_count);
     sayToOperator(s_.display.spoken);
   }
 }

@@ -107,7 +107,6 @@ class LogWindow : public QMainWindow {
   RadioKeyer* radio_ = nullptr;
   StatsWindow* stats_ = nullptr;
   bool closed_ = false;
-  unsigned spoken_count_ = 0;
   std::map<std::string, std::string> applied_texts_;
   std::vector<std::pair<QToolButton*, QAction*>> keyed_;
 };

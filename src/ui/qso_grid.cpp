@@ -280,6 +280,9 @@ void QsoGrid::editCurrent() {
   if (QWidget* editor = currentEditor(); editor && isActiveWindow()) editor->setFocus();
 }
 
+unsigned QsoGrid::spokenShown() const { return delegate_->spoken_shown_; }
+void QsoGrid::setSpokenShown(unsigned count) { delegate_->spoken_shown_ = count; }
+
 QWidget* QsoGrid::currentEditor() const {
   return state() == EditingState ? delegate_->openEditor() : nullptr;
 }
@@ -302,8 +305,13 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   int row = QsoTableModel::tableRow(index);
   if (auto* cell = qobject_cast<CellEditor*>(line)) {
     const int langue = s_.station.langue;
+    // What the last key did is told with the cell it leads to: a screen reader says the
+    // description of the control taking the focus.
+    const bool fresh = s_.display.spoken_count != spoken_shown_;
+    spoken_shown_ = s_.display.spoken_count;
     cell->setCell(index, toQt(spoken_column(langue, col)),
-                  toQt(spoken_row(langue, s_.Grille.cell(QsoTable::QsoNr, row))));
+                  toQt(fresh ? s_.display.spoken
+                             : spoken_row(langue, s_.Grille.cell(QsoTable::QsoNr, row))));
   }
   line->setInputMask(qt_mask(GrilleGetEditMask(col, row)));
   line->setText(QString());  // no text, cursor, selection or undo steps of its last cell

@@ -30,6 +30,10 @@ class QsoGrid : public QTableView {
   bool isWindowKey(const QKeyEvent* event) const;
   // An entry rule is running: the cursor moves to the core's cell once it has run.
   bool inRule() const { return in_rule_; }
+  // How many of the core's spoken sentences were told so far (LogDisplay::spoken_count):
+  // with the cell editor they lead to, or by the window when the cursor stayed.
+  unsigned spokenShown() const;
+  void setSpokenShown(unsigned count);
 
  Q_SIGNALS:
   void coreChanged();  // an entry rule ran: the window refreshes its texts
@@ -115,4 +119,6 @@ class QsoGridDelegate : public QStyledItemDelegate {
   mutable QHash<QString, QStaticText> laid_out_;
   mutable QFont laid_out_font_;
   mutable qreal line_height_ = 0;
+  mutable unsigned spoken_shown_ = 0;
+  friend class QsoGrid;
 };

@@ -27,6 +27,7 @@ def main():
             try:  # asked of the program: said with the focus
                 role, name = event.source.getRoleName(), event.source.name
                 parent = event.source.parent.getRoleName()
+                data = event.source.description  # said with the name
             except Exception:  # the object has gone meanwhile
                 pass
         line = "\t".join([event.type, role, name, parent, data]).replace("\n", " ")
