@@ -447,7 +447,7 @@ void LogWindow::refresh() {
   setWindowTitle(toQt(s_.display.caption));
   show_status_line(label2_, s_);
   // Named to the minute: the clock's seconds raise no event for a screen reader.
-  if (const QString spoken = toQt(clock_status_line(s_, false)); label2_->accessibleName() != spoken)
+  if (const QString spoken = interfaceText(s_.textes, clock_status_line(s_, false)); label2_->accessibleName() != spoken)
     label2_->setAccessibleName(spoken);
   label3_->setText(interfaceText(s_.textes, s_.display.Label3));
   QString banner = QString("color: white; font-weight: bold; background: %1;")
