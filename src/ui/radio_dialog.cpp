@@ -10,6 +10,7 @@
 
 #include "model/session.h"
 #include "radio/cw_protocol.h"
+#include "ui/accessibility.h"
 #include "ui/language_apply.h"
 #include "ui/qt_text.h"
 #include "ui/text_look.h"
@@ -105,6 +106,8 @@ RadioDialog::RadioDialog(const RadioSettings& current, const LanguageTexts& text
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
   apply_program_texts(this, texts_, "Form_radio");
+  // Each caption names its field for a screen reader.
+  for (QFormLayout* form : {rf, cf, mf}) link_form_captions(form);
 }
 
 RadioSettings RadioDialog::settings() const {

@@ -162,12 +162,17 @@ void StartWindow::buildLayout() {
   auto add_line = [&](const char* label_name, const QString& label, QWidget* field,
                       const char* label2_name = nullptr, const QString& label2 = {},
                       QWidget* field2 = nullptr) {
-    grid->addWidget(caption(this, label_name, label), line, 0);
+    // Each caption names its field for a screen reader.
+    QLabel* first = caption(this, label_name, label);
+    first->setBuddy(field);
+    grid->addWidget(first, line, 0);
     if (!field2) {
       grid->addWidget(field, line, 1, 1, 3);
     } else {
       grid->addWidget(field, line, 1);
-      grid->addWidget(caption(this, label2_name, label2), line, 2);
+      QLabel* second = caption(this, label2_name, label2);
+      second->setBuddy(field2);
+      grid->addWidget(second, line, 2);
       grid->addWidget(field2, line, 3);
     }
     ++line;
@@ -281,7 +286,7 @@ void StartWindow::buildLayout() {
   mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port"));
   lower->addWidget(mail_box, 1);
   root->addLayout(lower);
-  for (QFormLayout* form : {left, right, file_form, mail_form}) link_form_captions(form);
+  for (QFormLayout* form : {file_form, mail_form}) link_form_captions(form);
   for (QComboBox* box : {club_, classe_, dxcc_, save_}) keep_focus_on_arrows(box);
 
   auto* buttons = new QHBoxLayout;

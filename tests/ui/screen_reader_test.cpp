@@ -142,7 +142,7 @@ TEST_P(ScreenReaderLanguageTest, EveryControlOfEveryWindowHasItsOwnName) {
                               kPatienceMs));
   openMailWindow();
   expect_every_control_named(&program->mailWindow());
-  RadioDialog radio(s().radio.settings, &program->logWindow());
+  RadioDialog radio(s().radio.settings, s().textes, &program->logWindow());
   expect_every_control_named(&radio);
 }
 
