@@ -191,6 +191,7 @@ enum class Txt : std::size_t {
   StatsPictureFailed,
   StatsContactsPer10,
   StatsSaveLogFirst,
+  StatsHoursTable,  // the hours table's name for a screen reader
   // A downloaded list refused.
   MsgUpdateEmptyList,
   // The log import: why a file is refused, what was left out, its command and dialogs.
@@ -499,6 +500,7 @@ inline constexpr std::array<ProgramText, kTxtCount> kProgramTexts{{
     {Txt::StatsContactsPer10, kMessagesSection, "Stat_qso_par_10", "QSO par 10 min"},
     {Txt::StatsSaveLogFirst, kMessagesSection, "Stat_enregistrer_journal",
      "Enregistrez d'abord le journal : l'image se place \xE0 c\xF4t\xE9 du fichier de travail."},
+    {Txt::StatsHoursTable, kMessagesSection, "Stat_table_heures", "QSO par heure UTC"},
     {Txt::MsgUpdateEmptyList, kMessagesSection, "Msg_maj_liste_vide", "liste vide"},
 
     {Txt::ImportNotALog, kMessagesSection, "Imp_pas_un_journal",

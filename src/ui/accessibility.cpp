@@ -50,24 +50,17 @@ class ClickableLabelAccessible : public QAccessibleWidget {
   }
 };
 
-// The cell editor: a text field whose parent is its table cell.
-class CellEditorAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A line edit with its text, cursor and selection, as the line edits of the program's own
+// interfaces below are.
+class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit CellEditorAccessible(CellEditor* editor)
+  explicit LineEditAccessible(QLineEdit* editor)
       : QAccessibleWidget(editor, QAccessible::EditableText) {}
-  CellEditor* editor() const { return static_cast<CellEditor*>(widget()); }
+  QLineEdit* editor() const { return static_cast<QLineEdit*>(widget()); }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
-  }
-  QAccessibleInterface* parent() const override {
-    const QModelIndex cell = editor()->cell();
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(editor()->view());
-    if (cell.isValid() && table && table->tableInterface())
-      if (QAccessibleInterface* c = table->tableInterface()->cellAt(cell.row(), cell.column()))
-        return c;
-    return QAccessibleWidget::parent();
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return editor()->text();
@@ -109,11 +102,44 @@ class CellEditorAccessible : public QAccessibleWidget, public QAccessibleTextInt
   }
 };
 
+// The cell editor: a text field whose parent is its table cell.
+class CellEditorAccessible : public LineEditAccessible {
+ public:
+  explicit CellEditorAccessible(CellEditor* editor) : LineEditAccessible(editor) {}
+  QAccessibleInterface* parent() const override {
+    auto* cell_editor = static_cast<CellEditor*>(widget());
+    const QModelIndex cell = cell_editor->cell();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(cell_editor->view());
+    if (cell.isValid() && table && table->tableInterface())
+      if (QAccessibleInterface* c = table->tableInterface()->cellAt(cell.row(), cell.column()))
+        return c;
+    return QAccessibleWidget::parent();
+  }
+};
+
+// The text field of an editable combo box holds the focus while the operator types into the
+// box: it is named as the box is captioned, so that a screen reader says "Club", not "text".
+class ComboTextAccessible : public LineEditAccessible {
+ public:
+  using LineEditAccessible::LineEditAccessible;
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      if (QAccessibleInterface* box =
+              QAccessible::queryAccessibleInterface(widget()->parentWidget()))
+        for (const auto& [caption, relation] : box->relations(QAccessible::Label))
+          if (const QString name = caption->text(QAccessible::Name); !name.isEmpty())
+            return name;
+    return LineEditAccessible::text(t);
+  }
+};
+
 QAccessibleInterface* program_interfaces(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("ClickableLabel"))
     return new ClickableLabelAccessible(static_cast<ClickableLabel*>(object));
   if (class_name == QLatin1String("CellEditor"))
     return new CellEditorAccessible(static_cast<CellEditor*>(object));
+  if (class_name == QLatin1String("QLineEdit") && qobject_cast<QComboBox*>(object->parent()))
+    return new ComboTextAccessible(static_cast<QLineEdit*>(object));
   return nullptr;
 }
 

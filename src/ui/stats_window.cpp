@@ -71,6 +71,7 @@ StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s
   chart_->setObjectName("Stats_chart");
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setFocusPolicy(Qt::NoFocus);
+  chart_->viewport()->setFocusPolicy(Qt::NoFocus);  // a picture: nothing to type or pick
   chart_->setMinimumHeight(280);
   column->addWidget(chart_, 3);
 
@@ -87,6 +88,7 @@ StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s
   saved_ = new QLabel(this);
   saved_->setObjectName("Stats_saved");
   saved_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  saved_->setFocusPolicy(Qt::NoFocus);  // copied with the mouse, not a stop of the keyboard
   save_ = new QPushButton(this);
   save_->setObjectName("Stats_save");
   save_->setAutoDefault(false);
@@ -116,6 +118,9 @@ void StatsWindow::showFigures() {
   setWindowTitle(t(Txt::StatsTitle) + " - " + toQt(s_.station.indicatif));
   save_->setText(t(Txt::StatsSavePicture));
   close_->setText(t(Txt::StatsClose));
+  // What a screen reader calls the table and the plot.
+  table_->setAccessibleName(t(Txt::StatsHoursTable));
+  chart_->setAccessibleName(t(Txt::StatsContactsPer10));
   saved_->clear();
 
   sum_score(s_);  // the totals from the cells as they stand, as the report reads them

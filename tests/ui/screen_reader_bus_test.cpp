@@ -6,14 +6,21 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <string>
 
 #include "own_display.h"
 #include "support/service_process.h"
 #include "support/temp_dir.h"
 #include "ui/log_window.h"
+#include "ui/mail_window.h"
+#include "ui/qso_grid.h"
+#include "ui/radio_dialog.h"
+#include "ui/start_window.h"
+#include "ui/stats_window.h"
+#include "model/session.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -31,6 +38,30 @@ bool heard_line(const QString& heard, const QString& type, const QString& part) 
 }
 
 const char* const kFocus = "object:state-changed:focused";
+
+// What the walk over the bus (atspi_walk.py) says of the program's windows on screen. The
+// event loop runs meanwhile: the walk's questions are answered.
+QString walked_controls() {
+  QProcess walk;
+  walk.setProcessChannelMode(QProcess::MergedChannels);
+  walk.start("/usr/bin/python3", {KOVA_SOURCE_DIR "/tests/ui/atspi_walk.py",
+                                  QString::number(QCoreApplication::applicationPid())});
+  const bool ended = QTest::qWaitFor([&] { return walk.state() == QProcess::NotRunning; },
+                                     kPatienceMs);
+  if (!ended) walk.kill();
+  walk.waitForFinished();
+  return QString::fromUtf8(walk.readAll());
+}
+
+// Fails on a control a screen reader reaches by keyboard and has no name for.
+void expect_every_control_named_on_the_bus(const char* window, int at_least) {
+  SCOPED_TRACE(window);
+  const QString walked = walked_controls();
+  EXPECT_FALSE(walked.contains("unnamed")) << walked.toStdString();
+  const QRegularExpressionMatch count = QRegularExpression("walked (\\d+)").match(walked);
+  ASSERT_TRUE(count.hasMatch()) << walked.toStdString();
+  EXPECT_GE(count.captured(1).toInt(), at_least) << walked.toStdString();
+}
 
 // Run by the test below, in a program that the listener hears: three contacts typed, the
 // third a duplicate.
@@ -52,13 +83,22 @@ TEST_F(ScreenReaderBusChild, DISABLED_ThreeContactsTyped) {
       {"G4ABC\rJOHN\rABC\r4\r", kFocus, "Indicatif\ttable cell\tscore "},
       {"F5XYZ\r", kFocus, "Indicatif\ttable cell\tF5XYZ, DOUBLON, 0 point. score "},
   };
-  // On a real display the focus passes through the grid while the cell editor moves: each
-  // key waits for the editor, as an operator waits to hear the cell.
-  auto type_into_cells = [](const QString& keys) {
+  // On a real display the focus passes through the grid while the cell editor moves on after
+  // Enter: each key waits for the editor to be open and focused on another cell than the one
+  // that took the Enter, as an operator waits to hear the next cell.
+  auto* grid = program->logWindow().findChild<QsoGrid*>();
+  ASSERT_NE(grid, nullptr);
+  QModelIndex entered;
+  auto type_into_cells = [&](const QString& keys) {
     for (QChar c : keys) {
       ASSERT_TRUE(QTest::qWaitFor(
-          [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; },
+          [&] {
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return line && line->isVisible() && grid->isAncestorOf(line) &&
+                   grid->currentIndex() != entered;
+          },
           kPatienceMs));
+      if (c == '\r') entered = grid->currentIndex();
       typeAsOperator(QString(c));
     }
   };
@@ -74,10 +114,40 @@ TEST_F(ScreenReaderBusChild, DISABLED_ThreeContactsTyped) {
   }
 }
 
-// Out of the default suite until it passes reliably: on the real display the keys of the
-// third step still reach the grid while the cell editor moves, and the contact stalls in its
-// club number. Run it with --gtest_also_run_disabled_tests.
-TEST(ScreenReaderBusTest, DISABLED_ADuplicateIsSpokenFromTheEventsAlone) {
+// Run by the test below: every window, walked as a screen reader walks it.
+TEST_F(ScreenReaderBusChild, DISABLED_EveryWindowWalked) {
+  enterActiveLog();
+  expect_every_control_named_on_the_bus("log window", 15);
+  LogWindow& log = program->logWindow();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return log.statsWindow() && log.statsWindow()->isActiveWindow(); }, kPatienceMs));
+  expect_every_control_named_on_the_bus("statistics window", 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.isActiveWindow(); }, kPatienceMs));
+  Session& s = program->session();
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = "587";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program->mailWindow().isActiveWindow(); },
+                              kPatienceMs));
+  expect_every_control_named_on_the_bus("mail window", 9);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.isActiveWindow(); }, kPatienceMs));
+  RadioDialog radio(s.radio.settings, s.textes, &log);
+  radio.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return radio.isActiveWindow(); }, kPatienceMs));
+  expect_every_control_named_on_the_bus("radio dialog", 18);
+  radio.reject();
+  QTest::mouseClick(log.findChild<QToolButton*>("Retour"), Qt::LeftButton);
+  StartWindow& start = program->startWindow();
+  start.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, kPatienceMs));
+  expect_every_control_named_on_the_bus("start window", 28);
+}
+
+TEST(ScreenReaderBusTest, EveryControlIsNamedAndTheContestIsSpoken) {
   if (!QFile::exists("/usr/libexec/at-spi-bus-launcher") ||
       QProcess::execute("/usr/bin/python3", {"-c", "import pyatspi"}) != 0)
     GTEST_SKIP() << "needs at-spi2-core and python3-pyatspi (scripts/install-deps.sh)";

@@ -122,5 +122,8 @@ void expect_child_test_passes(const QProcessEnvironment& env, const char* filter
   const std::string out = QString::fromUtf8(child.readAll()).toStdString();
   ASSERT_TRUE(ended) << "the child did not end: " << out;
   EXPECT_EQ(child.exitCode(), 0) << out;
-  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+  // Every test the filter names ran and passed.
+  EXPECT_NE(out.find("[  PASSED  ] "), std::string::npos) << out;
+  EXPECT_EQ(out.find("[  PASSED  ] 0 tests"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[  FAILED  ]"), std::string::npos) << out;
 }
