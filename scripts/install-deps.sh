@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever Debian packages the build and the tests still lack.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libcurl4-openssl-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-multimedia-dev libcurl4-openssl-dev
   libsimpleini-dev libicu-dev qt6-translations-l10n hamradio-files googletest libgtest-dev
   libbenchmark-dev python3 python3-aiosmtpd xdg-utils xvfb xauth openbox libxcb1-dev imagemagick
   qtkeychain-qt6-dev openssl desktop-file-utils appstream dpkg-dev tidy libhamlib-utils cwdaemon

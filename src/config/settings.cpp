@@ -77,6 +77,10 @@ void Lit_config(Session& s, LogView& view) {
   read_mail_server(ini, s);
   read_radio_settings(ini, s.radio.settings);
   s.files.Dernier_fichier = ini_file::text(ini, "Fichier", "Dernier", "");
+  // The sounds: -1 while a screen reader runs, 0 off, 1 on; anything else the default.
+  const int sounds = ini_file::integer(ini, "Sons", "Choix", -1);
+  s.sounds = sounds >= -1 && sounds <= 1 ? static_cast<SoundChoice>(sounds)
+                                         : SoundChoice::WithScreenReader;
 
   s.station.langue = ini_file::integer(ini, "Langage", "Lg", kDefaultLanguage);
   if (!Charge_langue(s, view)) return;
@@ -137,6 +141,7 @@ void Ecrit_config(Session& s) {
   write_radio_settings(ini, s.radio.settings);
   if (!s.files.Nom_fichier.empty()) s.files.Dernier_fichier = s.files.Chemin_fichier;
   put("Fichier", "Dernier", s.files.Dernier_fichier);
+  put("Sons", "Choix", std::to_string(static_cast<int>(s.sounds)));
 
   try {
     text_file::write_or_throw(path, ini_file::compose(ini));

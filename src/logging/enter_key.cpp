@@ -7,6 +7,7 @@
 #include "logging/history_fill.h"
 #include "logging/marks.h"
 #include "logging/score.h"
+#include "logging/entry_sound.h"
 #include "logging/spoken_entry.h"
 #include "model/log_model.h"
 #include "model/session.h"
@@ -148,6 +149,8 @@ void enter_key(Session& s, LogView& view) {
       if (g.cell(c, r).empty()) filled.push_back(c);
     if (Controle_doublon(s, g.cell(C::Call, r), g.cell(C::Day, r)))
       Calcule_points(s, g.cell(C::Call, r));
+    else
+      ring(s, EntrySound::Dupe);
     flag_call(s, r);
     const bool from_history = Remplit_historique(s, r);
     std::erase_if(filled, [&](int c) { return g.cell(c, r).empty(); });
@@ -161,8 +164,10 @@ void enter_key(Session& s, LogView& view) {
   if (g.col() == C::Club) {
     validite_club(s, g.cell(C::Club, r), r);
     const std::string& club = g.cell(C::Club, r);
-    if (!club.empty() && club.back() == '*')
+    if (!club.empty() && club.back() == '*') {
       announce(s, spoken_unknown_club(s.station.langue, club));
+      ring(s, EntrySound::UnknownClub);
+    }
   }
   if (g.cell(C::Rst, r).empty()) g.setCell(C::Rst, r, "599");
   int field = missing_field(g, r);

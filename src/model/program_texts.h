@@ -25,6 +25,7 @@ enum class Txt : std::size_t {
   LogRadioMenu,
   LogRadioSettings,
   LogFontSmaller,
+  LogSounds,
   // Mail window.
   MailFrom,
   MailTo,
@@ -240,6 +241,7 @@ inline constexpr std::array<ProgramText, kTxtCount> kProgramTexts{{
     {Txt::LogRadioMenu, "Form1", "MenuRadio.Caption", "&Radio"},
     {Txt::LogRadioSettings, "Form1", "RadioCW.Caption", "Radio et CW..."},
     {Txt::LogFontSmaller, "Form1", "FontSmaller.Caption", "Caract\xE8res de la grille plus petits"},
+    {Txt::LogSounds, "Form1", "Sons.Caption", "Sons pour un doublon et un club inconnu"},
 
     {Txt::MailFrom, "Form_mail", "Label_de.Caption", "De"},
     {Txt::MailTo, "Form_mail", "Label_a.Caption", "A"},

@@ -77,6 +77,12 @@ struct LogFields {
 // entry's day (shown in the dupe colour), or one of the master list only.
 enum class PartialSource { Log, WorkedToday, Master };
 
+// A sound that tells of a key's outcome without speech (logging/entry_sound.h).
+enum class EntrySound { None, Dupe, UnknownClub };
+// Whether the sounds play: off, on, or while a screen reader runs (the settings file's
+// [Sons] Choix: 0, 1, -1).
+enum class SoundChoice { WithScreenReader = -1, Off = 0, On = 1 };
+
 // What the log window shows besides the grid.
 struct LogDisplay {
   std::string caption;
@@ -98,6 +104,9 @@ struct LogDisplay {
   unsigned spoken_count = 0;
   // Statictext1 tells of a duplicate just logged: it stays until the next call is typed.
   bool Statictext1_dupe = false;
+  // The sound of the last key that gave one, and how many were given so far.
+  EntrySound sound = EntrySound::None;
+  unsigned sound_count = 0;
 };
 
 // The texts of the start window's controls that the rest of the program reads or sets.
@@ -208,6 +217,7 @@ struct Session {
   LogFields log;
   LogDisplay display;
   RadioState radio;
+  SoundChoice sounds = SoundChoice::WithScreenReader;
   // What the passes over the log carry from one run to the next; the work file is
   // written from a const session, hence mutable.
   mutable LogProgress progress;

@@ -1,5 +1,6 @@
 #include "ui/log_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include "logging/entry_rules.h"
 #include "logging/row_editing.h"
 #include "logging/score.h"
+#include "logging/entry_sound.h"
 #include "logging/spoken_entry.h"
 #include "model/file_locations.h"
 #include "model/file_messages.h"
@@ -36,6 +38,7 @@
 #include "shell/work_file_commands.h"
 #include "stats/live_rate.h"
 #include "ui/accessibility.h"
+#include "ui/entry_sounds.h"
 #include "ui/clubs_panel.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
@@ -74,6 +77,8 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
     : QMainWindow(parent), s_(session), view_(view) {
   use_program_accessibility();
   setObjectName("Form_main");
+  sounds_ = new EntrySounds(this);
+  sounds_played_ = s_.display.sound_count;
   new GeometryTracker(this, s_.geometry.form_main);
   resize(1021, 739);
   auto* central = new QWidget(this);
@@ -317,6 +322,12 @@ void LogWindow::buildMenus() {
   say_matches->setShortcut(Qt::CTRL | Qt::Key_F12);
   connect(say_matches, &QAction::triggered, this,
           [this] { sayToOperator(spoken_matches(s_)); });
+  // Sounds for a duplicate and an unknown club: on by default while a screen reader runs.
+  sounds_action_ = item(qso, "Sons", "");
+  sounds_action_->setCheckable(true);
+  sounds_action_->setChecked(sounds_on(s_.sounds, QAccessible::isActive()));
+  connect(sounds_action_, &QAction::toggled, this,
+          [this](bool on) { s_.sounds = on ? SoundChoice::On : SoundChoice::Off; });
 
   QMenu* exp = menuBar()->addMenu("");
   exp->setObjectName("Export1");
@@ -470,6 +481,10 @@ void LogWindow::refresh() {
   showRate();
   grille_->followCore();
   // What the last key did, said about the cell the cursor waits in once the key is done.
+  if (s_.display.sound_count != sounds_played_) {
+    sounds_played_ = s_.display.sound_count;
+    if (sounds_on(s_.sounds, QAccessible::isActive())) sounds_->play(s_.display.sound);
+  }
   if (s_.display.spoken_count != grille_->spokenShown() && !grille_->inRule()) {
     grille_->setSpokenShown(s_.display.spoken_count);
     sayToOperator(s_.display.spoken);

@@ -20,6 +20,7 @@ class QsoTableModel;
 class RadioKeyer;
 class QtView;
 class StatsWindow;
+class EntrySounds;
 struct Session;
 
 // The log window: tool bar, status strip, QSO grid, clubs panel and info strip over the
@@ -44,6 +45,7 @@ class LogWindow : public QMainWindow {
   RadioKeyer* radioKeyer() const { return radio_; }
   // The statistics window, made when first opened (nullptr before).
   StatsWindow* statsWindow() const { return stats_; }
+  EntrySounds* sounds() const { return sounds_; }
 
  Q_SIGNALS:
   void backToStart();
@@ -106,6 +108,9 @@ class LogWindow : public QMainWindow {
   QTimer* timer1_ = nullptr;
   RadioKeyer* radio_ = nullptr;
   StatsWindow* stats_ = nullptr;
+  EntrySounds* sounds_ = nullptr;
+  QAction* sounds_action_ = nullptr;
+  unsigned sounds_played_ = 0;
   bool closed_ = false;
   std::map<std::string, std::string> applied_texts_;
   std::vector<std::pair<QToolButton*, QAction*>> keyed_;

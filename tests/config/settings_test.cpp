@@ -102,6 +102,30 @@ TEST_F(SettingsTest, TheLastWorkFileComesBackAndOutlivesARunWithoutOne) {
   EXPECT_EQ(third->s.files.Dernier_fichier, folder + "/F6ABC.160");
 }
 
+// The operator's choice of sounds comes back; a value the file should not hold reads as the
+// default (sounds while a screen reader runs).
+TEST_F(SettingsTest, TheSoundChoiceComesBackAndABadValueReadsAsTheDefault) {
+  for (SoundChoice choice : {SoundChoice::On, SoundChoice::Off, SoundChoice::WithScreenReader}) {
+    s.sounds = choice;
+    Ecrit_config(s);
+    auto run = next_run();
+    Lit_config(run->s, run->view);
+    EXPECT_EQ(run->s.sounds, choice);
+  }
+  for (const char* bad : {"7", "-2", "loud"}) {
+    std::string text = read_file(path());
+    const std::size_t at = text.find("Choix=-1");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 8, std::string("Choix=") + bad);
+    write_file(path(), text);
+    auto run = next_run();
+    run->s.sounds = SoundChoice::Off;
+    Lit_config(run->s, run->view);
+    EXPECT_EQ(run->s.sounds, SoundChoice::WithScreenReader) << bad;
+    write_file(path(), text.replace(at, 6 + std::string(bad).size(), "Choix=-1"));
+  }
+}
+
 TEST_F(SettingsTest, NewFileHasItsSectionsInOrderAndCrLfLines) {
   Ecrit_config(s);
   const std::string text = read_file(path());

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "model/session.h"
 #include "shell/start_window_logic.h"
 #include "ui/clickable_label.h"
+#include "ui/entry_sounds.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/qso_grid.h"
@@ -229,6 +231,47 @@ TEST_F(ScreenReaderTest, TheContestLoopIsSaidAboutTheCellBeingTyped) {
   EXPECT_EQ(status->text().indexOf("DUPE"), -1);
   QTest::keyClick(focused(), Qt::Key_F12, Qt::ControlModifier);
   EXPECT_NE(said().indexOf("F5XYZ"), -1) << said().toStdString();
+}
+
+// With no screen reader and no choice made the log is silent; the QSO menu's item, picked by
+// keyboard, turns the sounds on, and then a duplicate and an unknown club each play their own.
+TEST_F(ScreenReaderTest, ADupeAndAnUnknownClubSoundOnceTheOperatorTurnsSoundsOn) {
+  clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
+  enterActiveLog();
+  EntrySounds* sounds = program->logWindow().sounds();
+  typeAsOperator("F5XYZ\rPAUL\rABC\r1\r");
+  typeAsOperator("F5XYZ\r");
+  EXPECT_EQ(sounds->plays(), 0);
+
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    QTest::keyClick(target ? target : QApplication::focusWidget(), key, mods);
+  };
+  auto highlighted = [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu->activeAction() ? menu->activeAction()->objectName() : QString();
+  };
+  press(Qt::Key_Q, Qt::AltModifier);
+  for (int i = 0; i < 20 && highlighted() != "Sons"; ++i) press(Qt::Key_Down);
+  ASSERT_EQ(highlighted(), "Sons");
+  press(Qt::Key_Return);
+  EXPECT_EQ(s().sounds, SoundChoice::On);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, kPatienceMs));
+  // Back to the cell being typed with the mouse, as an operator who sees it does.
+  QsoGrid* grid = program->logWindow().grid();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->currentIndex()).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isAncestorOf(focused()); }, kPatienceMs));
+
+  typeAsOperator("F5XYZ\r");
+  EXPECT_EQ(sounds->plays(), 1);
+  EXPECT_EQ(sounds->lastPlayed(), EntrySound::Dupe);
+  typeAsOperator("K1ABC\rJOHN\rNOSUCH\r");
+  EXPECT_EQ(sounds->plays(), 2);
+  EXPECT_EQ(sounds->lastPlayed(), EntrySound::UnknownClub);
+  // Each sound is a WAV file the player can read.
+  for (EntrySound sound : {EntrySound::Dupe, EntrySound::UnknownClub})
+    EXPECT_TRUE(read_file(sounds->file(sound).toStdString()).starts_with("RIFF"));
 }
 
 // The clock's label changes every second; its name, what a screen reader is told, once a

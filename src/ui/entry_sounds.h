@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+#include <QTemporaryDir>
+#include <map>
+
+#include "model/session.h"
+
+class QSoundEffect;
+
+// Plays the short sounds of the contest loop (logging/entry_sound.h), loaded once from WAV
+// files it writes into a folder of its own. A machine without sound output stays silent.
+class EntrySounds : public QObject {
+  Q_OBJECT
+ public:
+  explicit EntrySounds(QObject* parent = nullptr);
+  void play(EntrySound sound);
+  // What was asked to play last, and how many times a sound was asked for.
+  EntrySound lastPlayed() const { return last_; }
+  int plays() const { return plays_; }
+  // The file a sound plays from (empty when it could not be written).
+  QString file(EntrySound sound) const;
+
+ private:
+  QSoundEffect* effect(EntrySound sound);
+  QTemporaryDir folder_;
+  std::map<EntrySound, QSoundEffect*> effects_;
+  EntrySound last_ = EntrySound::None;
+  int plays_ = 0;
+};
