@@ -1,6 +1,5 @@
 #include "ui/log_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -10,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -20,9 +20,9 @@
 #include "config/settings.h"
 #include "export/export_commands.h"
 #include "logging/entry_rules.h"
+#include "logging/entry_sound.h"
 #include "logging/row_editing.h"
 #include "logging/score.h"
-#include "logging/entry_sound.h"
 #include "logging/spoken_entry.h"
 #include "model/file_locations.h"
 #include "model/file_messages.h"
@@ -38,8 +38,8 @@
 #include "shell/work_file_commands.h"
 #include "stats/live_rate.h"
 #include "ui/accessibility.h"
-#include "ui/entry_sounds.h"
 #include "ui/clubs_panel.h"
+#include "ui/entry_sounds.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/help_link.h"
@@ -325,7 +325,7 @@ void LogWindow::buildMenus() {
   // Sounds for a duplicate and an unknown club: on by default while a screen reader runs.
   sounds_action_ = item(qso, "Sons", "");
   sounds_action_->setCheckable(true);
-  sounds_action_->setChecked(sounds_on(s_.sounds, QAccessible::isActive()));
+  sounds_action_->setChecked(sounds_on(s_.sounds, screenReaderRunning()));
   connect(sounds_action_, &QAction::toggled, this,
           [this](bool on) { s_.sounds = on ? SoundChoice::On : SoundChoice::Off; });
 
@@ -481,9 +481,16 @@ void LogWindow::refresh() {
   showRate();
   grille_->followCore();
   // What the last key did, said about the cell the cursor waits in once the key is done.
+  // The sounds follow a screen reader started after the program, and the menu's mark with
+  // them (without making that a choice of the operator's).
+  const bool sounding = sounds_on(s_.sounds, screenReaderRunning());
+  if (sounds_action_->isChecked() != sounding) {
+    const QSignalBlocker quiet(sounds_action_);
+    sounds_action_->setChecked(sounding);
+  }
   if (s_.display.sound_count != sounds_played_) {
     sounds_played_ = s_.display.sound_count;
-    if (sounds_on(s_.sounds, QAccessible::isActive())) sounds_->play(s_.display.sound);
+    if (sounding) sounds_->play(s_.display.sound);
   }
   if (s_.display.spoken_count != grille_->spokenShown() && !grille_->inRule()) {
     grille_->setSpokenShown(s_.display.spoken_count);

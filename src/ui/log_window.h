@@ -1,8 +1,10 @@
 #pragma once
+#include <QAccessible>
 #include <QKeySequence>
 #include <QList>
 #include <QStringList>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -46,6 +48,8 @@ class LogWindow : public QMainWindow {
   // The statistics window, made when first opened (nullptr before).
   StatsWindow* statsWindow() const { return stats_; }
   EntrySounds* sounds() const { return sounds_; }
+  // Whether a screen reader listens (the sounds are on by default while one does).
+  std::function<bool()> screenReaderRunning = [] { return QAccessible::isActive(); };
 
  Q_SIGNALS:
   void backToStart();

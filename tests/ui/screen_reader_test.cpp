@@ -233,8 +233,9 @@ TEST_F(ScreenReaderTest, TheContestLoopIsSaidAboutTheCellBeingTyped) {
   EXPECT_NE(said().indexOf("F5XYZ"), -1) << said().toStdString();
 }
 
-// With no screen reader and no choice made the log is silent; the QSO menu's item, picked by
-// keyboard, turns the sounds on, and then a duplicate and an unknown club each play their own.
+// With no screen reader and no choice made the log is silent, with a screen reader it sounds;
+// the QSO menu's item, picked by keyboard, turns the sounds on, and then a duplicate and an
+// unknown club each play their own.
 TEST_F(ScreenReaderTest, ADupeAndAnUnknownClubSoundOnceTheOperatorTurnsSoundsOn) {
   clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
   enterActiveLog();
@@ -242,6 +243,19 @@ TEST_F(ScreenReaderTest, ADupeAndAnUnknownClubSoundOnceTheOperatorTurnsSoundsOn)
   typeAsOperator("F5XYZ\rPAUL\rABC\r1\r");
   typeAsOperator("F5XYZ\r");
   EXPECT_EQ(sounds->plays(), 0);
+  auto* sons = program->logWindow().findChild<QAction*>("Sons");
+  EXPECT_FALSE(sons->isChecked());
+  // A screen reader starts listening: the sounds and the menu's mark follow it, and stop with it.
+  bool screen_reader = true;
+  program->logWindow().screenReaderRunning = [&] { return screen_reader; };
+  typeAsOperator("F5XYZ\r");
+  EXPECT_EQ(sounds->plays(), 1);
+  EXPECT_EQ(sounds->lastPlayed(), EntrySound::Dupe);
+  EXPECT_TRUE(sons->isChecked());
+  screen_reader = false;
+  typeAsOperator("G4ABC\rJOHN\rABC\r4\r");
+  EXPECT_FALSE(sons->isChecked());
+  EXPECT_EQ(s().sounds, SoundChoice::WithScreenReader);
 
   auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::activePopupWidget();
@@ -264,10 +278,10 @@ TEST_F(ScreenReaderTest, ADupeAndAnUnknownClubSoundOnceTheOperatorTurnsSoundsOn)
   ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isAncestorOf(focused()); }, kPatienceMs));
 
   typeAsOperator("F5XYZ\r");
-  EXPECT_EQ(sounds->plays(), 1);
+  EXPECT_EQ(sounds->plays(), 2);
   EXPECT_EQ(sounds->lastPlayed(), EntrySound::Dupe);
   typeAsOperator("K1ABC\rJOHN\rNOSUCH\r");
-  EXPECT_EQ(sounds->plays(), 2);
+  EXPECT_EQ(sounds->plays(), 3);
   EXPECT_EQ(sounds->lastPlayed(), EntrySound::UnknownClub);
   // Each sound is a WAV file the player can read.
   for (EntrySound sound : {EntrySound::Dupe, EntrySound::UnknownClub})
