@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <string>
 
+#include "model/session.h"
 #include "own_display.h"
 #include "support/service_process.h"
 #include "support/temp_dir.h"
@@ -20,7 +21,6 @@
 #include "ui/radio_dialog.h"
 #include "ui/start_window.h"
 #include "ui/stats_window.h"
-#include "model/session.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -39,8 +39,8 @@ bool heard_line(const QString& heard, const QString& type, const QString& part) 
 
 const char* const kFocus = "object:state-changed:focused";
 
-// What the walk over the bus (atspi_walk.py) says of the program's windows on screen. The
-// event loop runs meanwhile: the walk's questions are answered.
+// What the walk over the bus (atspi_walk.py) says of the program's active window. The event
+// loop runs meanwhile: the walk's questions are answered.
 QString walked_controls() {
   QProcess walk;
   walk.setProcessChannelMode(QProcess::MergedChannels);
