@@ -11,13 +11,14 @@
 EntrySounds::EntrySounds(QObject* parent) : QObject(parent) {}
 
 QString EntrySounds::file(EntrySound sound) const {
-  if (!folder_.isValid() || sound == EntrySound::None) return {};
-  return folder_.filePath(QString("sound%1.wav").arg(static_cast<int>(sound)));
+  if (!folder_ || !folder_->isValid() || sound == EntrySound::None) return {};
+  return folder_->filePath(QString("sound%1.wav").arg(static_cast<int>(sound)));
 }
 
 // Made at the first play of each sound: a log typed in silence writes nothing.
 QSoundEffect* EntrySounds::effect(EntrySound sound) {
   if (auto it = effects_.find(sound); it != effects_.end()) return it->second;
+  if (!folder_) folder_ = std::make_unique<QTemporaryDir>();
   QSoundEffect* effect = nullptr;
   const QString path = file(sound);
   try {

@@ -2,13 +2,15 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
 
 #include "model/session.h"
 
 class QSoundEffect;
 
 // Plays the short sounds of the contest loop (logging/entry_sound.h), loaded once from WAV
-// files it writes into a folder of its own. A machine without sound output stays silent.
+// files it writes into a folder of its own at the first sound (nothing at start-up). A
+// machine without sound output stays silent.
 class EntrySounds : public QObject {
   Q_OBJECT
  public:
@@ -22,7 +24,7 @@ class EntrySounds : public QObject {
 
  private:
   QSoundEffect* effect(EntrySound sound);
-  QTemporaryDir folder_;
+  std::unique_ptr<QTemporaryDir> folder_;
   std::map<EntrySound, QSoundEffect*> effects_;
   EntrySound last_ = EntrySound::None;
   int plays_ = 0;
