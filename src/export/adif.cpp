@@ -10,8 +10,8 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/version.h"
 #include "radio/rig_protocol.h"
-#include "shell/log_window_logic.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "shell/log_window_logic.h"
+#include "model/version.h"
 
 namespace {
 

@@ -22,8 +22,6 @@ const Rgb kGreen{0, 128, 0};
 const Rgb kGrey{128, 128, 128};
 }  // namespace
 
-std::string Version_programme() { return KOVA_VERSION; }
-
 bool log_window_create(Session& s, LogView& view) {
   if (!log_window_prepare(s, view)) return false;
   Charge_pays(s, view);

@@ -4,9 +4,6 @@
 class LogView;
 struct Session;
 
-// The program's version, compiled in from the build.
-std::string Version_programme();
-
 // Log window creation: fields, grid header, entry row, reference files, real-time entry.
 // False when the reference files are missing and the program must end.
 bool log_window_create(Session& s, LogView& view);

@@ -19,6 +19,7 @@
 #include "model/log_model.h"
 #include "model/log_view.h"
 #include "model/session.h"
+#include "model/version.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

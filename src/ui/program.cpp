@@ -12,6 +12,7 @@
 #include "mail/mail_form.h"
 #include "platform/file_opener.h"
 #include "platform/mail_sender.h"
+#include "model/version.h"
 #include "refdata/reference_files.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"

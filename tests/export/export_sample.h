@@ -8,6 +8,7 @@
 
 #include "model/file_locations.h"
 #include "model/session.h"
+#include "model/version.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
 #include "support/scripted_view.h"

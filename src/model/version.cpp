@@ -1,0 +1,3 @@
+#include "model/version.h"
+
+std::string Version_programme() { return KOVA_VERSION; }
