@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "mail/mail_form.h"
+#include "shell/mail_window_logic.h"
 
 class MailSender;
 

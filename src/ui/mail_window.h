@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "mail/mail_form.h"
-#include "mail/mail_window_host.h"
+#include "shell/mail_window_logic.h"
+#include "shell/mail_window_host.h"
 
 class QCheckBox;
 class QComboBox;

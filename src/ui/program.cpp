@@ -9,7 +9,7 @@
 #include "platform/downloader.h"
 #include "platform/drives.h"
 #include "platform/time_zone.h"
-#include "mail/mail_form.h"
+#include "shell/mail_window_logic.h"
 #include "platform/file_opener.h"
 #include "platform/mail_sender.h"
 #include "model/version.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/language.h"
-#include "mail/mail_form.h"
-#include "mail/mail_window_host.h"
+#include "shell/mail_window_logic.h"
+#include "shell/mail_window_host.h"
 #include "model/file_locations.h"
 #include "model/session.h"
 #include "platform/mail_sender.h"

@@ -89,9 +89,9 @@ TEST(ProgramTexts, AUtf8TextIsFoundWhereWindows1252IsExpected) {
     const char* source;
     bool faulty;
   } cases[] = {
-      {"mail/mail_form.cpp", "showInfo(\"Le mot de passe n'a pas \xC3\xA9t\xC3\xA9 m\xC3\xA9moris\xC3\xA9\");",
+      {"shell/mail_window_logic.cpp", "showInfo(\"Le mot de passe n'a pas \xC3\xA9t\xC3\xA9 m\xC3\xA9moris\xC3\xA9\");",
        true},
-      {"mail/mail_form.cpp", "showInfo(\"Le mot de passe n'a pas \\xE9t\\xE9 m\\xE9moris\\xE9\");",
+      {"shell/mail_window_logic.cpp", "showInfo(\"Le mot de passe n'a pas \\xE9t\\xE9 m\\xE9moris\\xE9\");",
        false},
       {"config/x.h", "k = \"Op\\u00e9rateur\";", true},
       {"config/x.h", "k = \"Op\\xC3\\xA9rateur\";", true},

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "export/export_commands.h"
-#include "mail/mail_form.h"
-#include "mail/mail_window_host.h"
+#include "shell/mail_window_logic.h"
+#include "shell/mail_window_host.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
 #include "model/session.h"

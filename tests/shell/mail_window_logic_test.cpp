@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "mail/mail_form.h"
-#include "mail/mail_window_host.h"
+#include "shell/mail_window_logic.h"
+#include "shell/mail_window_host.h"
 #include "model/file_locations.h"
 #include "model/io_error.h"
 #include "model/session.h"

@@ -1,9 +1,9 @@
-#include "mail/mail_form.h"
+#include "shell/mail_window_logic.h"
 
 #include "config/settings.h"
 #include "export/cabrillo.h"
 #include "mail/address_check.h"
-#include "mail/mail_window_host.h"
+#include "shell/mail_window_host.h"
 #include "model/log_view.h"
 #include "model/session.h"
 #include "model/short_date.h"
