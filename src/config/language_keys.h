@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "mail/smtp_security.h"
 #include "model/session.h"
 
 // The keys of a language file, in the order they are applied, with the French text each

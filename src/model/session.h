@@ -164,6 +164,15 @@ inline constexpr const char* kMsgMajListeCourte =
 inline constexpr const char* kMsgClubAbsent =
     "Le club de la station n'est pas dans la liste des clubs, il est gard\xE9 tel quel :";
 
+// Why a login is never sent over a connection without encryption, naming the encrypted
+// choices as the mail window does: the French text, which a language file translates
+// (section TEXTES, key Msg_mot_de_passe_en_clair).
+inline constexpr const char* kLoginInClear =
+    "Le mot de passe n'est jamais envoy\xE9 sans chiffrement : avec la s\xE9" "curit\xE9 "
+    "\xAB Aucune (port 25) \xBB, il passerait en clair sur le r\xE9seau. Choisissez "
+    "\xAB STARTTLS (port 587) \xBB ou \xAB TLS (port 465) \xBB, ou videz le mot de passe pour "
+    "un serveur qui accepte les messages sans identification. Rien n'a \xE9t\xE9 envoy\xE9.";
+
 // The language file's texts: control properties by key, and the messages of section TEXTES.
 struct LanguageTexts {
   // The code page the texts are written in (see model/code_page.h): Windows-1252 but for a

@@ -6,6 +6,7 @@
 
 #include "mail/mail_composer.h"
 #include "model/io_error.h"
+#include "model/session.h"
 #include "model/text_file.h"
 #include "platform/mail_sender.h"
 

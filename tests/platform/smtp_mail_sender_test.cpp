@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "model/session.h"
 #include "platform/mail_sender.h"
 #include "support/local_smtp_server.h"
 #include "support/patience.h"
