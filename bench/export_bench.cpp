@@ -12,7 +12,7 @@
 #include "export/text_report.h"
 #include "model/session.h"
 #include "model/text_file.h"
-#include "platform/clock.h"
+#include "platform/system_clock.h"
 
 namespace {
 

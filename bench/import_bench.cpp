@@ -10,7 +10,7 @@
 #include "export/cabrillo.h"
 #include "import/log_reader.h"
 #include "model/session.h"
-#include "platform/clock.h"
+#include "platform/system_clock.h"
 
 namespace {
 

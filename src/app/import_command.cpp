@@ -5,7 +5,7 @@
 
 #include "config/language.h"
 #include "model/session.h"
-#include "platform/clock.h"
+#include "platform/system_clock.h"
 #include "shell/log_import.h"
 #include "shell/quiet_session.h"
 #include "ui/program_folders.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/program_texts.h"
-#include "platform/clock.h"
+#include "model/clock.h"
 
 struct LanguageTexts;
 

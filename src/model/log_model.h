@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/clock.h"
+#include "model/clock.h"
 
 class LogView;
 class QsoTable;

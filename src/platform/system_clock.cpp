@@ -1,7 +1,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/clock.h"
+#include "platform/system_clock.h"
 
 LocalTime SystemClock::now() const {
   std::time_t t = std::time(nullptr);

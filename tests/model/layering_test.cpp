@@ -10,7 +10,7 @@
 namespace {
 
 bool allowed_in_model(const std::string& header) {
-  return header.rfind("model/", 0) == 0 || header == "platform/clock.h" ||
+  return header.rfind("model/", 0) == 0 ||
          header == "refdata/reference_data.h";
 }
 

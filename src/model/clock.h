@@ -16,10 +16,3 @@ class Clock {
   // The same moment in days, for measuring elapsed time (backup every 0.001 day).
   virtual double nowDays() const = 0;
 };
-
-// The computer's clock.
-class SystemClock : public Clock {
- public:
-  LocalTime now() const override;
-  double nowDays() const override;
-};
