@@ -8,7 +8,7 @@
 #include "model/io_error.h"
 #include "model/session.h"
 #include "model/text_file.h"
-#include "platform/mail_sender.h"
+#include "platform/smtp_mail_sender.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "mail/mail_message.h"
 #include "mail/smtp_security.h"
 #include "model/session.h"
-#include "platform/mail_sender.h"
+#include "mail/mail_sender.h"
 
 class FileOpener;
 class LogView;

@@ -11,7 +11,7 @@
 #include "platform/time_zone.h"
 #include "shell/mail_window_logic.h"
 #include "platform/file_opener.h"
-#include "platform/mail_sender.h"
+#include "platform/smtp_mail_sender.h"
 #include "model/version.h"
 #include "refdata/reference_files.h"
 #include "shell/call_aid_files.h"

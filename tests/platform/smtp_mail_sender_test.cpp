@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "model/session.h"
-#include "platform/mail_sender.h"
+#include "platform/smtp_mail_sender.h"
 #include "support/local_smtp_server.h"
 #include "support/patience.h"
 #include "support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include "model/session.h"
 #include "platform/file_opener.h"
 #include "platform/password_store.h"
-#include "platform/mail_sender.h"
+#include "mail/mail_sender.h"
 #include "config/language.h"
 #include "support/scripted_view.h"
 #include "support/shared_words.h"

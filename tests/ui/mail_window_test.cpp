@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "model/session.h"
-#include "platform/mail_sender.h"
+#include "platform/smtp_mail_sender.h"
 #include "support/local_smtp_server.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
