@@ -15,7 +15,7 @@
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
 #include "ui/log_window.h"

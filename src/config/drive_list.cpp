@@ -1,7 +1,7 @@
 #include "config/drive_list.h"
 
 #include "model/session.h"
-#include "platform/drives.h"
+#include "ports/drives.h"
 
 std::string drive_root_label(std::string root) {
   if (root.empty() || root.back() != '/') root += '/';

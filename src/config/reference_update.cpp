@@ -10,7 +10,7 @@
 #include "model/program_layout.h"
 #include "model/session.h"
 #include "model/text_file.h"
-#include "platform/downloader.h"
+#include "ports/downloader.h"
 #include "refdata/download_check.h"
 
 namespace {

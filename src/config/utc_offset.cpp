@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "model/text_util.h"
-#include "platform/time_zone.h"
+#include "ports/time_zone.h"
 
 int Decalage_UTC(const TimeZone& zone) { return zone.activeBiasMinutes().value_or(0); }
 

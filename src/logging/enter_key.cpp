@@ -12,7 +12,7 @@
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "model/log_model.h"
 #include "model/session.h"
 #include "model/text_util.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/program_texts.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 
 struct LanguageTexts;
 

@@ -5,7 +5,7 @@
 #include "model/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 
 namespace {
 const char* const kTitle = "KOVA 160z";

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "model/clock.h"
+#include "ports/clock.h"
 
 class LogView;
 class QsoTable;

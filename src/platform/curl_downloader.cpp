@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "model/leftover_files.h"
-#include "platform/downloader.h"
+#include "platform/curl_downloader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/file_opener.h"
+#include "platform/desktop_file_opener.h"
 
 extern char** environ;
 

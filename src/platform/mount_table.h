@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drives.h"
+#include "ports/drives.h"
 
 // One line of the kernel's mount table.
 struct MountEntry {

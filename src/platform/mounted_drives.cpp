@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/drives.h"
+#include "platform/mounted_drives.h"
 #include "platform/mount_table.h"
 
 namespace {

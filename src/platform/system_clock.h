@@ -1,5 +1,5 @@
 #pragma once
-#include "model/clock.h"
+#include "ports/clock.h"
 
 // The computer's clock.
 class SystemClock : public Clock {

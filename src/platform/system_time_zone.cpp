@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "platform/time_zone.h"
+#include "platform/system_time_zone.h"
 
 std::optional<int> SystemTimeZone::activeBiasMinutes() const {
   std::time_t t = std::time(nullptr);

@@ -11,7 +11,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/work_file.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 #include "radio/cw_protocol.h"
 #include "radio/rig_protocol.h"
 #include "refdata/reference_files.h"

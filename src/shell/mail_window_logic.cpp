@@ -9,8 +9,8 @@
 #include "model/short_date.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "platform/file_opener.h"
-#include "platform/password_store.h"
+#include "ports/file_opener.h"
+#include "ports/password_store.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 #include "refdata/country_table.h"
 #include "shell/log_window_logic.h"
 #include "shell/work_file_load.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/password_store.h"
+#include "ports/password_store.h"
 
 // The desktop's keyring (Secret Service or KWallet) through QtKeychain. Each call waits
 // for its answer, at most a few seconds; without a keyring nothing is kept and write()

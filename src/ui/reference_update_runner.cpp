@@ -1,6 +1,6 @@
 #include "ui/reference_update_runner.h"
 
-#include "platform/downloader.h"
+#include "ports/downloader.h"
 
 ReferenceUpdateRunner::ReferenceUpdateRunner(Downloader& downloader,
                                              std::chrono::milliseconds budget, QObject* parent)

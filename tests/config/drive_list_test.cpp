@@ -8,7 +8,7 @@
 
 #include "model/session.h"
 #include "model/work_file.h"
-#include "platform/drives.h"
+#include "ports/drives.h"
 #include "support/scripted_view.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/time_zone.h"
+#include "platform/system_time_zone.h"
 #include "support/scoped_tz.h"
 
 namespace {

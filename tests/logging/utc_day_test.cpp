@@ -4,7 +4,7 @@
 
 #include "config/utc_offset.h"
 #include "entry_fixture.h"
-#include "platform/time_zone.h"
+#include "platform/system_time_zone.h"
 #include "shell/log_window_logic.h"
 #include "support/scoped_tz.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/file_opener.h"
+#include "platform/desktop_file_opener.h"
 #include "support/patience.h"
 #include "support/temp_dir.h"
 

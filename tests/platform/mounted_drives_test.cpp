@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drives.h"
+#include "platform/mounted_drives.h"
 #include "platform/mount_table.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/log_view.h"
-#include "model/clock.h"
+#include "ports/clock.h"
 
 // A view that records what the core shows and answers its questions from a script.
 class ScriptedView : public LogView {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/curl_downloader.h"
 #include "support/http_test_server.h"
 #include "support/local_smtp_server.h"
 #include "support/temp_dir.h"

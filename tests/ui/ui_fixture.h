@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/downloader.h"
-#include "platform/password_store.h"
+#include "ports/downloader.h"
+#include "ports/password_store.h"
 #include "support/patience.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"

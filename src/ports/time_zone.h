@@ -9,9 +9,3 @@ class TimeZone {
   // system cannot tell.
   virtual std::optional<int> activeBiasMinutes() const = 0;
 };
-
-// The C library's view of the local time zone at this moment.
-class SystemTimeZone : public TimeZone {
- public:
-  std::optional<int> activeBiasMinutes() const override;
-};
