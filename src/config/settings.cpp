@@ -10,7 +10,7 @@
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "radio/radio_settings.h"
+#include "config/radio_settings.h"
 
 namespace {
 

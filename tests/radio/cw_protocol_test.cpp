@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ini_file.h"
-#include "radio/radio_settings.h"
+#include "config/radio_settings.h"
 #include "support/session_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "radio/radio_settings.h"
+#include "config/radio_settings.h"
 
 #include <string>
 
