@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "export/contact_moment.h"
-#include "export/field_text.h"
+#include "model/field_text.h"
 #include "model/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"

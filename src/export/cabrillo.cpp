@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/contact_moment.h"
-#include "export/field_text.h"
+#include "model/field_text.h"
 #include "export/fixed_width.h"
 #include "model/session.h"
 #include "model/text_file.h"

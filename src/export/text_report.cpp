@@ -8,7 +8,7 @@
 
 #include "export/contact_date.h"
 #include "export/contact_moment.h"
-#include "export/field_text.h"
+#include "model/field_text.h"
 #include "export/fixed_width.h"
 #include "logging/marks.h"
 #include "logging/score.h"

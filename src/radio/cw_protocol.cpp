@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "export/field_text.h"
+#include "model/field_text.h"
 #include "model/session.h"
 
 namespace cw_protocol {

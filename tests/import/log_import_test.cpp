@@ -12,7 +12,7 @@
 #include "export/cabrillo.h"
 #include "export/contact_moment.h"
 #include "export/export_sample.h"
-#include "export/field_text.h"
+#include "model/field_text.h"
 #include "logging/score.h"
 #include "logging/scoring_fixture.h"
 #include "model/text_file.h"

@@ -1,4 +1,4 @@
-#include "export/field_text.h"
+#include "model/field_text.h"
 
 namespace field_text {
 
