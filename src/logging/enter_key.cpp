@@ -1,4 +1,4 @@
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/club_check.h"
 #include "logging/duplicate_check.h"
 #include "logging/entry_keys.h"

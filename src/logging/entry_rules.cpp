@@ -1,6 +1,6 @@
 #include "logging/entry_rules.h"
 
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/entry_keys.h"
 #include "logging/partial_calls.h"
 #include "logging/score.h"

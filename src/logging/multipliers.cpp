@@ -1,6 +1,6 @@
 #include <unordered_set>
 
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"

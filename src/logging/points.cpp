@@ -1,4 +1,4 @@
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/score.h"
 #include "model/session.h"
 #include "refdata/country_table.h"

@@ -1,6 +1,6 @@
 #include "logging/spoken_entry.h"
 
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/score.h"
 #include "model/localized_text.h"
 #include "model/session.h"

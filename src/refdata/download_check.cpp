@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "model/io_error.h"
 #include "model/session.h"
 #include "model/text_file.h"

@@ -11,7 +11,7 @@ enum class ReferenceList { Clubs, Officials };
 // The entries of a list that have the shape of its entries: for the club list, lines
 // naming a club in letters, digits, blanks and dashes within the characters the program
 // reads; for the official stations, lines holding one call sign of the shape the log
-// scores (logging/call_sign.h). A list that an earlier version let in with junk counts
+// scores (refdata/call_sign.h). A list that an earlier version let in with junk counts
 // only its real entries.
 std::size_t list_entry_count(ReferenceList list, std::string_view bytes);
 

@@ -2,7 +2,7 @@
 // shown is always what a count of the log's cells as they stand gives.
 #include <random>
 
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/row_editing.h"
 #include "logging/score.h"
 #include "entry_fixture.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 #include "logging/duplicate_check.h"
 #include "logging/marks.h"
 #include "logging/score.h"

@@ -1,4 +1,4 @@
-#include "logging/call_sign.h"
+#include "refdata/call_sign.h"
 
 #include <algorithm>
 
