@@ -280,29 +280,6 @@ void ClubChange(Session& s, const std::string& text) {
   Controle_saisie(s);
 }
 
-void show_loaded_club(Session& s, LogView& view) {
-  StartControls& c = s.start;
-  const std::string& club = s.station.club;
-  c.Club_text.clear();
-  if (club.empty()) {
-    c.Club_index = c.Club_items.empty() ? -1 : 0;
-    return;
-  }
-  // A club stored without the "-" of its list entry (the station record never keeps them)
-  // still finds that entry.
-  auto it = std::find(c.Club_items.begin(), c.Club_items.end(), club);
-  if (it == c.Club_items.end())
-    it = std::find_if(c.Club_items.begin(), c.Club_items.end(),
-                      [&](const std::string& e) { return without_dashes(e) == club; });
-  if (it != c.Club_items.end()) {
-    c.Club_index = static_cast<int>(it - c.Club_items.begin());
-    return;
-  }
-  c.Club_index = -1;
-  c.Club_text = club;
-  view.showInfo(s.textes.Msg_club_absent + " " + club);
-}
-
 void ClubExit(Session& s) {
   s.station.club = selected_club(s.start);
   Controle_saisie(s);

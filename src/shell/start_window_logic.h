@@ -72,10 +72,6 @@ Focus ClubClick(Session& s, int index);
 void ClubChange(Session& s, const std::string& text);
 // ClubExit: the station's club is the selected entry, or the club typed, without its "-".
 void ClubExit(Session& s);
-// After a work file is read: its station club is shown in Club as the entry of the list
-// that names it, or else as it stands, and the operator is told that the list lacks it;
-// OK then saves it unchanged. A file without a club shows "<NM>".
-void show_loaded_club(Session& s, LogView& view);
 // ClasseChange, ClasseClick (an entry is picked), ClasseExit (the station takes it).
 void ClasseChange(Session& s, int index);
 Focus ClasseClick(Session& s, int index);
