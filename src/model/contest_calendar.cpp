@@ -1,6 +1,6 @@
 #include "model/contest_calendar.h"
 
-#include "model/session.h"
+#include "model/session_fields.h"
 #include "model/text_util.h"
 
 ContestCalendar::ContestCalendar(const LogFields& log)

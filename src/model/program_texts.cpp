@@ -1,6 +1,6 @@
 #include "model/program_texts.h"
 
-#include "model/session.h"
+#include "model/session_fields.h"
 
 std::string fill_in(const std::string& text, const std::vector<std::string>& values) {
   // One pass, so that a value holding "%2" is not filled in again.

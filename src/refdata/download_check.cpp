@@ -4,7 +4,7 @@
 
 #include "refdata/call_sign.h"
 #include "model/io_error.h"
-#include "model/session.h"
+#include "model/session_fields.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "refdata/club_list.h"
