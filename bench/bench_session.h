@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../tests/support/scripted_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/reference_files.h"
 
 inline void load_program_references(Session& s) {

@@ -10,7 +10,7 @@
 #include "export/adif.h"
 #include "export/cabrillo.h"
 #include "export/text_report.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "platform/system_clock.h"
 

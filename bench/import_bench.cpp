@@ -9,7 +9,7 @@
 #include "export/adif.h"
 #include "export/cabrillo.h"
 #include "import/log_reader.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/system_clock.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "config/language.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/system_clock.h"
 #include "shell/log_import.h"
 #include "shell/quiet_session.h"

@@ -13,7 +13,7 @@
 #include "model/file_locations.h"
 #include "logging/score.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "ports/clock.h"
 #include "shell/start_window_logic.h"

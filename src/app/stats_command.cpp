@@ -5,7 +5,7 @@
 
 #include "config/language.h"
 #include "model/io_error.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/system_clock.h"
 #include "shell/quiet_session.h"
 #include "shell/statistics_file.h"

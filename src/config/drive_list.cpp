@@ -1,6 +1,6 @@
 #include "config/drive_list.h"
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ports/drives.h"
 
 std::string drive_root_label(std::string root) {

@@ -10,7 +10,7 @@
 #include "config/language_keys.h"
 #include "model/code_page.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/session.h"
+#include "session/session.h"
 
 // The keys of a language file, in the order they are applied, with the French text each
 // control carries before any language file is applied (empty where the control has none).

@@ -8,7 +8,7 @@
 #include "model/file_locations.h"
 #include "model/log_view.h"
 #include "model/program_layout.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "ports/downloader.h"
 #include "refdata/download_check.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/download_check.h"
 
 class Downloader;

@@ -7,7 +7,7 @@
 #include "config/language.h"
 #include "model/io_error.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "config/radio_settings.h"

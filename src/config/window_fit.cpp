@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/session.h"
+#include "session/session.h"
 
 WindowRect fit_on_screen(const WindowRect& stored, const WindowRect& screen, int min_width,
                          int min_height) {

@@ -7,7 +7,7 @@
 
 #include "export/contact_moment.h"
 #include "model/field_text.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/version.h"

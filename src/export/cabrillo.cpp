@@ -8,7 +8,7 @@
 #include "export/contact_moment.h"
 #include "model/field_text.h"
 #include "export/fixed_width.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/version.h"

@@ -3,7 +3,7 @@
 #include "export/contact_date.h"
 #include "logging/entry_rules.h"
 #include "model/contest_calendar.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/file_locations.h"
 #include "model/io_error.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "export/fixed_width.h"
 #include "logging/marks.h"
 #include "logging/score.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 

@@ -1,7 +1,7 @@
 #include "logging/club_check.h"
 
 #include "logging/marks.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 std::string Cle_saisie(std::string_view text) {

@@ -1,7 +1,7 @@
 #include "logging/duplicate_check.h"
 
 #include "model/contest_calendar.h"
-#include "model/session.h"
+#include "session/session.h"
 
 bool Controle_doublon(Session& s, const std::string& call, const std::string& day) {
   QsoTable& g = s.Grille;

@@ -10,7 +10,7 @@
 #include "logging/entry_sound.h"
 #include "logging/spoken_entry.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "ports/clock.h"
 

@@ -4,7 +4,7 @@
 #include "logging/entry_keys.h"
 #include "logging/partial_calls.h"
 #include "logging/score.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 namespace {

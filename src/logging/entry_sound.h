@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "model/session.h"
+#include "session/session.h"
 
 // Short sounds that tell the operator what matters without speech: a duplicate just logged
 // and a club the club list lacks. The core says which sound a key gave; the window plays it.

@@ -8,7 +8,7 @@
 #include "model/contest_calendar.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 

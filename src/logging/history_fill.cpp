@@ -1,7 +1,7 @@
 #include "logging/history_fill.h"
 
 #include "logging/club_check.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 using C = QsoTable::Column;

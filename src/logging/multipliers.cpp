@@ -5,7 +5,7 @@
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 namespace {

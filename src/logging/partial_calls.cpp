@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/contest_calendar.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "refdata/call_sign.h"
 #include "logging/score.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/country_table.h"
 
 std::string Points_contact(Session& s, const std::string& call) {

@@ -4,7 +4,7 @@
 
 #include "logging/score.h"
 #include "model/contest_calendar.h"
-#include "model/session.h"
+#include "session/session.h"
 
 // A contact repeats an earlier one when both have the same call on the same contest day;
 // every other contact with a call scores the points of its call. The multiplier pass and

@@ -5,7 +5,7 @@
 #include "logging/score.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 void renumber(QsoTable& g) {

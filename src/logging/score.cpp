@@ -1,7 +1,7 @@
 #include "logging/score.h"
 
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 
 void show_score_line(Session& s) {
   const LogFields& log = s.log;

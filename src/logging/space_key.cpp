@@ -4,7 +4,7 @@
 #include "logging/entry_keys.h"
 #include "logging/score.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "ports/clock.h"
 

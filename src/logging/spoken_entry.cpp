@@ -3,7 +3,7 @@
 #include "refdata/call_sign.h"
 #include "logging/score.h"
 #include "model/localized_text.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/country_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 long long points_of_cell(std::string_view cell) {

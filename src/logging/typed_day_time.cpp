@@ -1,7 +1,7 @@
 #include "logging/entry_keys.h"
 #include "logging/entry_rules.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/short_date.h"
 #include "model/text_util.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/short_date.h"
 #include "model/text_util.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/contest_calendar.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "ports/clock.h"

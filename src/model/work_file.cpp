@@ -6,7 +6,7 @@
 #include "model/io_error.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file_recovery.h"

@@ -6,7 +6,7 @@
 
 #include "mail/mail_composer.h"
 #include "model/io_error.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "platform/smtp_mail_sender.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "model/field_text.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace cw_protocol {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "model/session.h"
+#include "session/session.h"
 
 namespace rig_protocol {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 std::vector<std::string> reference_lines(std::string_view bytes, std::size_t width) {

@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/country_table.h"
 
 void Charge_CTY(Session& s, std::string_view bytes) {

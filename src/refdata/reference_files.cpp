@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/program_layout.h"
 #include "model/text_util.h"

@@ -1,6 +1,6 @@
 #include "shell/import_messages.h"
 
-#include "model/session.h"
+#include "session/session.h"
 
 std::string import_error_text(const LanguageTexts& texts, const ImportError& error) {
   static constexpr Txt kByFault[] = {Txt::ImportNoContact,      Txt::ImportNotALog,

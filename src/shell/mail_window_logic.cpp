@@ -5,7 +5,7 @@
 #include "mail/address_check.h"
 #include "shell/mail_window_host.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/short_date.h"
 #include "model/text_file.h"
 #include "model/text_util.h"

@@ -6,7 +6,7 @@
 #include "mail/committee_address.h"
 #include "mail/mail_message.h"
 #include "mail/smtp_security.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "mail/mail_sender.h"
 
 class FileOpener;

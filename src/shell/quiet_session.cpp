@@ -1,6 +1,6 @@
 #include "shell/quiet_session.h"
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "refdata/reference_files.h"
 

@@ -1,7 +1,7 @@
 #include "shell/statistics_file.h"
 
 #include "logging/score.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/work_file.h"
 #include "refdata/country_table.h"
 #include "shell/quiet_session.h"

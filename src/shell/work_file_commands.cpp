@@ -4,7 +4,7 @@
 #include "model/file_messages.h"
 #include "model/log_model.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

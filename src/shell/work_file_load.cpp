@@ -6,7 +6,7 @@
 #include "config/smtp_guess.h"
 #include "logging/score.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/work_file.h"
 
 void load_work_file(Session& s, LogView& view, const std::string& path) {

@@ -5,7 +5,7 @@
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 

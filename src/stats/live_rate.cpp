@@ -4,7 +4,7 @@
 
 #include "model/contest_calendar.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
 

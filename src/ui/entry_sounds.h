@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "model/session.h"
+#include "session/session.h"
 
 class QSoundEffect;
 

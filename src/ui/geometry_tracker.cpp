@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/window_place.h"
 
 GeometryTracker::GeometryTracker(QWidget* window, WindowRect& rect)

@@ -3,7 +3,7 @@
 
 #include "model/io_error.h"
 #include "model/log_view.h"
-#include "model/session.h"
+#include "session/session.h"
 
 // Runs an action of a window; an error that escapes it is shown in an error box, a file
 // error worded in the interface language of texts, and the event loop goes on.

@@ -3,7 +3,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "shell/log_window_logic.h"
 #include "ui/help_window.h"
 #include "ui/qt_text.h"

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/qt_text.h"
 
 namespace {

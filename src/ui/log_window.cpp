@@ -27,7 +27,7 @@
 #include "model/file_locations.h"
 #include "model/file_messages.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "radio/cw_protocol.h"

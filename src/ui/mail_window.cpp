@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/geometry_tracker.h"

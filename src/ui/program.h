@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/program_layout.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/qt_view.h"
 
 class AboutBox;

@@ -14,7 +14,7 @@
 
 #include "logging/entry_rules.h"
 #include "logging/spoken_entry.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "shell/log_window_logic.h"
 #include "ui/accessibility.h"
 #include "ui/guarded.h"

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "ui/qt_text.h"
 

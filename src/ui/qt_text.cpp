@@ -4,7 +4,7 @@
 
 #include "config/language.h"
 #include "model/code_page.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 
 QString toQt(const std::string& cp1252) {

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "radio/cw_protocol.h"
 #include "ui/accessibility.h"
 #include "ui/language_apply.h"

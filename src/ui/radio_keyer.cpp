@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/cwdaemon_link.h"
 #include "platform/rig_poller.h"
 #include "radio/cw_protocol.h"

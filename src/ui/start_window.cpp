@@ -23,7 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "shell/log_import.h"
 #include "shell/start_window_logic.h"
 #include "shell/work_file_commands.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/session.h"
+#include "session/session.h"
 
 std::optional<StartEdit> start_edit_named(const QString& name) {
   static const std::pair<const char*, StartEdit> edits[] = {

@@ -16,7 +16,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/qt_text.h"
 
 namespace {

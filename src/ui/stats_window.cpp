@@ -13,7 +13,7 @@
 
 #include "logging/score.h"
 #include "model/io_error.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
 #include "stats/picture_path.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "config/window_fit.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/work_file.h"
 #include "ports/drives.h"
 #include "support/scripted_view.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/file_locations.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 

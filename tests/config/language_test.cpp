@@ -10,7 +10,7 @@
 #include "config/settings.h"
 #include "config/language_fixture.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/code_page.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

@@ -12,7 +12,7 @@
 
 #include "model/file_locations.h"
 #include "model/program_layout.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/curl_downloader.h"
 #include "support/session_test.h"
 #include "support/http_test_server.h"

@@ -7,7 +7,7 @@
 
 #include "mail/smtp_security.h"
 #include "model/file_locations.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "support/session_test.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/window_fit.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/version.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"

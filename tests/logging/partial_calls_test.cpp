@@ -4,7 +4,7 @@
 
 #include "entry_fixture.h"
 #include "logging/history_fill.h"
-#include "model/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "refdata/club_list.h"
 #include "refdata/country_table.h"

@@ -6,7 +6,7 @@
 #include "shell/mail_window_logic.h"
 #include "shell/mail_window_host.h"
 #include "model/file_locations.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/smtp_mail_sender.h"
 #include "support/local_smtp_server.h"
 #include "support/scripted_view.h"

@@ -4,7 +4,7 @@
 
 #include "model/file_locations.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"

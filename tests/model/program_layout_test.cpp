@@ -1,5 +1,5 @@
 #include "model/program_layout.h"
-#include "model/session.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 

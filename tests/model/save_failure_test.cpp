@@ -10,7 +10,7 @@
 #include "export/export_sample.h"
 #include "model/file_locations.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/work_file.h"
 #include "shell/start_window_logic.h"
 #include "support/file_faults.h"

@@ -8,7 +8,7 @@
 
 #include "model/file_locations.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
 #include "shell/start_window_logic.h"

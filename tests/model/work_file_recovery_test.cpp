@@ -9,7 +9,7 @@
 
 #include "model/file_locations.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/work_file.h"
 #include "support/file_faults.h"
 #include "support/session_test.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"

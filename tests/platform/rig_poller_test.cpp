@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "support/local_smtp_server.h"
 #include "support/loopback.h"
 #include "support/patience.h"

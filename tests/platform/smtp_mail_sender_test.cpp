@@ -4,7 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/smtp_mail_sender.h"
 #include "support/local_smtp_server.h"
 #include "support/patience.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "refdata/club_list.h"
 #include "refdata/reference_files.h"

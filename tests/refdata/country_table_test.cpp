@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "model/text_file.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/country_table.h"
 #include "support/country_file_counts.h"
 #include "support/literal_country_scan.h"

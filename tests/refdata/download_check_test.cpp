@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "refdata/reference_limits.h"
 #include "support/temp_dir.h"
 

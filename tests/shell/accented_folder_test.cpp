@@ -8,7 +8,7 @@
 #include "shell/mail_window_host.h"
 #include "model/io_error.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

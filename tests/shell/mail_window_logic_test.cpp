@@ -8,7 +8,7 @@
 #include "shell/mail_window_host.h"
 #include "model/file_locations.h"
 #include "model/io_error.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "ports/file_opener.h"
 #include "ports/password_store.h"
 #include "mail/mail_sender.h"

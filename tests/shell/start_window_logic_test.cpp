@@ -12,7 +12,7 @@
 
 #include "export/cabrillo.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

@@ -6,7 +6,7 @@
 
 #include "model/file_locations.h"
 #include "model/log_model.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "shell/log_window_logic.h"

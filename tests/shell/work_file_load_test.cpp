@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "support/session_test.h"
 #include "support/temp_dir.h"
 

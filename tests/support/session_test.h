@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "support/scripted_view.h"
 #include "support/temp_dir.h"
 

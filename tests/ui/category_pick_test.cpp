@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "shell/start_window_logic.h"
 #include "ui/log_window.h"

@@ -17,7 +17,7 @@
 #include "export/export_sample.h"
 #include "export/text_report.h"
 #include "logging/score.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "refdata/country_table.h"

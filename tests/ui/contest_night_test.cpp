@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "ui/log_window.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "config/language.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "support/scripted_view.h"
 #include "support/shared_words.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "config/language.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/log_window.h"
 #include "ui/qso_grid.h"
 #include "ui_fixture.h"

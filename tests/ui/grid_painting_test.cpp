@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/log_window.h"
 #include "ui/qso_grid.h"
 #include "ui_fixture.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/log_window.h"

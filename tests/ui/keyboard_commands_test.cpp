@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/clickable_label.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/clickable_label.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "ui/log_window.h"
 #include "ui/qt_text.h"

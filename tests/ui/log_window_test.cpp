@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/work_file.h"
 #include "ui/about_box.h"
 #include "ui/qt_view.h"

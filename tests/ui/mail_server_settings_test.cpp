@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "platform/smtp_mail_sender.h"
 #include "support/local_smtp_server.h"
 #include "ui/log_window.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "support/temp_dir.h"
 #include "ui/log_window.h"
 #include "ui_fixture.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "ui/log_window.h"

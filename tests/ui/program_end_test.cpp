@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "model/work_file.h"
 #include "ui/qt_view.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/qt_text.h"
 
 namespace {

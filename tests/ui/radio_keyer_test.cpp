@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "export/adif.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "support/local_smtp_server.h"
 #include "support/loopback.h"

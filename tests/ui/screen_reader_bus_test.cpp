@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <string>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "own_display.h"
 #include "support/service_process.h"
 #include "support/temp_dir.h"

@@ -19,7 +19,7 @@
 #include <map>
 #include <vector>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "shell/start_window_logic.h"
 #include "ui/clickable_label.h"
 #include "ui/entry_sounds.h"

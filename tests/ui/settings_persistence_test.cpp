@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/log_window.h"
 #include "ui/qso_grid.h"
 #include "ui/start_window.h"

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "ui/qso_table_model.h"
 #include "ui/log_window.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "stats/picture_path.h"
 #include "ui/log_window.h"
 #include "ui/qt_text.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/radio_dialog.h"

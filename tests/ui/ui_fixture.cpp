@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "shell/start_window_logic.h"
 #include "ui/clickable_label.h"
 #include "ui/log_window.h"

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "ui/help_window.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "model/session.h"
+#include "session/session.h"
 #include "model/text_file.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "own_display.h"
-#include "model/session.h"
+#include "session/session.h"
 #include "support/patience.h"
 #include "ui/about_box.h"
 #include "ui/log_window.h"
