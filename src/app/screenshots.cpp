@@ -12,7 +12,7 @@
 #include "config/language.h"
 #include "model/file_locations.h"
 #include "logging/score.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "ports/clock.h"

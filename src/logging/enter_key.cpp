@@ -9,7 +9,7 @@
 #include "logging/score.h"
 #include "logging/entry_sound.h"
 #include "logging/spoken_entry.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "ports/clock.h"

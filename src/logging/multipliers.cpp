@@ -4,7 +4,7 @@
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "logging/score.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "model/log_view.h"
 #include "session/session.h"
 

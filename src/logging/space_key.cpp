@@ -3,7 +3,7 @@
 #include "logging/duplicate_check.h"
 #include "logging/entry_keys.h"
 #include "logging/score.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "ports/clock.h"

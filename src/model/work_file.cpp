@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/io_error.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_file.h"

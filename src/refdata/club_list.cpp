@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 

@@ -5,7 +5,7 @@
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_file.h"

@@ -6,7 +6,7 @@
 #include "logging/entry_rules.h"
 #include "model/file_messages.h"
 #include "model/io_error.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_file.h"

@@ -16,7 +16,7 @@
 #include "model/contest_calendar.h"
 #include "model/file_messages.h"
 #include "model/io_error.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/version.h"

@@ -2,7 +2,7 @@
 
 #include "model/file_locations.h"
 #include "model/file_messages.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_file.h"

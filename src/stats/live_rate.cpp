@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/contest_calendar.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"

@@ -26,7 +26,7 @@
 #include "logging/spoken_entry.h"
 #include "model/file_locations.h"
 #include "model/file_messages.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

@@ -9,7 +9,7 @@
 #include "config/language_keys.h"
 #include "config/settings.h"
 #include "config/language_fixture.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/code_page.h"
 #include "model/text_util.h"

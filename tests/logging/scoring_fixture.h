@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_file.h"
 #include "refdata/club_list.h"

@@ -9,7 +9,7 @@
 #include "export/export_commands.h"
 #include "export/export_sample.h"
 #include "model/file_locations.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/work_file.h"
 #include "shell/start_window_logic.h"

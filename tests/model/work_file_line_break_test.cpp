@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/file_locations.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"

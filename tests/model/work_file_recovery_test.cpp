@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "model/file_locations.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/work_file.h"
 #include "support/file_faults.h"

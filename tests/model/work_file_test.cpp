@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "model/file_locations.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/work_file.h"

@@ -7,7 +7,7 @@
 #include "shell/mail_window_logic.h"
 #include "shell/mail_window_host.h"
 #include "model/io_error.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"

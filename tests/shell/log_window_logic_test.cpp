@@ -5,7 +5,7 @@
 #include "config/settings.h"
 
 #include "model/file_locations.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/version.h"
 #include "model/text_file.h"

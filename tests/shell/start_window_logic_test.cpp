@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "export/cabrillo.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"

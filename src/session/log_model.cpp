@@ -1,4 +1,4 @@
-#include "model/log_model.h"
+#include "session/log_model.h"
 
 #include "model/contest_calendar.h"
 #include "model/log_view.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "model/file_locations.h"
-#include "model/log_model.h"
+#include "session/log_model.h"
 #include "session/session.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"
