@@ -14,7 +14,6 @@
 namespace {
 
 const char* const kBanner = "KOVA160 KOVA_160Z work file";
-constexpr int kFixedLines = 68;
 
 // One value per line: a value holding a line break would shift every later value on the
 // next load, so it is refused before anything reaches the disk.
@@ -197,23 +196,6 @@ std::string work_file_text(const Session& s) {
   text += *pieces.settled;
   text += pieces.entry;
   return text;
-}
-
-bool is_complete_work_file(const std::string& bytes) {
-  if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0) return false;
-  std::size_t lines = 0, cols = 0, rows = 0;
-  for (std::size_t start = 0; start < bytes.size(); ++lines) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) return false;
-    if (lines == kFixedLines - 2 || lines == kFixedLines - 1) {
-      auto v = text::parse_int(bytes.substr(start, end - start));
-      if (!v || *v < 0 || *v > 1000000) return false;
-      (lines == kFixedLines - 2 ? cols : rows) = static_cast<std::size_t>(*v);
-    }
-    start = end + 2;
-  }
-  return lines >= static_cast<std::size_t>(kFixedLines) &&
-         lines == kFixedLines + cols + rows * cols;
 }
 
 bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {

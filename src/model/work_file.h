@@ -11,8 +11,6 @@ inline constexpr const char* kWorkFileVersion = "V: 2.9.0.0";
 // The work file's bytes: 68 + C + R x C lines of CR LF text. Throws IoError when a value
 // holds a CR or LF.
 std::string work_file_text(const Session& s);
-// Whether bytes hold a whole work file: every line ended, and as many as its table needs.
-bool is_complete_work_file(const std::string& bytes);
 // Writes the whole work file to path; true and Modifie false when written. Any failure,
 // the temporary file not created included, shows the I/O error, keeps the old file and
 // leaves Modifie as it was.

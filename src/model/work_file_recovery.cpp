@@ -8,9 +8,12 @@
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "model/text_util.h"
 
 namespace {
+
+// The lines before the table: the header, then its column and row counts.
+constexpr int kFixedLines = 68;
 
 // Modification time in nanoseconds; -1 when the file cannot be seen.
 long long modified_ns(const std::string& path) {
@@ -20,6 +23,23 @@ long long modified_ns(const std::string& path) {
 }
 
 }  // namespace
+
+bool is_complete_work_file(const std::string& bytes) {
+  if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0) return false;
+  std::size_t lines = 0, cols = 0, rows = 0;
+  for (std::size_t start = 0; start < bytes.size(); ++lines) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) return false;
+    if (lines == kFixedLines - 2 || lines == kFixedLines - 1) {
+      auto v = text::parse_int(bytes.substr(start, end - start));
+      if (!v || *v < 0 || *v > 1000000) return false;
+      (lines == kFixedLines - 2 ? cols : rows) = static_cast<std::size_t>(*v);
+    }
+    start = end + 2;
+  }
+  return lines >= static_cast<std::size_t>(kFixedLines) &&
+         lines == kFixedLines + cols + rows * cols;
+}
 
 std::string newer_complete_copy(const std::string& path) {
   long long newest = modified_ns(path);

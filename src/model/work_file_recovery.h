@@ -4,6 +4,8 @@
 class LogView;
 struct Session;
 
+// Whether bytes hold a whole work file: every line ended, and as many as its table needs.
+bool is_complete_work_file(const std::string& bytes);
 // A save killed before its rename leaves a complete temporary copy beside the work file.
 // The newest such copy written after the work file and holding a whole work file; empty
 // when there is none.
