@@ -12,6 +12,7 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
+#include "model/work_file.h"
 #include "ports/clock.h"
 
 #include <vector>
@@ -88,6 +89,7 @@ void append_entry_row(Session& s, LogView& view) {
   Affiche_score(s, view);
   announce(s, spoken_score(s));
   Ajouter1Click(s, view);
+  Sauve_fichier(s, view, s.files.Chemin_fichier);
   s.display.Statictext1 = dupe_message;
   s.display.Statictext1_dupe = duplicate;
   s.log.typed_day_row = 0;

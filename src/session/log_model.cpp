@@ -4,7 +4,6 @@
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
 #include "ports/clock.h"
 
 namespace {
@@ -30,7 +29,6 @@ void Ajouter1Click(Session& s, LogView& view) {
   g.setCell(QsoTable::Rst, g.lastRow(), "");
   if (s.log.Temps_reel) date_entry_row(s);
   view.stateChanged();
-  Sauve_fichier(s, view, s.files.Chemin_fichier);
 }
 
 void date_entry_row(Session& s) {

@@ -9,7 +9,7 @@ struct Session;
 
 // Caption of the log window: title, subtitle, work file and QSO count.
 void Affiche_titre(Session& s);
-// Appends a new entry row after a completed contact and writes the work file. In
+// Appends a new entry row after a completed contact; the caller writes the work file. In
 // real-time entry the new row is dated at once (date_entry_row), so a contact typed
 // before the next clock tick still gets the day.
 void Ajouter1Click(Session& s, LogView& view);

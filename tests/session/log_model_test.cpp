@@ -104,7 +104,8 @@ TEST_F(LogModelTest, NewLogHasHeaderAndOneEntryRowNumberedOne) {
   EXPECT_EQ(s.Grille.cell(QsoTable::Call, 0), "CALL   ");
 }
 
-TEST_F(LogModelTest, AjouterAppendsNumberedRowAndWritesTheFile) {
+// Completing a contact writes the file after the new row (see the entry tests).
+TEST_F(LogModelTest, AjouterAppendsNumberedRowLeftForTheCallerToWrite) {
   s.Grille.setRowCount(5);
   s.Grille.setCell(QsoTable::Rst, 4, "599");
   s.log.Nb_qso = 3;
@@ -114,9 +115,9 @@ TEST_F(LogModelTest, AjouterAppendsNumberedRowAndWritesTheFile) {
   EXPECT_EQ(s.Grille.cell(QsoTable::Rst, 5), "");
   EXPECT_EQ(s.Grille.col(), QsoTable::Call);
   EXPECT_EQ(s.log.Nb_qso, 4);
-  EXPECT_FALSE(s.log.Modifie);
+  EXPECT_TRUE(s.log.Modifie);
   EXPECT_EQ(s.display.caption, "KOVA 160z - Log CW 160 m  log.160 - (4 QSO)");
-  EXPECT_TRUE(std::ifstream(s.files.Chemin_fichier).good());
+  EXPECT_FALSE(std::ifstream(s.files.Chemin_fichier).good());
 }
 
 TEST_F(LogModelTest, RecalculeMultisSkipsAndCutsClubs) {
