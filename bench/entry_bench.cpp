@@ -14,7 +14,7 @@
 #include "contest_log.h"
 #include "logging/entry_rules.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 
 namespace {
 

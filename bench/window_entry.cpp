@@ -24,7 +24,7 @@
 #include "../tests/support/scripted_view.h"
 #include "contest_log.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/downloader.h"
 #include "ports/password_store.h"
 #include "shell/start_window_logic.h"

@@ -12,7 +12,7 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/clock.h"
 
 #include <vector>

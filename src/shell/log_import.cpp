@@ -10,7 +10,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "refdata/country_table.h"
 #include "shell/import_messages.h"
 #include "shell/start_window_logic.h"

@@ -10,7 +10,7 @@
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/clock.h"
 #include "radio/cw_protocol.h"
 #include "radio/rig_protocol.h"

@@ -22,7 +22,7 @@
 #include "model/version.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/clock.h"
 #include "refdata/country_table.h"
 #include "shell/log_window_logic.h"

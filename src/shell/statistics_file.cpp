@@ -2,7 +2,7 @@
 
 #include "logging/score.h"
 #include "session/session.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "refdata/country_table.h"
 #include "shell/quiet_session.h"
 

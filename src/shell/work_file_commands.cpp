@@ -7,7 +7,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 
 bool Enregistrersous(Session& s, LogView& view, const std::string& chosen_path) {
   FileLocations target = s.files;

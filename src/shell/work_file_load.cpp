@@ -7,7 +7,7 @@
 #include "logging/score.h"
 #include "model/log_view.h"
 #include "session/session.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 
 void load_work_file(Session& s, LogView& view, const std::string& path) {
   WorkFileRead read = Charge_fichier(s, view, path);

@@ -29,7 +29,7 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "radio/cw_protocol.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_import.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "session/session.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/drives.h"
 #include "support/scripted_view.h"
 

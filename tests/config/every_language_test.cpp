@@ -10,7 +10,7 @@
 #include "config/language.h"
 #include "config/language_keys.h"
 #include "language_fixture.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "support/shared_words.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "session/session.h"
 #include "model/code_page.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "shell/work_file_load.h"
 
 namespace {

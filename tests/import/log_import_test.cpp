@@ -17,7 +17,7 @@
 #include "logging/scoring_fixture.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 
 namespace {
 

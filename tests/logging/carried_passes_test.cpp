@@ -3,7 +3,7 @@
 #include <random>
 
 #include "logging/score.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "scoring_fixture.h"
 #include "support/literal_scoring.h"
 

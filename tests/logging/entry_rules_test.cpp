@@ -2,7 +2,7 @@
 
 #include "entry_fixture.h"
 #include "logging/score.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 
 namespace {
 

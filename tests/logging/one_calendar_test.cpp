@@ -7,7 +7,7 @@
 #include "logging/score.h"
 #include "entry_fixture.h"
 #include "model/contest_calendar.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "shell/work_file_load.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/drives.h"
 #include "ports/time_zone.h"
 #include "shell/start_window_logic.h"

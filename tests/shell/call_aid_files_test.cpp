@@ -7,7 +7,7 @@
 
 #include "model/file_locations.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "support/session_test.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "session/session.h"
 #include "model/version.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "shell/log_window_logic.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"

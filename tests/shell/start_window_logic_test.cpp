@@ -15,7 +15,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ports/drives.h"
 #include "ports/time_zone.h"
 #include "refdata/country_table.h"

@@ -19,7 +19,7 @@
 #include "logging/score.h"
 #include "session/session.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "refdata/country_table.h"
 #include "refdata/reference_files.h"
 #include "shell/start_window_logic.h"

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "session/session.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ui/about_box.h"
 #include "ui/qt_view.h"
 #include "ui/log_window.h"

@@ -6,7 +6,7 @@
 
 #include "session/session.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "ui/qt_view.h"
 #include "ui/log_window.h"
 #include "ui/start_window.h"

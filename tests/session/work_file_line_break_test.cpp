@@ -10,7 +10,7 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "shell/start_window_logic.h"
 #include "support/scripted_view.h"
 #include "support/session_test.h"

@@ -1,4 +1,4 @@
-#include "model/work_file_recovery.h"
+#include "session/work_file_recovery.h"
 
 #include <sys/stat.h>
 

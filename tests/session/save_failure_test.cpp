@@ -11,7 +11,7 @@
 #include "model/file_locations.h"
 #include "session/log_model.h"
 #include "session/session.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "shell/start_window_logic.h"
 #include "support/file_faults.h"
 #include "support/session_test.h"

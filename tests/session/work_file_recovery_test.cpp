@@ -1,4 +1,4 @@
-#include "model/work_file_recovery.h"
+#include "session/work_file_recovery.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include "model/file_locations.h"
 #include "session/log_model.h"
 #include "session/session.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "support/file_faults.h"
 #include "support/session_test.h"
 

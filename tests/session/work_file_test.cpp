@@ -6,7 +6,7 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_file.h"
-#include "model/work_file.h"
+#include "session/work_file.h"
 #include "shell/start_window_logic.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"

@@ -1,4 +1,4 @@
-#include "model/work_file.h"
+#include "session/work_file.h"
 
 #include <filesystem>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
-#include "model/work_file_recovery.h"
+#include "session/work_file_recovery.h"
 
 namespace {
 
