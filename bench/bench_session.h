@@ -5,7 +5,7 @@
 
 #include "../tests/support/scripted_view.h"
 #include "session/session.h"
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 
 inline void load_program_references(Session& s) {
   ScriptedView view;

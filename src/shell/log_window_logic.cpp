@@ -14,7 +14,7 @@
 #include "ports/clock.h"
 #include "radio/cw_protocol.h"
 #include "radio/rig_protocol.h"
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 #include "shell/work_file_commands.h"
 
 namespace {

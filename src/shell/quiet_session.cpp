@@ -2,7 +2,7 @@
 
 #include "session/session.h"
 #include "model/text_util.h"
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 
 void CollectedMessages::showError(const std::string& text) {
   errors += (errors.empty() ? "" : "\n") + utf8_of(text::trim(text));

@@ -13,7 +13,7 @@
 #include "platform/desktop_file_opener.h"
 #include "platform/smtp_mail_sender.h"
 #include "model/version.h"
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"

@@ -5,7 +5,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "refdata/club_list.h"
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 #include "refdata/reference_limits.h"
 #include "support/country_file_counts.h"
 #include "support/session_test.h"

@@ -21,7 +21,7 @@
 #include "model/text_file.h"
 #include "session/work_file.h"
 #include "refdata/country_table.h"
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 #include "shell/start_window_logic.h"
 #include "ui/start_window.h"
 #include "ui/stats_chart.h"

@@ -1,4 +1,4 @@
-#include "refdata/reference_files.h"
+#include "session/reference_files.h"
 
 #include <filesystem>
 
