@@ -7,6 +7,7 @@
 #include "../tests/support/literal_country_scan.h"
 #include "bench_session.h"
 #include "refdata/country_table.h"
+#include "session/country_lookup.h"
 
 namespace {
 

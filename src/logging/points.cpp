@@ -1,6 +1,7 @@
 #include "refdata/call_sign.h"
 #include "logging/score.h"
 #include "session/session.h"
+#include "session/country_lookup.h"
 #include "refdata/country_table.h"
 
 std::string Points_contact(Session& s, const std::string& call) {

@@ -4,6 +4,8 @@
 
 #include "model/log_view.h"
 #include "session/session.h"
+#include "session/country_lookup.h"
+#include "session/club_lists.h"
 #include "model/text_file.h"
 #include "model/program_layout.h"
 #include "model/text_util.h"

@@ -11,6 +11,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "session/work_file.h"
+#include "session/country_lookup.h"
 #include "refdata/country_table.h"
 #include "shell/import_messages.h"
 #include "shell/start_window_logic.h"

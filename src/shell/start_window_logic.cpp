@@ -23,6 +23,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "session/work_file.h"
+#include "session/country_lookup.h"
 #include "ports/clock.h"
 #include "refdata/country_table.h"
 #include "shell/log_window_logic.h"

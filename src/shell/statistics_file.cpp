@@ -3,6 +3,7 @@
 #include "logging/score.h"
 #include "session/session.h"
 #include "session/work_file.h"
+#include "session/country_lookup.h"
 #include "refdata/country_table.h"
 #include "shell/quiet_session.h"
 

@@ -8,6 +8,8 @@
 
 #include "session/log_model.h"
 #include "session/session.h"
+#include "session/country_lookup.h"
+#include "session/club_lists.h"
 #include "model/text_file.h"
 #include "refdata/club_list.h"
 #include "refdata/country_table.h"

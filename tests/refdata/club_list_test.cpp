@@ -6,6 +6,7 @@
 #include "model/text_file.h"
 #include "refdata/club_list.h"
 #include "session/reference_files.h"
+#include "session/club_lists.h"
 #include "refdata/reference_limits.h"
 #include "support/country_file_counts.h"
 #include "support/session_test.h"

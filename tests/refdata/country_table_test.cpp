@@ -6,6 +6,7 @@
 
 #include "model/text_file.h"
 #include "session/session.h"
+#include "session/country_lookup.h"
 #include "refdata/country_table.h"
 #include "support/country_file_counts.h"
 #include "support/literal_country_scan.h"

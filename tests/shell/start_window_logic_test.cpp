@@ -16,6 +16,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "session/work_file.h"
+#include "session/country_lookup.h"
 #include "ports/drives.h"
 #include "ports/time_zone.h"
 #include "refdata/country_table.h"

@@ -22,6 +22,7 @@
 #include "session/work_file.h"
 #include "refdata/country_table.h"
 #include "session/reference_files.h"
+#include "session/country_lookup.h"
 #include "shell/start_window_logic.h"
 #include "ui/start_window.h"
 #include "ui/stats_chart.h"

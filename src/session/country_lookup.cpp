@@ -1,3 +1,5 @@
+#include "session/country_lookup.h"
+
 #include <iterator>
 
 #include "session/session.h"
