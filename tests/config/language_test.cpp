@@ -8,6 +8,7 @@
 #include "config/language.h"
 #include "config/language_keys.h"
 #include "config/settings.h"
+#include "mail/smtp_security.h"
 #include "config/language_fixture.h"
 #include "session/log_model.h"
 #include "session/session.h"
