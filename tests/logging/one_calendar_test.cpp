@@ -156,6 +156,28 @@ TEST_F(OneCalendar, ATextThatIsNoCallIsFlaggedAndNotScored) {
   EXPECT_EQ(s.log.Total_multis, 2);
 }
 
+// A logged contact's time stays a real time: a time left unreadable in its cell gets back
+// the one it had when the editor closes, and the status line says why.
+TEST_F(OneCalendar, ALoggedContactKeepsARealTime) {
+  const struct Case {
+    const char* typed;  // the time editor's text as it closes
+    const char* kept;
+    bool told;
+  } cases[] = {{"25:99", "21:00", true}, {"2 :  ", "21:00", true}, {"  :  ", "21:00", true},
+               {"22:15", "22:15", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    log({{"06/12/2026", "F6AA", "AL", "ABC", "1", "1", " ABC"},
+         {"06/12/2026", "G4BB", "BO", "ABC", "2", "2", ""}});
+    s.display.Statictext1.clear();
+    at(C::Time, 1);
+    GrilleSetEditText(s, view, C::Time, 1, c.typed);
+    GrilleEditorClosed(s);
+    EXPECT_EQ(cell(C::Time, 1), c.kept);
+    EXPECT_EQ(s.display.Statictext1 == s.textes.text(Txt::MsgTimeInvalid), c.told);
+  }
+}
+
 TEST_F(OneCalendar, ALaterOkLeavesTheContestDatesOfALogWithContacts) {
   // What an OK on the start window does to the dates lives in the start window's test;
   // here the calendar itself: dates set once from the first day.

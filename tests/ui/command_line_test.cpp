@@ -320,6 +320,34 @@ TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
   }
 }
 
+// The summary is printed only once the work file is safely written: a target that cannot
+// be written, or a name already taken by anything at all, ends with 1 and no summary.
+TEST(ImportCommand, NoSummaryUnlessTheWorkFileIsWritten) {
+  TempDir dir;
+  text_file::write_or_throw(dir.file("good.adi"),
+                            "<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>\n");
+  std::filesystem::create_symlink(dir.file("nowhere.160"), dir.file("link.160"));
+  std::filesystem::create_directory(dir.file("folder.160"));
+  const struct Case {
+    const char* target;
+    QString says;
+  } cases[] = {
+      {"missing/new.160", "/missing"},
+      {"link.160", "already exists"},
+      {"folder.160", "already exists"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const ProgramRun r = run_program({"--import", QString::fromStdString(dir.file("good.adi")),
+                                      QString::fromStdString(dir.file(c.target))});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(r.err.contains("imported")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere.160")));
+}
+
 TEST(ImportCommand, BadLogEndsWithOneNamingTheLineAndWritesNothing) {
   TempDir dir;
   text_file::write_or_throw(dir.file("letter.txt"), "Dear committee,\nhere is my log.\n");
