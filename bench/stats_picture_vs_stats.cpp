@@ -15,6 +15,7 @@
 
 #include "contest_log.h"
 #include "model/text_file.h"
+#include "model/text_util.h"
 #include "model/work_file.h"
 #include "shell/statistics_file.h"
 #include "stats/stats_lines.h"
@@ -71,12 +72,12 @@ void measure(const QTemporaryDir& dir, int contacts, const char* how, long long 
   std::size_t bars = 0;
   const double figures = median_seconds(runs, [&] {
     Session s(clock);
-    const WorkFileStatistics read = statistics_of_work_file(s, KOVA_PROGRAM_DIR, path);
+    const WorkFileStatistics read = statistics_of_work_file(s, std::string(KOVA_PROGRAM_DIR), path);
     sink += stats_lines(read.stats).size();
   });
   const double picture = median_seconds(runs, [&] {
     Session s(clock);
-    const WorkFileStatistics read = statistics_of_work_file(s, KOVA_PROGRAM_DIR, path);
+    const WorkFileStatistics read = statistics_of_work_file(s, std::string(KOVA_PROGRAM_DIR), path);
     save_stats_picture(read.stats, {s.station.indicatif, s.textes}, png);
     bars = read.stats.ten_minutes.size();
   });
