@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "contest_log.h"
+#include "median_time.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
@@ -22,20 +22,6 @@
 #include "ui/stats_chart.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double median_seconds(int runs, F&& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[static_cast<std::size_t>(runs / 2)];
-}
 
 std::string hh_mm(int minute) {
   return text::pad2(minute / 60) + ":" + text::pad2(minute % 60);
