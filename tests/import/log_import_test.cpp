@@ -69,8 +69,7 @@ std::string cabrillo_of(const Session& s) {
 }
 
 const char kSampleClubs[] =
-    "ABC\r\nEA-QRP\r\nABCD\r\nAB-CD\r\nDARC\r\nGQRP\r\nUBA-CW\r\nCLUB0\r\nCLUB1\r\nCLUB2\r\n"
-    "CLUB3\r\n";
+    "ABC\r\nEA-QRP\r\nABCD\r\nDARC\r\nGQRP\r\nUBA-CW\r\nCLUB0\r\nCLUB1\r\nCLUB2\r\nCLUB3\r\n";
 
 // The names in capitals, as the grid takes them typed (an imported name is made so).
 void names_as_typed(Session& s) {
@@ -86,13 +85,14 @@ struct LogImportTest : ::testing::Test {
 
   // The log imported into a fresh session and read back from the work file it wrote.
   std::unique_ptr<Session> imported(const std::string& log_bytes, const std::string& name,
-                                    ImportOutcome* outcome = nullptr) {
+                                    ImportOutcome* outcome = nullptr,
+                                    const char* clubs = kSampleClubs) {
     const std::string log = dir.file(name);
     text_file::write_or_throw(log, log_bytes);
     Session t(clock);
     load_scoring_references(t);
     // The samples' clubs are in the club list: an imported club passes the typed one's check.
-    Charge_clubs(t, kSampleClubs);
+    Charge_clubs(t, clubs);
     const ImportOutcome o = Importe_journal(t, view, log, dir.file(name + ".160"));
     if (outcome) *outcome = o;
     EXPECT_TRUE(o.written) << o.message;
@@ -110,14 +110,17 @@ struct LogImportTest : ::testing::Test {
 const struct Sample {
   const char* name;
   std::function<void(Session&)> fill;
+  const char* clubs = kSampleClubs;  // the club list its clubs are written as
 } kSamples[] = {
     {"sample", [](Session& s) { fill_sample_log(s); }},
     {"generated", [](Session& s) { fill_generated_log(s, 120); }},
-    {"small_log", [](Session& s) {
+    {"small_log",
+     [](Session& s) {
        ScriptedView v;
        s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
        Charge_fichier(s, v, std::string(KOVA_TEST_DATA_DIR) + "/model/small_log.160");
-     }},
+     },
+     "AB-CD\r\n"},
 };
 
 // Back from Cabrillo: every contact as it was, but the report (the file says 599) and a
@@ -127,7 +130,8 @@ TEST_F(LogImportTest, CabrilloExportComesBackAsTheSameContactsAndLines) {
     Session s(clock);
     sample.fill(s);
     names_as_typed(s);
-    const std::unique_ptr<Session> back = imported(cabrillo_of(s), std::string(sample.name) + ".LOG");
+    const std::unique_ptr<Session> back =
+        imported(cabrillo_of(s), std::string(sample.name) + ".LOG", nullptr, sample.clubs);
     std::vector<ContactText> expected = contacts_of(s);
     for (ContactText& c : expected) {
       c.rst = "599";
@@ -146,12 +150,14 @@ TEST_F(LogImportTest, AdifExportComesBackAsTheSameContacts) {
     Session s(clock);
     sample.fill(s);
     names_as_typed(s);
-    const std::unique_ptr<Session> back = imported(adif_of(s), std::string(sample.name) + ".ADI");
+    const std::unique_ptr<Session> back =
+        imported(adif_of(s), std::string(sample.name) + ".ADI", nullptr, sample.clubs);
     std::vector<ContactText> expected = contacts_of(s);
     bool plain = true;
     for (ContactText& c : expected) {
       plain = plain && c.name == field_text::plain_ascii(c.name);
-      c.name = field_text::plain_ascii(c.name);
+      // Letters written without their accents come back as capitals, as typed.
+      c.name = text::upper_ascii(field_text::plain_ascii(c.name));
     }
     EXPECT_EQ(contacts_of(*back), expected) << sample.name;
     if (plain) {

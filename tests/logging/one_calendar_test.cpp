@@ -61,6 +61,7 @@ TEST(CallSign, NormalisedAndShapeChecked) {
 struct OneCalendar : EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
+    s.station.indicatif = "F6XYZ";  // a French station, as its country says
     s.log.Date_jour1 = "06/12/2026";
     s.log.Date_jour2 = "07/12/2026";
     clock.time = {Date{2026, 12, 6}, 21, 34, 5};

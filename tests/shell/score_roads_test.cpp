@@ -224,6 +224,7 @@ TEST_F(ScoreRoadsTest, EveryRoadCountsTheFileAloneAndOkWritesWhatItCounted) {
         << st->call;
   }
   std::string written_by_ok;
+  int copy = 0;
   for (bool reversed : {false, true}) {
     std::vector<const Road*> order;
     for (const Road& road : kRoads) order.push_back(&road);
@@ -232,7 +233,6 @@ TEST_F(ScoreRoadsTest, EveryRoadCountsTheFileAloneAndOkWritesWhatItCounted) {
     // checked, and the next road follows in the same session.
     std::unique_ptr<Session> s = started();
     ScriptedView v;
-    int copy = 0;
     for (const Road* road : order) {
       for (const LogStation* st : {&kAmerican, &kFrench}) {
         SCOPED_TRACE(std::string(road->name) + ", " + st->call + (reversed ? ", reversed" : ""));
