@@ -19,6 +19,7 @@
 #include "logging/score.h"
 #include "model/session.h"
 #include "model/text_file.h"
+#include "model/text_util.h"
 #include "model/work_file.h"
 #include "refdata/country_table.h"
 #include "refdata/reference_files.h"
@@ -283,6 +284,23 @@ TEST(StatisticsCommand, AFileThatCannotBeReadOrHoldsNoContactEndsWithOne) {
   EXPECT_FALSE(QFile::exists(png));
 }
 
+// Every club of the log that is neither "NM" nor marked unknown becomes an entry of the
+// shipped club list, distinct clubs distinct entries.
+void clubs_of_the_shipped_list(Session& s) {
+  std::vector<std::string> listed;
+  for (const std::string& line : text_file::read_lines(std::string(KOVA_PROGRAM_DIR) + "/KOVA_CLUBS.TXT"))
+    if (!text::trim(line).empty()) listed.push_back(text::trim(line));
+  std::map<std::string, std::string> given;
+  QsoTable& g = s.Grille;
+  for (int r = 1; r < g.rowCount(); ++r) {
+    const std::string club = g.cell(QsoTable::Club, r);
+    if (club.empty() || club == "NM" || club.find('*') != std::string::npos) continue;
+    auto [it, fresh] = given.try_emplace(club);
+    if (fresh) it->second = listed.at(given.size() - 1);
+    g.setCell(QsoTable::Club, r, it->second);
+  }
+}
+
 // A sample log exported to Cabrillo and imported back on the command line: one line on
 // standard output, and a work file that scores as the log it came from.
 TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
@@ -295,6 +313,11 @@ TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
     ScriptedView view;
     s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
     Charge_fichier(s, view, file);
+    // An imported club passes the club check of a typed one: the log's clubs are made clubs
+    // of the shipped list, one for one, as typed contacts would hold them.
+    clubs_of_the_shipped_list(s);
+    const std::string listed = dir.file("listed" + std::to_string(n) + ".160");
+    ASSERT_TRUE(Sauve_fichier(s, view, listed));
     std::ostringstream cabrillo;
     write_cabrillo(s, cabrillo);
     const std::string log = dir.file("export" + std::to_string(n) + ".LOG");
@@ -309,7 +332,7 @@ TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
                     .hasMatch())
         << r.out.toStdString();
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(text_report_summary(target), text_report_summary(file));
+    EXPECT_EQ(text_report_summary(target), text_report_summary(listed));
     // Asked again, it keeps the file it wrote.
     const std::string written = text_file::read_all(target);
     const ProgramRun again = run_program({"--import", QString::fromStdString(log),
