@@ -76,8 +76,9 @@ std::vector<HourStats> hours_of(const std::vector<Counted>& contacts) {
 
 long long hour_count(const HourStats& h) { return day_number(h.day) * 24 + h.hour; }
 
-// The first and last day number of the plot: the log's contest dates, or else the day that
-// holds the most contacts and the day after it.
+// The first and last day number of the plot: the log's two contest dates when day 2 is day 1
+// or the day after it; else day 1 and the day after it; with no day 1, the day that holds
+// the most contacts and the day after it.
 std::pair<long long, long long> plotted_days(const Session& s, const std::vector<Counted>& contacts) {
   const ContestCalendar calendar(s.log);
   const std::optional<Date> day1 = calendar.date_of("1");
