@@ -6,32 +6,18 @@
 // Usage: kova_stats_bench [contacts...]     (default 1000 10000)
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "contest_log.h"
+#include "median_time.h"
 #include "logging/score.h"
 #include "stats/contest_stats.h"
 #include "ui/stats_chart.h"
 #include "ui/stats_window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double median_seconds(int runs, F&& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[static_cast<std::size_t>(runs / 2)];
-}
 
 // Two nights of contacts from 19:00, one every 30 to 90 seconds in turn.
 void spread_over_two_nights(Session& s) {

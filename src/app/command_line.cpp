@@ -17,7 +17,9 @@ void describe_command_line(QCommandLineParser& parser) {
       "stats",
       "Print the statistics of a work file, tab-separated, and end without a window: contacts, "
       "dupes, points, multipliers, score, best_10min and best_60min (contacts per hour and "
-      "start), and one hour line per UTC hour (contacts, points, new multipliers).",
+      "start), one hour line per UTC hour (contacts, points, new multipliers), and an "
+      "outside_days line naming the dated contacts outside the contest days, if any. Only logged "
+      "contacts count: not a call typed on the entry row.",
       "work-file"));
   parser.addOption(QCommandLineOption(
       "stats-png",

@@ -33,8 +33,9 @@ int import_log_file(const std::string& log, const std::string& work_file) {
   const ImportOutcome outcome = Importe_journal(s, view, log, work_file);
   if (!outcome.left_out_lines.empty()) say(stderr, log + ": " + utf8_of(outcome.left_out_lines));
   if (!outcome.written) {
-    say(stderr, log + ": " + utf8_of(outcome.message) +
-                    (view.errors.empty() ? std::string() : "\n" + view.errors));
+    // Why the log could not be read, or why the new work file could not be written.
+    if (!outcome.message.empty()) say(stderr, log + ": " + utf8_of(outcome.message));
+    if (!view.errors.empty()) say(stderr, work_file + ": " + view.errors);
     return 1;
   }
   std::printf("%s: %s\n", work_file.c_str(), utf8_of(outcome.message).c_str());

@@ -40,9 +40,8 @@ std::string numbers_of(const QsoTable& g, const std::vector<int>& rows) {
   return list;
 }
 
-// Before anything is written: the contacts without a readable date or time are named, and
-// the operator either goes back to them (false: the cursor waits on the first one's wrong
-// cell) or has the files written without them.
+}  // namespace
+
 bool confirm_undated(Session& s, LogView& view, const std::vector<int>& undated) {
   if (undated.empty()) return true;
   QsoTable& g = s.Grille;
@@ -55,6 +54,8 @@ bool confirm_undated(Session& s, LogView& view, const std::vector<int>& undated)
                row);
   return false;
 }
+
+namespace {
 
 // Added to the message when contacts were left out of the files, so that files written
 // without them are not reported as complete.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class LogView;
 struct FileLocations;
@@ -13,6 +14,12 @@ void Ecrire_exports(Session& s, LogView& view);
 // Message shown after the three files were written, in the interface language: what they
 // are, the folder, and their names as they are on disk.
 std::string Export_message(const LanguageTexts& textes, const FileLocations& files);
+
+// Before files that leave contacts out are written or sent: the contacts without a readable
+// date or time (undated_rows) are named in a question, and the operator either goes back
+// to them (false: the cursor waits on the first one's day or time) or goes on without them
+// (true). True at once when there are none.
+bool confirm_undated(Session& s, LogView& view, const std::vector<int>& undated);
 
 // The EcrireLog button: writes the three files, then shows Export_message; on a failed
 // write shows the error instead. True when the three files were written.

@@ -122,7 +122,9 @@ class ReportWriter {
     if (!mul.empty()) Colonne_gauche(out_, mul, 8);
     if (!mul.empty() && !marque_doublon(mul)) ++page_mul_;
     // Counted as the score totals count it, so the pages add up to the summary.
-    page_pts_ = saturating_add(page_pts_, points_of_cell(g_.cell(QsoTable::Pts, r)));
+    const long long points = points_of_cell(g_.cell(QsoTable::Pts, r));
+    page_pts_ = saturating_add(page_pts_, points);
+    valid_ += points != 0 ? 1 : 0;
     ++page_qso_;
     out_ << kEol;
   }
@@ -140,9 +142,10 @@ class ReportWriter {
     out_ << kRule << kEol << kEol;
   }
 
+  // The totals of the contacts listed, which are those the ADIF and Cabrillo files carry:
+  // a contact left out for want of a date or time is left out of the sums too.
   void summary() {
     const Station& st = st_;
-    const LogFields& log = s_.log;
     out_ << "                  CONCOURS - KOVA 160z - "
          << year_of_date(format_short_date(s_.start.DateTimePicker1)) << kEol << kEol;
 
@@ -157,10 +160,10 @@ class ReportWriter {
     out_ << "      QSO Valides     QSO Pts     Multis     Total" << kEol;
     out_ << "      -------------------------------------------------" << kEol;
     Colonne_gauche(out_, " ", 10);
-    Colonne_gauche(out_, std::to_string(log.Qso_valides), 15);
-    Colonne_gauche(out_, std::to_string(log.Total_pts), 11);
-    Colonne_gauche(out_, std::to_string(log.Total_multis), 8);
-    out_ << " - " << saturating_mul(log.Total_pts, log.Total_multis) << " -" << kEol;
+    Colonne_gauche(out_, std::to_string(valid_), 15);
+    Colonne_gauche(out_, std::to_string(report_pts_), 11);
+    Colonne_gauche(out_, std::to_string(report_mul_), 8);
+    out_ << " - " << saturating_mul(report_pts_, report_mul_) << " -" << kEol;
     out_ << "      -------------------------------------------------" << kEol;
     out_ << kEol << kEol << kEol << kEol;
 
@@ -189,6 +192,7 @@ class ReportWriter {
   int num_page_ = 1;
   int page_qso_ = 0;
   long long page_pts_ = 0, page_mul_ = 0, report_pts_ = 0, report_mul_ = 0;
+  int valid_ = 0;  // contacts listed with points
 };
 
 }  // namespace

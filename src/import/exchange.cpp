@@ -115,8 +115,11 @@ void read_exchange(const std::vector<std::string>& exchange, ImportedContact& c)
     if (c.nr.empty()) c.nr = last[-1];
     --last;
   }
-  if (c.name.empty() && last - first >= 2) c.name = *first++;
-  c.club = text::upper_ascii(joined(first, last));
+  if (first == last) return;
+  // Read from its end: the club is the word before the number, the words before it the
+  // name, unless the file gave the name apart.
+  c.club = text::upper_ascii(*--last);
+  if (c.name.empty()) c.name = joined(first, last);
 }
 
 }  // namespace import_text

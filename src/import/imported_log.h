@@ -56,6 +56,7 @@ enum class ImportFault {
   TooManyRecords,   // more records than any contest log holds
   NoContact,        // nothing to import
   Unreadable,       // the file cannot be read (see detail)
+  Utf16Text,        // text in UTF-16, which no logger's export uses
 };
 
 // A refused file: the fault, the line (and for ADIF the record number) where it shows, and

@@ -14,14 +14,26 @@ inline bool opens_with_bom(std::string_view bytes) {
          static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF;
 }
 
+// Whether bytes open as UTF-16 text: its byte-order mark, or the zero byte beside each
+// letter of plain text. Such a file is told apart from binary data.
+inline bool opens_as_utf16(std::string_view bytes) {
+  if (bytes.size() < 2) return false;
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if ((b(0) == 0xFF && b(1) == 0xFE) || (b(0) == 0xFE && b(1) == 0xFF)) return true;
+  if (bytes.size() < 4) return false;
+  return (b(0) != 0 && b(1) == 0 && b(2) != 0 && b(3) == 0) ||
+         (b(0) == 0 && b(1) != 0 && b(2) == 0 && b(3) != 0);
+}
+
 // Thrown inside a reader when the file is refused; the reader returns it as its error.
 struct ImportFailure {
   ImportError error;
 };
 
 // The bytes of a log file read once from the start, in blocks, with the number of the
-// line they are on. A byte that no text file holds (NUL and the other controls but tab,
-// CR, LF and the DOS end-of-file mark) refuses the file as binary data.
+// line they are on; a line ends with CR LF, LF or CR alone. A file in UTF-16 is refused as
+// such, and a byte that no text file holds (NUL and the other controls but tab, CR, LF and
+// the DOS end-of-file mark) refuses the file as binary data.
 class LogSource {
  public:
   explicit LogSource(std::istream& in) : in_(in) {}
@@ -32,7 +44,7 @@ class LogSource {
     const auto c = static_cast<unsigned char>(buffer_[pos_++]);
     if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A)
       throw ImportFailure{{ImportFault::BinaryData, line_, 0, {}}};
-    if (c == '\n') ++line_;
+    if (c == '\n' || (c == '\r' && peek() != '\n')) ++line_;
     return c;
   }
   // The next byte without taking it, or -1 at the end.
@@ -43,15 +55,15 @@ class LogSource {
   // The line of the next byte, from 1.
   int line() const { return line_; }
 
-  // The next line without its CR LF or LF, of which at most max_kept bytes are kept (the
-  // rest is read and dropped); false at the end of the file.
+  // The next line without its CR LF, LF or CR, of which at most max_kept bytes are kept
+  // (the rest is read and dropped); false at the end of the file.
   bool read_line(std::string& out, std::size_t max_kept = 4096) {
     out.clear();
     int c = get();
     if (c < 0) return false;
-    for (; c >= 0 && c != '\n'; c = get())
+    for (; c >= 0 && c != '\n' && c != '\r'; c = get())
       if (out.size() < max_kept) out += static_cast<char>(c);
-    if (!out.empty() && out.back() == '\r') out.pop_back();
+    if (c == '\r' && peek() == '\n') get();
     return true;
   }
 
@@ -62,7 +74,10 @@ class LogSource {
     pos_ = 0;
     end_ = static_cast<std::size_t>(in_.gcount());
     if (in_.bad()) throw ImportFailure{{ImportFault::Unreadable, line_, 0, {}}};
-    if (first_block_ && opens_with_bom(std::string_view(buffer_.data(), end_))) pos_ = 3;
+    const std::string_view block(buffer_.data(), end_);
+    if (first_block_ && opens_as_utf16(block))
+      throw ImportFailure{{ImportFault::Utf16Text, line_, 0, {}}};
+    if (first_block_ && opens_with_bom(block)) pos_ = 3;
     first_block_ = false;
     return end_ > pos_;
   }

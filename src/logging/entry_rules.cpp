@@ -1,5 +1,7 @@
 #include "logging/entry_rules.h"
 
+#include <utility>
+
 #include "refdata/call_sign.h"
 #include "logging/entry_keys.h"
 #include "logging/partial_calls.h"
@@ -111,8 +113,24 @@ KeyPressResult GrilleKeyPress(Session& s, LogView& view, char key) {
   return {key, false};
 }
 
+namespace {
+
+// A logged contact keeps a real time, as a new one gets one: an edit that leaves its time
+// unreadable puts back the time it had, and the status line says why.
+bool keep_real_time(Session& s) {
+  QsoTable& g = s.Grille;
+  const int row = std::exchange(s.log.time_edit_row, 0);
+  if (row < 1 || row >= g.lastRow() || read_time_of_day(g.cell(C::Time, row)) >= 0) return false;
+  g.setCell(C::Time, row, s.log.time_before_edit);
+  s.display.Statictext1 = s.textes.text(Txt::MsgTimeInvalid);
+  return true;
+}
+
+}  // namespace
+
 bool GrilleEditorClosed(Session& s) {
-  if (!s.log.recount_pending) return false;
+  const bool time_put_back = keep_real_time(s);
+  if (!s.log.recount_pending) return time_put_back;
   s.log.recount_pending = false;
   Recompte(s);
   return true;
@@ -122,6 +140,10 @@ void GrilleSetEditText(Session& s, LogView& view, int col, int row, const std::s
   QsoTable& g = s.Grille;
   // A call pasted in lower case, with blanks or quotes, is the call it stands for.
   const std::string text = col == C::Call ? normalised_call(typed) : typed;
+  if (col == C::Time && row != g.lastRow() && s.log.time_edit_row != row) {
+    s.log.time_edit_row = row;
+    s.log.time_before_edit = g.cell(C::Time, row);
+  }
   g.setCell(col, row, text);
   s.log.Modifie = true;
   if (row != g.lastRow()) s.log.recount_pending = true;

@@ -34,7 +34,8 @@ std::string GrilleGetEditMask(int col, int row);
 // The cell editor closed. Every change the operator made has already reached the cells and
 // marked the log changed (GrilleSetEditText): closing the editor, as opening a menu or
 // leaving the cell does, marks nothing by itself. A logged contact changed in it is counted
-// again with the whole log (Recompte); true when that changed what the window shows.
+// again with the whole log (Recompte); a logged contact's time left unreadable gets back the
+// time it had. True when that changed what the window shows.
 bool GrilleEditorClosed(Session& s);
 
 // F11 / Alt+W: empties call, exchange, points and mark of the current row.

@@ -193,6 +193,7 @@ enum class Txt : std::size_t {
   StatsContactsPer10,
   StatsSaveLogFirst,
   StatsHoursTable,  // the hours table's name for a screen reader
+  StatsOutsideDays,  // contacts dated outside the contest days, not drawn
   // A downloaded list refused.
   MsgUpdateEmptyList,
   // The log import: why a file is refused, what was left out, its command and dialogs.
@@ -205,6 +206,7 @@ enum class Txt : std::size_t {
   ImportTooManyRecords,
   ImportNoContact,
   ImportUnreadable,
+  ImportUtf16,
   ImportExists,
   ImportSummary,
   ImportLeftOutTitle,
@@ -503,6 +505,8 @@ inline constexpr std::array<ProgramText, kTxtCount> kProgramTexts{{
     {Txt::StatsSaveLogFirst, kMessagesSection, "Stat_enregistrer_journal",
      "Enregistrez d'abord le journal : l'image se place \xE0 c\xF4t\xE9 du fichier de travail."},
     {Txt::StatsHoursTable, kMessagesSection, "Stat_table_heures", "QSO par heure UTC"},
+    {Txt::StatsOutsideDays, kMessagesSection, "Stat_hors_jours",
+     "%1 QSO hors des jours du concours, non dessin\xE9s : %2"},
     {Txt::MsgUpdateEmptyList, kMessagesSection, "Msg_maj_liste_vide", "liste vide"},
 
     {Txt::ImportNotALog, kMessagesSection, "Imp_pas_un_journal",
@@ -520,8 +524,8 @@ inline constexpr std::array<ProgramText, kTxtCount> kProgramTexts{{
      "L'enregistrement ADIF commenc\xE9 ligne %1 n'a pas de fin <EOR> : fichier tronqu\xE9. Rien "
      "n'est import\xE9."},
     {Txt::ImportTruncatedLog, kMessagesSection, "Imp_journal_tronque",
-     "Le journal Cabrillo s'arr\xEAte ligne %1 sans END-OF-LOG: : fichier tronqu\xE9. Rien n'est "
-     "import\xE9."},
+     "Le journal Cabrillo s'arr\xEAte ligne %1 sans sa ligne END-OF-LOG: (fichier tronqu\xE9). "
+     "Rien n'est import\xE9."},
     {Txt::ImportTooManyRecords, kMessagesSection, "Imp_trop_d_enregistrements",
      "Trop d'enregistrements (ligne %1) : un journal en compte au plus 100000. Rien n'est "
      "import\xE9."},
@@ -529,6 +533,9 @@ inline constexpr std::array<ProgramText, kTxtCount> kProgramTexts{{
      "Ce journal ne contient aucun contact \xE0 importer."},
     {Txt::ImportUnreadable, kMessagesSection, "Imp_illisible",
      "Ce fichier ne peut pas \xEAtre lu."},
+    {Txt::ImportUtf16, kMessagesSection, "Imp_utf16",
+     "Ce fichier est \xE9" "crit en UTF-16 : enregistrez-le en UTF-8 ou en ANSI, puis importez-le. "
+     "Rien n'est import\xE9."},
     {Txt::ImportExists, kMessagesSection, "Imp_existe",
      "Le fichier %1 existe d\xE9j\xE0 : l'import ne le remplace pas."},
     {Txt::ImportSummary, kMessagesSection, "Imp_bilan",

@@ -68,6 +68,9 @@ struct LogFields {
   // A logged contact was changed in its cell editor: the log is counted again when the
   // editor closes.
   bool recount_pending = false;
+  // The logged contact whose time is being edited, and the time it had before.
+  int time_edit_row = 0;
+  std::string time_before_edit;
   // The failure of the backup copy last shown, so that it is not shown at every tick.
   std::string Erreur_secours;
 };

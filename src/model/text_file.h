@@ -25,7 +25,11 @@ std::vector<std::string> read_lines(const std::string& path, std::size_t max_byt
 // Bytes of the file; throws IoError when it cannot be read, FileTooLarge when it holds
 // more than max_bytes (only a little more than max_bytes is ever read).
 std::string read_all(const std::string& path, std::size_t max_bytes = kMaxReadBytes);
+// A regular file (a symbolic link followed) is at path.
 bool exists(const std::string& path);
+// Anything at all is at path: a file, a folder, a FIFO, or a symbolic link, even one that
+// leads nowhere. What a new file must not replace.
+bool name_taken(const std::string& path);
 
 // Writes the bytes to a temporary file in the same folder, syncs it, renames it over path
 // and syncs the folder, so that the new file survives a power cut. Throws IoError when

@@ -7,7 +7,8 @@ std::string import_error_text(const LanguageTexts& texts, const ImportError& err
                                      Txt::ImportBinaryData,     Txt::ImportBadTag,
                                      Txt::ImportLengthPastEnd,  Txt::ImportTruncatedRecord,
                                      Txt::ImportTruncatedLog,   Txt::ImportTooManyRecords,
-                                     Txt::ImportNoContact,      Txt::ImportUnreadable};
+                                     Txt::ImportNoContact,      Txt::ImportUnreadable,
+                                     Txt::ImportUtf16};
   return texts.text(kByFault[static_cast<std::size_t>(error.fault)],
                     {std::to_string(error.line)});
 }

@@ -2,6 +2,8 @@
 
 #include "import/contest_days.h"
 #include "import/log_reader.h"
+#include "refdata/call_sign.h"
+#include "logging/club_check.h"
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
@@ -15,12 +17,15 @@
 #include "refdata/country_table.h"
 #include "shell/import_messages.h"
 #include "shell/start_window_logic.h"
+#include "shell/work_file_load.h"
 
 namespace {
 
-// A value the log names replaces the session's; one it does not name leaves it.
+// A value the log names replaces the session's, on one line as a typed one; one it does not
+// name leaves it.
 void take(std::string& field, const std::string& value) {
-  if (!value.empty()) field = value;
+  const std::string line = text::trim(text::one_line(value));
+  if (!line.empty()) field = line;
 }
 
 // The category the log names: the program's own category text, else its Cabrillo power.
@@ -75,17 +80,56 @@ void take_contacts(Session& s, const std::vector<ImportedContact>& contacts) {
     g.setCell(QsoTable::Day, r, format_short_date(c.day));
     g.setCell(QsoTable::Time, r, text::pad2(c.minutes / 60) + ":" + text::pad2(c.minutes % 60));
     g.setCell(QsoTable::QsoNr, r, std::to_string(r));
-    g.setCell(QsoTable::Call, r, c.call);
-    g.setCell(QsoTable::Rst, r, c.rst);
-    g.setCell(QsoTable::Name, r, text::one_line(c.name));
-    g.setCell(QsoTable::Club, r, text::one_line(c.club));
-    g.setCell(QsoTable::ClubNr, r, text::one_line(c.nr));
+    // As the grid takes them typed: calls made calls, letters in capitals, one line.
+    g.setCell(QsoTable::Call, r, normalised_call(c.call));
+    g.setCell(QsoTable::Rst, r, text::trim(text::one_line(c.rst)));
+    g.setCell(QsoTable::Name, r, text::upper_ascii(text::trim(text::one_line(c.name))));
+    g.setCell(QsoTable::Club, r, text::upper_ascii(text::trim(text::one_line(c.club))));
+    g.setCell(QsoTable::ClubNr, r, text::trim(text::one_line(c.nr)));
   }
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
   g.setCell(QsoTable::Day, n + 1, n > 0 ? g.cell(QsoTable::Day, n) : std::string());
   g.setCurrent(QsoTable::Call, n + 1);
   s.log.Nb_qso = n;
+}
+
+// What an import changes in the session, put back as it was when the new work file cannot
+// be written: the log on screen and its file stay the ones the operator had.
+struct ImportedParts {
+  explicit ImportedParts(const Session& s)
+      : station(s.station), start(s.start), grille(s.Grille), log(s.log), files(s.files),
+        display(s.display), progress(s.progress) {}
+  void put_back(Session& s) {
+    s.station = std::move(station);
+    s.start = std::move(start);
+    s.Grille = std::move(grille);
+    s.log = std::move(log);
+    s.files = std::move(files);
+    s.display = std::move(display);
+    s.progress = std::move(progress);
+  }
+  Station station;
+  StartControls start;
+  QsoTable grille;
+  LogFields log;
+  FileLocations files;
+  LogDisplay display;
+  LogProgress progress;
+};
+
+// The club check of a typed contact on every imported one (the duplicates known first, as
+// when typed): a club of the list as the list writes it, another marked unknown, so that
+// the log scores what the same contacts typed would. A club already marked is left alone.
+void check_clubs(Session& s) {
+  Recompte(s);
+  QsoTable& g = s.Grille;
+  const std::string status = s.display.Statictext1;
+  for (int r = 1; r < g.lastRow(); ++r) {
+    const std::string club = g.cell(QsoTable::Club, r);
+    if (!club.empty() && !text::contains(club, "*")) validite_club(s, club, r);
+  }
+  s.display.Statictext1 = status;
 }
 
 int duplicates_of(const QsoTable& g) {
@@ -102,7 +146,7 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   const LanguageTexts& texts = s.textes;
   FileLocations target;
   Nomme_fichier(target, chosen_path);
-  if (text_file::exists(target.Chemin_fichier)) {
+  if (text_file::name_taken(target.Chemin_fichier)) {
     outcome.message = import_exists_text(texts, text::from_utf8(target.Nom_fichier));
     return outcome;
   }
@@ -118,18 +162,24 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
     outcome.message = import_error_text(texts, read.error);
     return outcome;
   }
+  ImportedParts before(s);
   take_station(s, read.log.station);
   take_contacts(s, read.log.contacts);
   set_contest_dates(s.log, *first_day);
+  check_clubs(s);
   s.log.Date_choisie = format_short_date(*first_day);
   s.start.DateTimePicker1 = *first_day;
   Nomme_fichier(s.files, chosen_path);
   s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
-  s.station.dxcc = Cherche_DXCC(s, s.station.indicatif);
-  s.station.continent = Continent_DXCC(s, s.station.dxcc);
-  Recompte(s);
+  count_log_of_its_station(s);
   s.log.Modifie = true;
   outcome.written = Sauve_fichier(s, view, s.files.Chemin_fichier);
+  if (!outcome.written) {
+    // The save showed why; nothing was imported.
+    before.put_back(s);
+    view.stateChanged();
+    return outcome;
+  }
   outcome.imported = static_cast<int>(read.log.contacts.size());
   outcome.left_out = static_cast<int>(read.log.left_out.size());
   outcome.duplicates = duplicates_of(s.Grille);
@@ -163,7 +213,7 @@ bool Importer_journal(Session& s, LogView& view, const std::string& log_path,
   busy.release();
   if (!outcome.written) {
     // A failed write was shown by the save itself.
-    if (outcome.imported == 0)
+    if (!outcome.message.empty())
       view.showError(outcome.left_out_lines.empty()
                          ? outcome.message
                          : outcome.message + "\n\n" + first_lines(outcome.left_out_lines, kShownLeftOut));

@@ -20,7 +20,8 @@ struct ImportOutcome {
 // number, call, report, name, club, club number), the contest dates are the days they
 // were made, and the log is counted (Recompte) and written. A log that cannot be read, holds
 // no contact, or whose work file exists already changes nothing and writes nothing. The
-// session's reference lists must be loaded. A failed write is shown in view.
+// session's reference lists must be loaded. A failed write is shown in view and leaves the
+// session as it was, with no summary (message empty): nothing was imported.
 ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_path,
                               const std::string& chosen_path);
 

@@ -2,6 +2,8 @@
 
 #include "config/settings.h"
 #include "export/cabrillo.h"
+#include "export/contact_moment.h"
+#include "export/export_commands.h"
 #include "mail/address_check.h"
 #include "shell/mail_window_host.h"
 #include "model/log_view.h"
@@ -24,11 +26,14 @@ std::string sender_name(const Station& st) {
 
 }  // namespace
 
-bool SpeedButton_infoMailClick(const Session& s, LogView& view) {
+bool SpeedButton_infoMailClick(Session& s, LogView& view) {
   const Station& st = s.station;
-  if (Adresse_valide(st.email_envoi) && !st.smtp.empty() && !st.port.empty()) return true;
-  view.showInfo(s.textes.text(Txt::MsgMailNoServer));
-  return false;
+  if (!Adresse_valide(st.email_envoi) || st.smtp.empty() || st.port.empty()) {
+    view.showInfo(s.textes.text(Txt::MsgMailNoServer));
+    return false;
+  }
+  // The mailed log leaves out the contacts it cannot date, as the exports do: asked first.
+  return confirm_undated(s, view, undated_rows(s));
 }
 
 void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) {

@@ -56,8 +56,10 @@ struct MailSendResult {
 };
 
 // Log window's mail button: true when the mail window may open; otherwise tells the
-// operator to use an own mail program.
-bool SpeedButton_infoMailClick(const Session& s, LogView& view);
+// operator to use an own mail program. Contacts the mailed log would leave out for want of
+// a date or time are first named in the exports' question (confirm_undated): Cancel keeps
+// the window closed, the cursor on the first of them.
+bool SpeedButton_infoMailClick(Session& s, LogView& view);
 // Activation of the mail window: writes the Cabrillo log again and rebuilds the message.
 // An IoError of the export leaves it (with the clock running again).
 void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host);

@@ -407,11 +407,13 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   // opening the log on another day (to export it a week later) leaves them as they are.
   s.log.Date_choisie = format_short_date(c.DateTimePicker1);
   if (!has_contacts(s.Grille)) set_contest_dates(s.log, c.DateTimePicker1);
-  Sauve_fichier(s, view, s.files.Chemin_fichier);
-  Affiche_titre(s);
+  // Counted before it is written: the work file holds the marks and points the score line
+  // shows, with the station's country as it stands now.
   s.display.StaticText2.clear();
   CalculClick(s, view);
   Affiche_clubs(s);
+  Sauve_fichier(s, view, s.files.Chemin_fichier);
+  Affiche_titre(s);
   // The settings only keep language and layout: failing to write them is reported but
   // does not keep the operator from the log.
   write_settings(s, view);

@@ -6,6 +6,7 @@
 #include "session/country_lookup.h"
 #include "refdata/country_table.h"
 #include "shell/quiet_session.h"
+#include "shell/work_file_load.h"
 
 WorkFileStatistics statistics_of_work_file(Session& s, const ProgramFolders& folders,
                                            const std::string& path) {
@@ -17,9 +18,7 @@ WorkFileStatistics statistics_of_work_file(Session& s, const ProgramFolders& fol
     result.error = path + ": " + file.errors;
     return result;
   }
-  s.station.dxcc = Cherche_DXCC(s, s.start.call);
-  s.station.continent = Continent_DXCC(s, s.station.dxcc);
-  Recompte(s);
+  count_log_of_its_station(s);
   result.stats = contest_stats(s);
   if (result.stats.contacts == 0) result.error = path + ": the work file holds no contact";
   return result;

@@ -5,15 +5,26 @@
 #include "config/language.h"
 #include "config/smtp_guess.h"
 #include "logging/score.h"
+#include "model/file_locations.h"
 #include "model/log_view.h"
+#include "refdata/country_table.h"
+#include "session/country_lookup.h"
 #include "session/session.h"
 #include "session/work_file.h"
+
+void count_log_of_its_station(Session& s) {
+  Station& st = s.station;
+  const Pays* found = st.indicatif.empty() ? nullptr : s.refs.Table_pays.find_call(st.indicatif);
+  st.dxcc = found ? found->dxcc : std::string();
+  st.continent = Continent_DXCC(s, st.dxcc);
+  Recompte(s);
+}
 
 void load_work_file(Session& s, LogView& view, const std::string& path) {
   WorkFileRead read = Charge_fichier(s, view, path);
   // The marks and totals a file holds are those of the program that wrote it: the log is
-  // counted again as it stands.
-  Recompte(s);
+  // counted again as it stands, with the country of the station it names.
+  count_log_of_its_station(s);
   if (read.email) Edit_emailChange(s, view);
   if (read.language) Charge_langue(s, view);
   show_loaded_club(s, view);
@@ -43,4 +54,9 @@ void show_loaded_club(Session& s, LogView& view) {
   c.Club_index = -1;
   c.Club_text = club;
   view.showInfo(s.textes.Msg_club_absent + " " + club);
+}
+
+void open_work_file(Session& s, LogView& view, const std::string& path) {
+  Nomme_fichier(s.files, path);
+  load_work_file(s, view, path);
 }

@@ -1,6 +1,7 @@
 #include "stats/contest_stats.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "logging/marks.h"
 #include "logging/score.h"
@@ -20,6 +21,7 @@ struct Counted {
   bool dupe;
   long long points;
   bool multiplier;
+  int row = 0;
 };
 
 // The contacts that have a date and a time, in time order (log order for equal times).
@@ -28,15 +30,15 @@ std::vector<Counted> dated_in_time_order(const Session& s) {
   const ContestCalendar calendar(s.log);
   std::vector<Counted> contacts;
   contacts.reserve(static_cast<std::size_t>(g.lastRow()));
-  // The rows the score counts: every row with a call, the entry row too.
-  for (int r = 1; r <= g.lastRow(); ++r) {
+  // The logged contacts: the rows above the entry row that have a call.
+  for (int r = 1; r < g.lastRow(); ++r) {
     if (g.cell(QsoTable::Call, r).empty()) continue;
     const auto when = contact_moment(calendar, g, r);
     if (!when) continue;
     const std::string& mul = g.cell(QsoTable::Mul, r);
     const bool dupe = marque_doublon(mul);
     contacts.push_back({*when, minute_count(*when), dupe,
-                        points_of_cell(g.cell(QsoTable::Pts, r)), !mul.empty() && !dupe});
+                        points_of_cell(g.cell(QsoTable::Pts, r)), !mul.empty() && !dupe, r});
   }
   std::stable_sort(contacts.begin(), contacts.end(),
                    [](const Counted& a, const Counted& b) { return a.minute < b.minute; });
@@ -73,6 +75,47 @@ std::vector<HourStats> hours_of(const std::vector<Counted>& contacts) {
 }
 
 long long hour_count(const HourStats& h) { return day_number(h.day) * 24 + h.hour; }
+
+// The first and last day number of the plot: the log's two contest dates when day 2 is day 1
+// or the day after it; else day 1 and the day after it; with no day 1, the day that holds
+// the most contacts and the day after it.
+std::pair<long long, long long> plotted_days(const Session& s, const std::vector<Counted>& contacts) {
+  const ContestCalendar calendar(s.log);
+  const std::optional<Date> day1 = calendar.date_of("1");
+  const std::optional<Date> day2 = calendar.date_of("2");
+  if (day1 && day2 && day_number(*day2) >= day_number(*day1) &&
+      day_number(*day2) - day_number(*day1) <= 1)
+    return {day_number(*day1), day_number(*day2)};
+  long long busiest = 0;
+  std::size_t most = 0;
+  // In time order, so one day's contacts are together.
+  for (std::size_t i = 0, j = 0; i < contacts.size(); i = j) {
+    const long long day = day_number(contacts[i].when.day);
+    for (j = i; j < contacts.size() && day_number(contacts[j].when.day) == day;) ++j;
+    if (j - i > most) {
+      most = j - i;
+      busiest = day;
+    }
+  }
+  if (day1) busiest = day_number(*day1);
+  return {busiest, busiest + 1};
+}
+
+// The contacts of the plotted days; the QSO numbers of the others.
+std::vector<Counted> within_days(const Session& s, const std::vector<Counted>& contacts,
+                                 std::vector<std::string>& outside) {
+  const auto [first, last] = plotted_days(s, contacts);
+  std::vector<Counted> kept;
+  kept.reserve(contacts.size());
+  for (const Counted& c : contacts) {
+    const long long day = day_number(c.when.day);
+    if (day >= first && day <= last)
+      kept.push_back(c);
+    else
+      outside.push_back(qso_number(s.Grille, c.row));
+  }
+  return kept;
+}
 
 std::vector<TenMinutes> ten_minutes_of(const std::vector<Counted>& contacts,
                                        const std::vector<HourStats>& hours) {
@@ -126,14 +169,19 @@ BestRate best_rate(const std::vector<ContactMoment>& sorted, int window_minutes)
 ContestStats contest_stats(const Session& s) {
   ContestStats st;
   const QsoTable& g = s.Grille;
-  for (int r = 1; r <= g.lastRow(); ++r) {
+  // The logged contacts only: a call typed on the entry row is no contact yet.
+  Running total;
+  for (int r = 1; r < g.lastRow(); ++r) {
     if (g.cell(QsoTable::Call, r).empty()) continue;
     ++st.contacts;
-    st.dupes += marque_doublon(g.cell(QsoTable::Mul, r)) ? 1 : 0;
+    const std::string& mul = g.cell(QsoTable::Mul, r);
+    const bool dupe = marque_doublon(mul);
+    st.dupes += dupe ? 1 : 0;
+    total.add(Counted{{}, 0, dupe, points_of_cell(g.cell(QsoTable::Pts, r)), !mul.empty() && !dupe});
   }
-  st.points = s.log.Total_pts;
-  st.multipliers = s.log.Total_multis;
-  st.score = saturating_mul(st.points, st.multipliers);
+  st.points = total.points;
+  st.multipliers = total.multipliers;
+  st.score = total.score();
   const std::vector<Counted> contacts = dated_in_time_order(s);
   std::vector<ContactMoment> moments;
   moments.reserve(contacts.size());
@@ -141,6 +189,9 @@ ContestStats contest_stats(const Session& s) {
   st.best_10min = best_rate(moments, 10);
   st.best_60min = best_rate(moments, 60);
   st.hours = hours_of(contacts);
-  st.ten_minutes = ten_minutes_of(contacts, st.hours);
+  // The plot's bars cover the contest days only: a date typed years off is named, not
+  // drawn across the years between.
+  const std::vector<Counted> plotted = within_days(s, contacts, st.outside_days);
+  st.ten_minutes = ten_minutes_of(plotted, hours_of(plotted));
   return st;
 }

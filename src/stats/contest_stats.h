@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "export/contact_moment.h"
@@ -32,10 +33,12 @@ struct TenMinutes {
   long long score = 0;  // as HourStats::score, at the end of these ten minutes
 };
 
-// The figures of a counted log (Recompte before): the totals are the score line's, the
-// rest reads the contacts that have a date and a time, dated by the contest calendar.
+// The figures of a counted log (Recompte before), of its logged contacts only (the rows
+// above the entry row that have a call): the totals are those of the text report when
+// every contact is dated; the rest reads the contacts that have a date and a time, dated by
+// the contest calendar.
 struct ContestStats {
-  int contacts = 0;  // rows with a call, as the score counts them
+  int contacts = 0;  // logged rows with a call
   int dupes = 0;
   long long points = 0;
   int multipliers = 0;
@@ -47,7 +50,12 @@ struct ContestStats {
   // to its last contact's hour, across midnight; up to two empty hours stay inside a run,
   // a longer pause ends it and the next run follows at once (two nights one after the
   // other).
+  // The plot covers the contest days only (the log's two dates; without them, the day that
+  // holds the most contacts and the next): at most two days of bars whatever the dates
+  // typed. A dated contact outside them is counted above but not plotted; here are their
+  // QSO numbers, in time order.
   std::vector<TenMinutes> ten_minutes;
+  std::vector<std::string> outside_days;
 };
 
 // A moment as minutes since the start of year 1, so that moments compare and subtract.

@@ -1,5 +1,6 @@
 #include "stats/stats_lines.h"
 
+#include "session/session.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
 
@@ -7,6 +8,14 @@ namespace {
 
 std::string iso_date(const Date& d) {
   return std::to_string(d.year) + "-" + text::pad2(d.month) + "-" + text::pad2(d.day);
+}
+
+// The QSO numbers, the first `named` of them, and how many more.
+std::string numbers(const std::vector<std::string>& qsos, std::size_t named) {
+  std::string list;
+  for (std::size_t i = 0; i < qsos.size() && i < named; ++i) list += (i ? ", " : "") + qsos[i];
+  if (qsos.size() > named) list += ", ... (+" + std::to_string(qsos.size() - named) + ")";
+  return list;
 }
 
 std::string rate_line(const char* key, const BestRate& best) {
@@ -35,5 +44,14 @@ std::string stats_lines(const ContestStats& st) {
     out += "hour\t" + iso_date(h.day) + " " + text::pad2(h.hour) + "\t" +
            std::to_string(h.contacts) + "\t" + std::to_string(h.points) + "\t" +
            std::to_string(h.new_multipliers) + "\n";
+  if (!st.outside_days.empty())
+    out += "outside_days\t" + std::to_string(st.outside_days.size()) + "\t" +
+           numbers(st.outside_days, st.outside_days.size()) + "\n";
   return out;
+}
+
+std::string outside_days_text(const LanguageTexts& texts, const ContestStats& st) {
+  if (st.outside_days.empty()) return {};
+  return texts.text(Txt::StatsOutsideDays,
+                    {std::to_string(st.outside_days.size()), numbers(st.outside_days, 10)});
 }

@@ -603,10 +603,7 @@ void LogWindow::openFile() {
       this, interfaceText(s_.textes, s_.textes.text(Txt::TitleOpenFile)),
       pathToQt(s_.files.Dossier_files), work_file_filter(s_.textes));
   if (path.isEmpty()) return;
-  guarded([&] {
-    Nomme_fichier(s_.files, pathFromQt(path));
-    load_work_file(s_, view_, pathFromQt(path));
-  });
+  guarded([&] { open_work_file(s_, view_, pathFromQt(path)); });
 }
 
 void LogWindow::helpClicked() { open_help(this, s_, "entry"); }

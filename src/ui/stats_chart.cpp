@@ -16,6 +16,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "stats/contest_stats.h"
+#include "stats/stats_lines.h"
 #include "session/session.h"
 #include "ui/qt_text.h"
 
@@ -32,10 +33,14 @@ QString text_of(const StatsPictureText& t, Txt which) {
 // midnight), then every `step` hours, leaving out an hour label right after a date. A
 // category axis needs distinct labels: the same hour on another date is told apart by
 // trailing blanks, which do not show.
-QCategoryAxis* hour_axis(const std::vector<TenMinutes>& slots, const StatsPictureText& t) {
+QCategoryAxis* hour_axis(const ContestStats& stats, const StatsPictureText& t) {
+  const std::vector<TenMinutes>& slots = stats.ten_minutes;
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setTitleText(text_of(t, Txt::StatsUtcHour));
+  // The contacts the plot leaves out, said under it.
+  if (const std::string outside = outside_days_text(t.texts, stats); !outside.empty())
+    axis->setTitleText(axis->titleText() + "    -    " + toQt(outside, t.texts.code_page));
   const int hours = static_cast<int>(slots.size() / 6);
   const int step = hours <= 16 ? 1 : hours <= 32 ? 2 : 3;
   int labels = 0, since_label = 0;
@@ -94,7 +99,7 @@ void fill_stats_chart(QChart& chart, const ContestStats& st, const StatsPictureT
   chart.addSeries(bar_series);
   chart.addSeries(score);
 
-  QCategoryAxis* x = hour_axis(st.ten_minutes, t);
+  QCategoryAxis* x = hour_axis(st, t);
   chart.addAxis(x, Qt::AlignBottom);
   bar_series->attachAxis(x);
   score->attachAxis(x);

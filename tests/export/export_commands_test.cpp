@@ -8,8 +8,11 @@
 
 #include "export/adif.h"
 #include "export/cabrillo.h"
+#include "export/contact_moment.h"
 #include "export/text_report.h"
 #include "export_sample.h"
+#include "logging/score.h"
+#include "shell/mail_window_logic.h"
 #include "support/session_test.h"
 #include "model/text_file.h"
 
@@ -17,6 +20,14 @@ namespace {
 
 using namespace export_sample;
 namespace fs = std::filesystem;
+
+// The line of numbers under the text report's summary heading.
+std::string summary_line(const std::string& report) {
+  const std::size_t heading = report.find("QSO Valides");
+  const std::size_t rule = report.find("\r\n", heading) + 2;
+  const std::size_t line = report.find("\r\n", rule) + 2;
+  return report.substr(line, report.find("\r\n", line) - line);
+}
 
 struct ExportCommandsTest : SessionTest {
 
@@ -132,9 +143,67 @@ TEST_F(ExportCommandsTest, OkWritesTheFilesWithoutTheUndatedContactsAndCountsThe
       EXPECT_NE(file->find("VERYLONGCALL/P"), std::string::npos);
     }
   }
+  // The report's summary totals the contacts it lists, which the other files carry.
+  std::istringstream summary(summary_line(read_file(dir.file("f6xxx.TXT"))));
+  long long valid = 0, points = 0, multis = 0, score = 0;
+  std::string dash;
+  summary >> valid >> points >> multis >> dash >> score;
+  long long listed_points = 0, listed_valid = 0, listed_multis = 0;
+  for (const DatedContact& c : dated_contacts(s)) {
+    const long long p = points_of_cell(s.Grille.cell(QsoTable::Pts, c.row));
+    const std::string& mul = s.Grille.cell(QsoTable::Mul, c.row);
+    listed_points += p;
+    listed_valid += p != 0 ? 1 : 0;
+    listed_multis += !mul.empty() && mul != "*DUPE*" ? 1 : 0;
+  }
+  EXPECT_EQ(valid, listed_valid);
+  EXPECT_EQ(points, listed_points);
+  EXPECT_EQ(multis, listed_multis);
+  EXPECT_EQ(score, listed_points * listed_multis);
+  EXPECT_NE(points, s.log.Total_pts);  // the left-out contacts had points
   // The French texts stand until a language file is read.
   EXPECT_EQ(s.textes.Msg_qso_absents,
             "QSO sans date ou heure lisible : absents des fichiers TXT, ADI et LOG");
+}
+
+// The mailed log leaves the same contacts out: the mail button asks the same question first,
+// and Cancel goes back to the first of them without opening the mail window.
+TEST_F(ExportCommandsTest, MailAsksAboutUndatedContactsAsTheExportsDo) {
+  s.station.email_envoi = "f6xxx@example.org";
+  s.station.smtp = "smtp.example.org";
+  s.station.port = "25";
+  s.Grille.setCurrent(QsoTable::Call, s.Grille.lastRow());
+  const struct Case {
+    const char* day;
+    const char* time;
+    int col;  // the cell Cancel goes back to
+  } cases[] = {
+      {"05/12/2026", "25:99", QsoTable::Time},
+      {"05/12/2026", ":", QsoTable::Time},
+      {"05/12/2026", "", QsoTable::Time},
+      {"", "20:10", QsoTable::Day},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.day) + " " + c.time);
+    s.Grille.setCell(QsoTable::Day, 2, c.day);
+    s.Grille.setCell(QsoTable::Time, 2, c.time);
+    s.Grille.setCurrent(QsoTable::Call, s.Grille.lastRow());
+    ScriptedView cancel;
+    EXPECT_FALSE(SpeedButton_infoMailClick(s, cancel));
+    EXPECT_EQ(cancel.questions, std::vector<std::string>{question(" 2")});
+    EXPECT_EQ(s.Grille.row(), 2);
+    EXPECT_EQ(s.Grille.col(), c.col);
+    ScriptedView ok;
+    ok.ok_cancel_answers = {true};
+    EXPECT_TRUE(SpeedButton_infoMailClick(s, ok));
+    EXPECT_EQ(ok.questions.size(), 1u);
+  }
+  // A log whose contacts are all dated opens the mail window without a question.
+  s.Grille.setCell(QsoTable::Day, 2, "05/12/2026");
+  s.Grille.setCell(QsoTable::Time, 2, "20:10");
+  ScriptedView dated;
+  EXPECT_TRUE(SpeedButton_infoMailClick(s, dated));
+  EXPECT_TRUE(dated.questions.empty());
 }
 
 TEST_F(ExportCommandsTest, ALongListNamesTheFirstThirtyAndCountsTheRest) {

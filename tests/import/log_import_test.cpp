@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -15,9 +17,11 @@
 #include "model/field_text.h"
 #include "logging/score.h"
 #include "logging/scoring_fixture.h"
+#include "model/file_locations.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "session/work_file.h"
+#include "refdata/club_list.h"
 
 namespace {
 
@@ -64,6 +68,16 @@ std::string cabrillo_of(const Session& s) {
   return out.str();
 }
 
+const char kSampleClubs[] =
+    "ABC\r\nEA-QRP\r\nABCD\r\nDARC\r\nGQRP\r\nUBA-CW\r\nCLUB0\r\nCLUB1\r\nCLUB2\r\nCLUB3\r\n";
+
+// The names in capitals, as the grid takes them typed (an imported name is made so).
+void names_as_typed(Session& s) {
+  QsoTable& g = s.Grille;
+  for (int r = 1; r < g.rowCount(); ++r)
+    g.setCell(QsoTable::Name, r, text::upper_ascii(g.cell(QsoTable::Name, r)));
+}
+
 struct LogImportTest : ::testing::Test {
   FakeClock clock;
   ScriptedView view;
@@ -71,11 +85,14 @@ struct LogImportTest : ::testing::Test {
 
   // The log imported into a fresh session and read back from the work file it wrote.
   std::unique_ptr<Session> imported(const std::string& log_bytes, const std::string& name,
-                                    ImportOutcome* outcome = nullptr) {
+                                    ImportOutcome* outcome = nullptr,
+                                    const char* clubs = kSampleClubs) {
     const std::string log = dir.file(name);
     text_file::write_or_throw(log, log_bytes);
     Session t(clock);
     load_scoring_references(t);
+    // The samples' clubs are in the club list: an imported club passes the typed one's check.
+    Charge_clubs(t, clubs);
     const ImportOutcome o = Importe_journal(t, view, log, dir.file(name + ".160"));
     if (outcome) *outcome = o;
     EXPECT_TRUE(o.written) << o.message;
@@ -93,14 +110,17 @@ struct LogImportTest : ::testing::Test {
 const struct Sample {
   const char* name;
   std::function<void(Session&)> fill;
+  const char* clubs = kSampleClubs;  // the club list its clubs are written as
 } kSamples[] = {
     {"sample", [](Session& s) { fill_sample_log(s); }},
     {"generated", [](Session& s) { fill_generated_log(s, 120); }},
-    {"small_log", [](Session& s) {
+    {"small_log",
+     [](Session& s) {
        ScriptedView v;
        s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
        Charge_fichier(s, v, std::string(KOVA_TEST_DATA_DIR) + "/model/small_log.160");
-     }},
+     },
+     "AB-CD\r\n"},
 };
 
 // Back from Cabrillo: every contact as it was, but the report (the file says 599) and a
@@ -109,7 +129,9 @@ TEST_F(LogImportTest, CabrilloExportComesBackAsTheSameContactsAndLines) {
   for (const Sample& sample : kSamples) {
     Session s(clock);
     sample.fill(s);
-    const std::unique_ptr<Session> back = imported(cabrillo_of(s), std::string(sample.name) + ".LOG");
+    names_as_typed(s);
+    const std::unique_ptr<Session> back =
+        imported(cabrillo_of(s), std::string(sample.name) + ".LOG", nullptr, sample.clubs);
     std::vector<ContactText> expected = contacts_of(s);
     for (ContactText& c : expected) {
       c.rst = "599";
@@ -127,12 +149,15 @@ TEST_F(LogImportTest, AdifExportComesBackAsTheSameContacts) {
   for (const Sample& sample : kSamples) {
     Session s(clock);
     sample.fill(s);
-    const std::unique_ptr<Session> back = imported(adif_of(s), std::string(sample.name) + ".ADI");
+    names_as_typed(s);
+    const std::unique_ptr<Session> back =
+        imported(adif_of(s), std::string(sample.name) + ".ADI", nullptr, sample.clubs);
     std::vector<ContactText> expected = contacts_of(s);
     bool plain = true;
     for (ContactText& c : expected) {
       plain = plain && c.name == field_text::plain_ascii(c.name);
-      c.name = field_text::plain_ascii(c.name);
+      // Letters written without their accents come back as capitals, as typed.
+      c.name = text::upper_ascii(field_text::plain_ascii(c.name));
     }
     EXPECT_EQ(contacts_of(*back), expected) << sample.name;
     if (plain) {
@@ -164,11 +189,12 @@ TEST_F(LogImportTest, ImportedLogIsCountedAsTheSameLogTyped) {
                   {"05/12/2026", "F5OFF", "PAUL", "EA-QRP", "8", "", ""},
                   {"05/12/2026", "G3XXX", "JOHN", "ABC", "7", "", ""},
                   {"06/12/2026", "G3XXX", "JOHN", "ABC", "7", "", ""},
-                  {"06/12/2026", "DL1ABC", "HANS", "NOCLUB", "9", "", ""},
+                  // A club the list lacks, marked as the typed club check marks it.
+                  {"06/12/2026", "DL1ABC", "HANS", "NOCLUB*", "9", "", ""},
                   {"", "", "", "", "", "", ""}});
   Recompte(typed);
   for (int r = 1; r <= 5; ++r)
-    for (int col : {QsoTable::Pts, QsoTable::Mul})
+    for (int col : {QsoTable::Club, QsoTable::Pts, QsoTable::Mul})
       EXPECT_EQ(back->Grille.cell(col, r), typed.Grille.cell(col, r)) << "row " << r << " col " << col;
   EXPECT_EQ(back->log.Total_pts, typed.log.Total_pts);
   EXPECT_EQ(back->log.Total_multis, typed.log.Total_multis);
@@ -191,8 +217,8 @@ TEST_F(LogImportTest, RefusedLogWritesNoWorkFile) {
        "Ce fichier n'est ni un fichier ADIF ni un journal Cabrillo (ligne 1). Rien n'est "
        "import\xE9."},
       {"cut.log", "START-OF-LOG: 3.0\nQSO: 1832 CW 2026-12-05 2005 F6XXX 599 G3XXX 599 J A 7\n",
-       "Le journal Cabrillo s'arr\xEAte ligne 2 sans END-OF-LOG: : fichier tronqu\xE9. Rien "
-       "n'est import\xE9."},
+       "Le journal Cabrillo s'arr\xEAte ligne 2 sans sa ligne END-OF-LOG: (fichier tronqu\xE9). "
+       "Rien n'est import\xE9."},
       {"cut.adi", "<EOH>\n<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>\n<CALL:9>G3",
        "La longueur du champ ADIF de la ligne 3 d\xE9passe la fin du fichier : fichier "
        "tronqu\xE9. Rien n'est import\xE9."},
@@ -255,6 +281,155 @@ TEST_F(LogImportTest, HugeFileIsReadInBoundedMemoryAndRefused) {
             "tronqu\xE9. Rien n'est import\xE9.");
   EXPECT_FALSE(text_file::exists(dir.file("huge.160")));
   EXPECT_LT(peak_kib() - before, 32 * 1024) << "KiB more at the peak";
+}
+
+}  // namespace
+
+namespace {
+
+// An imported contact is taken as the same contact typed: the call and name in capitals,
+// on one line, the exchange read from its end, and the club checked against the club list.
+TEST_F(LogImportTest, ImportedContactsPassTheChecksOfTypedOnes) {
+  const std::string adif_head = "<EOH>\n";
+  auto adif = [](const std::string& fields) {
+    return "<CALL:5>g3xxx <QSO_DATE:8>20261205 <TIME_ON:4>2005 " + fields + " <EOR>\n";
+  };
+  auto field = [](const char* name, const std::string& value) {
+    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + value;
+  };
+  const struct Case {
+    const char* name;
+    std::string log;
+    const char *call, *contact_name, *club, *nr;
+  } cases[] = {
+      {"two-word name.log",
+       "START-OF-LOG: 3.0\nCALLSIGN: F6XXX\n"
+       "QSO: 1832 CW 2026-12-05 2005 F6XXX 599 g3xxx 599 Jean Pierre ea-qrp 8\nEND-OF-LOG:\n",
+       "G3XXX", "JEAN PIERRE", "EA-QRP", "8"},
+      {"two-word name.adi", adif_head + adif(field("SRX_STRING", "JEAN PIERRE EAQRP 8")), "G3XXX",
+       "JEAN PIERRE", "EA-QRP", "8"},
+      {"name apart.adi", adif_head + adif(field("NAME", "Jack") + field("SRX_STRING", "JACK ABC 5")),
+       "G3XXX", "JACK", "ABC", "5"},
+      {"controls.adi", adif_head + adif(field("NAME", "Jo\r\nAnn\tLee") + field("SRX_STRING", "ZZZ 5")),
+       "G3XXX", "JO  ANN LEE", "ZZZ*", "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<Session> back = imported(c.log, c.name);
+    const QsoTable& g = back->Grille;
+    EXPECT_EQ(g.cell(QsoTable::Call, 1), c.call);
+    EXPECT_EQ(g.cell(QsoTable::Name, 1), c.contact_name);
+    EXPECT_EQ(g.cell(QsoTable::Club, 1), c.club);
+    EXPECT_EQ(g.cell(QsoTable::ClubNr, 1), c.nr);
+  }
+}
+
+// One club typed three ways on one day is one multiplier, a club the list lacks none: the
+// imported log scores what the same contacts typed would.
+TEST_F(LogImportTest, ImportedClubsCountAsTypedOnes) {
+  const std::unique_ptr<Session> back = imported(
+      "START-OF-LOG: 3.0\nCALLSIGN: F6XXX\n"
+      "QSO: 1832 CW 2026-12-05 2005 F6XXX 599 G3AAA 599 AL UBA 1\n"
+      "QSO: 1832 CW 2026-12-05 2006 F6XXX 599 G3BBB 599 BO UBACW 2\n"
+      "QSO: 1832 CW 2026-12-05 2007 F6XXX 599 G3CCC 599 CY UBA-CW 3\n"
+      "QSO: 1832 CW 2026-12-05 2008 F6XXX 599 G3DDD 599 DI NOSUCH 4\n"
+      "END-OF-LOG:\n",
+      "clubs.log");
+  const QsoTable& g = back->Grille;
+  const std::vector<std::string> clubs = {g.cell(QsoTable::Club, 1), g.cell(QsoTable::Club, 2),
+                                          g.cell(QsoTable::Club, 3), g.cell(QsoTable::Club, 4)};
+  EXPECT_EQ(clubs, (std::vector<std::string>{"UBA*", "UBA-CW", "UBA-CW", "NOSUCH*"}));
+  EXPECT_EQ(back->log.Total_multis, 1);
+}
+
+// The station's fields a log gives are taken on one line, so that the work file can hold
+// them and every later save of the log goes through.
+TEST_F(LogImportTest, StationFieldsAreTakenOnOneLine) {
+  const std::string log = "<MY_NAME:13>Jean\r\nDu\tPont <MY_CITY:8>Or\nleans  <EOH>\n"
+                          "<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>\n";
+  const std::unique_ptr<Session> back = imported(log, "station.adi");
+  EXPECT_EQ(back->station.ville, "Or leans");
+  EXPECT_EQ(back->station.nom.find_first_of("\r\n\t"), std::string::npos) << back->station.nom;
+  EXPECT_EQ(back->station.prenom.find_first_of("\r\n\t"), std::string::npos) << back->station.prenom;
+}
+
+// A Cabrillo log whose lines end with CR alone is read as one ended with CR LF; a log in
+// UTF-16 is refused, and the message says so.
+TEST_F(LogImportTest, ReadsCrOnlyLinesAndNamesUtf16) {
+  const std::string lines = "START-OF-LOG: 3.0\rCALLSIGN: F6XXX\r"
+                            "QSO: 1832 CW 2026-12-05 2005 F6XXX 599 G3XXX 599 JOHN ABC 7\r"
+                            "END-OF-LOG:\r";
+  ImportOutcome outcome;
+  const std::unique_ptr<Session> back = imported(lines, "mac.log", &outcome);
+  EXPECT_EQ(outcome.imported, 1);
+  EXPECT_EQ(back->Grille.cell(QsoTable::Call, 1), "G3XXX");
+
+  std::string utf16_le = "\xFF\xFE", utf16_be = "\xFE\xFF", bare_le;
+  for (char c : lines) {
+    utf16_le += {c, '\0'};
+    utf16_be += {'\0', c};
+    bare_le += {c, '\0'};
+  }
+  for (const std::string& bytes : {utf16_le, utf16_be, bare_le}) {
+    text_file::write_or_throw(dir.file("wide.log"), bytes);
+    Session t(clock);
+    load_scoring_references(t);
+    const ImportOutcome o = Importe_journal(t, view, dir.file("wide.log"), dir.file("wide.160"));
+    EXPECT_FALSE(o.written);
+    EXPECT_NE(o.message.find("UTF-16"), std::string::npos) << o.message;
+  }
+}
+
+// A failed write imports nothing: the log, its file's name, the station and the caption
+// stay what they were, and no summary claims contacts imported.
+TEST_F(LogImportTest, FailedWriteLeavesTheSessionAsItWas) {
+  Session s(clock);
+  load_scoring_references(s);
+  s.station.indicatif = "F6OLD";
+  set_log(s, {{"05/12/2026", "G3AAA", "AL", "ABC", "1", "", ""},
+              {"", "", "", "", "", "", ""}});
+  Nomme_fichier(s.files, dir.file("old.160"));
+  Recompte(s);
+  Affiche_titre(s);
+  const std::string file_before = work_file_text(s);
+  const std::string caption = s.display.caption;
+  const std::string score = s.display.StaticText2;
+  text_file::write_or_throw(dir.file("new.log"),
+                            "START-OF-LOG: 3.0\nCALLSIGN: F6NEW\n"
+                            "QSO: 1832 CW 2026-12-05 2005 F6NEW 599 G3XXX 599 JOHN ABC 7\n"
+                            "END-OF-LOG:\n");
+  ScriptedView v;
+  const ImportOutcome o =
+      Importe_journal(s, v, dir.file("new.log"), dir.file("no/such/folder/new.160"));
+  EXPECT_FALSE(o.written);
+  EXPECT_EQ(o.message, "");
+  EXPECT_EQ(o.imported, 0);
+  EXPECT_EQ(v.errors.size(), 1u);  // the write's own error
+  EXPECT_EQ(work_file_text(s), file_before);
+  EXPECT_EQ(s.files.Chemin_fichier, dir.file("old.160"));
+  EXPECT_EQ(s.display.caption, caption);
+  EXPECT_EQ(s.display.StaticText2, score);
+}
+
+// Any name already taken is refused as an existing file: a symbolic link that leads
+// nowhere, a FIFO, a folder. None of them is replaced.
+TEST_F(LogImportTest, TargetNameAlreadyTakenIsRefused) {
+  text_file::write_or_throw(dir.file("good.adi"),
+                            "<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>");
+  std::filesystem::create_symlink(dir.file("nowhere.160"), dir.file("link.160"));
+  ASSERT_EQ(::mkfifo(dir.file("fifo.160").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.160"));
+  for (const char* name : {"link.160", "fifo.160", "folder.160"}) {
+    SCOPED_TRACE(name);
+    Session t(clock);
+    load_scoring_references(t);
+    const ImportOutcome o = Importe_journal(t, view, dir.file("good.adi"), dir.file(name));
+    EXPECT_FALSE(o.written);
+    EXPECT_NE(o.message.find("existe d\xE9j\xE0"), std::string::npos) << o.message;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.160")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere.160")));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo.160")));
 }
 
 }  // namespace

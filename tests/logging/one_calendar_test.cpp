@@ -61,6 +61,7 @@ TEST(CallSign, NormalisedAndShapeChecked) {
 struct OneCalendar : EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
+    s.station.indicatif = "F6XYZ";  // a French station, as its country says
     s.log.Date_jour1 = "06/12/2026";
     s.log.Date_jour2 = "07/12/2026";
     clock.time = {Date{2026, 12, 6}, 21, 34, 5};
@@ -154,6 +155,28 @@ TEST_F(OneCalendar, ATextThatIsNoCallIsFlaggedAndNotScored) {
   EXPECT_EQ(cell(C::Call, 2), "OE1ABC");
   EXPECT_EQ(cell(C::Mul, 2), " EA-QRP");
   EXPECT_EQ(s.log.Total_multis, 2);
+}
+
+// A logged contact's time stays a real time: a time left unreadable in its cell gets back
+// the one it had when the editor closes, and the status line says why.
+TEST_F(OneCalendar, ALoggedContactKeepsARealTime) {
+  const struct Case {
+    const char* typed;  // the time editor's text as it closes
+    const char* kept;
+    bool told;
+  } cases[] = {{"25:99", "21:00", true}, {"2 :  ", "21:00", true}, {"  :  ", "21:00", true},
+               {"22:15", "22:15", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    log({{"06/12/2026", "F6AA", "AL", "ABC", "1", "1", " ABC"},
+         {"06/12/2026", "G4BB", "BO", "ABC", "2", "2", ""}});
+    s.display.Statictext1.clear();
+    at(C::Time, 1);
+    GrilleSetEditText(s, view, C::Time, 1, c.typed);
+    GrilleEditorClosed(s);
+    EXPECT_EQ(cell(C::Time, 1), c.kept);
+    EXPECT_EQ(s.display.Statictext1 == s.textes.text(Txt::MsgTimeInvalid), c.told);
+  }
 }
 
 TEST_F(OneCalendar, ALaterOkLeavesTheContestDatesOfALogWithContacts) {

@@ -157,6 +157,67 @@ TEST_F(NightLog, CommandLineLinesCarryTheFiguresInTimeOrder) {
             "hour\t2026-12-06 01\t1\t5\t0\n");
 }
 
+// A call typed on the entry row is no contact yet: the figures are the logged contacts'.
+TEST_F(NightLog, TheEntryRowIsNoContact) {
+  const ContestStats logged = contest_stats(s);
+  QsoTable& g = s.Grille;
+  g.setCell(QsoTable::Call, g.lastRow(), "OK1ZZ");
+  g.setCell(QsoTable::Pts, g.lastRow(), "5");
+  g.setCell(QsoTable::Club, g.lastRow(), "OKC");
+  g.setCell(QsoTable::Mul, g.lastRow(), " OKC");
+  sum_score(s);
+  ASSERT_NE(s.log.Total_pts, logged.points);  // the score line counts what is typed
+  EXPECT_EQ(stats_lines(contest_stats(s)), stats_lines(logged));
+}
+
+// A date typed years off is counted and named, not drawn across the years: the plot keeps
+// to the contest days.
+TEST_F(NightLog, AContactOutsideTheContestDaysIsNamedNotPlotted) {
+  const ContestStats before = contest_stats(s);
+  add_contact(s, {"06/12/2029", "20:00", "9", "OK1AA", "599", "G", "NM", "0", "2", ""});
+  add_contact(s, {"04/12/2026", "23:50", "10", "OK1BB", "599", "H", "NM", "0", "2", ""});
+  sum_score(s);
+  const ContestStats st = contest_stats(s);
+  EXPECT_EQ(st.contacts, before.contacts + 2);
+  EXPECT_EQ(st.points, before.points + 4);
+  EXPECT_EQ(st.ten_minutes.size(), before.ten_minutes.size());
+  for (std::size_t i = 0; i < st.ten_minutes.size(); ++i)
+    EXPECT_EQ(st.ten_minutes[i].contacts, before.ten_minutes[i].contacts) << i;
+  EXPECT_EQ(st.outside_days, (std::vector<std::string>{"10", "9"}));  // in time order
+  EXPECT_TRUE(stats_lines(st).ends_with("outside_days\t2\t10, 9\n")) << stats_lines(st);
+  EXPECT_EQ(outside_days_text(s.textes, st),
+            "2 QSO hors des jours du concours, non dessin\xE9s : 10, 9");
+  EXPECT_EQ(outside_days_text(s.textes, before), "");
+}
+
+// Contacts hours apart over years, with or without contest dates: the plot never holds
+// more than two days of ten minutes.
+TEST_F(NightLog, ThePlotHoldsTwoDaysAtMostWhateverTheDates) {
+  for (const char* day1 : {"05/12/2026", ""}) {
+    SCOPED_TRACE(day1);
+    clear_log(s);
+    s.log.Date_jour1 = day1;
+    s.log.Date_jour2 = "";
+    Date day{2026, 12, 5};
+    for (int i = 0; i < 3000; ++i) {
+      const int minute = (i * 179) % (24 * 60);
+      if (i > 0 && minute < ((i - 1) * 179) % (24 * 60)) day = add_days(day, 1);
+      const std::string time = (minute / 60 < 10 ? "0" : "") + std::to_string(minute / 60) + ":" +
+                               (minute % 60 < 10 ? "0" : "") + std::to_string(minute % 60);
+      const std::string date = format_short_date(day), nr = std::to_string(i + 1);
+      add_contact(s, {date.c_str(), time.c_str(), nr.c_str(), "OK1AA", "599", "G", "NM", "0", "2", ""});
+    }
+    sum_score(s);
+    const ContestStats st = contest_stats(s);
+    EXPECT_EQ(st.contacts, 3000);
+    EXPECT_LE(st.ten_minutes.size(), 2u * 24 * 6);
+    int plotted = 0;
+    for (const TenMinutes& slot : st.ten_minutes) plotted += slot.contacts;
+    EXPECT_EQ(plotted + static_cast<int>(st.outside_days.size()), 3000);
+    EXPECT_GT(plotted, 0);
+  }
+}
+
 TEST_F(NightLog, LiveRateCountsTheLastTenAndSixtyMinutesUpToNow) {
   const struct Case {
     std::optional<ContactMoment> now;

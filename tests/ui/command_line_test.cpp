@@ -20,6 +20,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "session/work_file.h"
+#include "model/text_util.h"
 #include "refdata/country_table.h"
 #include "session/reference_files.h"
 #include "session/country_lookup.h"
@@ -284,6 +285,23 @@ TEST(StatisticsCommand, AFileThatCannotBeReadOrHoldsNoContactEndsWithOne) {
   EXPECT_FALSE(QFile::exists(png));
 }
 
+// Every club of the log that is neither "NM" nor marked unknown becomes an entry of the
+// shipped club list, distinct clubs distinct entries.
+void clubs_of_the_shipped_list(Session& s) {
+  std::vector<std::string> listed;
+  for (const std::string& line : text_file::read_lines(std::string(KOVA_PROGRAM_DIR) + "/KOVA_CLUBS.TXT"))
+    if (!text::trim(line).empty()) listed.push_back(text::trim(line));
+  std::map<std::string, std::string> given;
+  QsoTable& g = s.Grille;
+  for (int r = 1; r < g.rowCount(); ++r) {
+    const std::string club = g.cell(QsoTable::Club, r);
+    if (club.empty() || club == "NM" || club.find('*') != std::string::npos) continue;
+    auto [it, fresh] = given.try_emplace(club);
+    if (fresh) it->second = listed.at(given.size() - 1);
+    g.setCell(QsoTable::Club, r, it->second);
+  }
+}
+
 // A sample log exported to Cabrillo and imported back on the command line: one line on
 // standard output, and a work file that scores as the log it came from.
 TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
@@ -296,6 +314,11 @@ TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
     ScriptedView view;
     s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
     Charge_fichier(s, view, file);
+    // An imported club passes the club check of a typed one: the log's clubs are made clubs
+    // of the shipped list, one for one, as typed contacts would hold them.
+    clubs_of_the_shipped_list(s);
+    const std::string listed = dir.file("listed" + std::to_string(n) + ".160");
+    ASSERT_TRUE(Sauve_fichier(s, view, listed));
     std::ostringstream cabrillo;
     write_cabrillo(s, cabrillo);
     const std::string log = dir.file("export" + std::to_string(n) + ".LOG");
@@ -310,7 +333,7 @@ TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
                     .hasMatch())
         << r.out.toStdString();
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(text_report_summary(target), text_report_summary(file));
+    EXPECT_EQ(text_report_summary(target), text_report_summary(listed));
     // Asked again, it keeps the file it wrote.
     const std::string written = text_file::read_all(target);
     const ProgramRun again = run_program({"--import", QString::fromStdString(log),
@@ -319,6 +342,34 @@ TEST(ImportCommand, ImportWritesAWorkFileThatScoresAsTheExportedLog) {
     EXPECT_TRUE(again.err.contains("already exists")) << again.err.toStdString();
     EXPECT_EQ(text_file::read_all(target), written);
   }
+}
+
+// The summary is printed only once the work file is safely written: a target that cannot
+// be written, or a name already taken by anything at all, ends with 1 and no summary.
+TEST(ImportCommand, NoSummaryUnlessTheWorkFileIsWritten) {
+  TempDir dir;
+  text_file::write_or_throw(dir.file("good.adi"),
+                            "<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>\n");
+  std::filesystem::create_symlink(dir.file("nowhere.160"), dir.file("link.160"));
+  std::filesystem::create_directory(dir.file("folder.160"));
+  const struct Case {
+    const char* target;
+    QString says;
+  } cases[] = {
+      {"missing/new.160", "/missing"},
+      {"link.160", "already exists"},
+      {"folder.160", "already exists"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const ProgramRun r = run_program({"--import", QString::fromStdString(dir.file("good.adi")),
+                                      QString::fromStdString(dir.file(c.target))});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(r.err.contains("imported")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere.160")));
 }
 
 TEST(ImportCommand, BadLogEndsWithOneNamingTheLineAndWritesNothing) {

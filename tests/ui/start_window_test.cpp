@@ -136,15 +136,20 @@ TEST_F(StartWindowUiTest, AWorkFileLoadedIntoAnEmptyWindowIsTheLogThatOkOpens) {
   EXPECT_EQ(grid->data(grid->index(0, 3)).toString(), "G3XYZ");
   EXPECT_EQ(grid->data(grid->index(0, 5)).toString(), "J\u00e9r\u00f4me");
   // The log and the station come back as they were; only the window layout lines are
-  // the program's own (window places and column widths).
+  // the program's own (window places and column widths), and the points OK counted: the
+  // file's "5" was never the count of an English contact for a French station, which is 2.
   std::vector<std::string> was = text_file::read_lines(path + ".before");
   std::vector<std::string> now = text_file::read_lines(path);
   ASSERT_EQ(now.size(), was.size());
   const std::size_t kLayout[][2] = {{15, 44}, {68, 77}};  // 0-based, inclusive
+  const std::size_t kPointsLine = 96;  // the first contact's points
   for (std::size_t i = 0; i < now.size(); ++i) {
     bool layout = false;
     for (const auto& range : kLayout) layout = layout || (i >= range[0] && i <= range[1]);
-    if (!layout) {
+    if (i == kPointsLine) {
+      EXPECT_EQ(was[i], "5");
+      EXPECT_EQ(now[i], "2");
+    } else if (!layout) {
       EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
     }
   }
