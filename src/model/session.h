@@ -12,6 +12,7 @@
 #include "model/short_date.h"
 #include "model/station.h"
 #include "model/table_multis.h"
+#include "model/typed_letters.h"
 #include "refdata/reference_data.h"
 
 class Clock;
@@ -138,6 +139,8 @@ struct StartControls {
   std::string Label_bienvenue;
   std::string Label_version;
   bool BitBtn_OK_enabled = false;
+  // Station data typed since the work file was created, loaded or saved by OK.
+  bool station_edited = false;
   bool Label_club_enabled = false;
   bool Label_classe_enabled = false;
 
@@ -191,6 +194,8 @@ struct LanguageTexts {
   std::string Msg_club_absent = kMsgClubAbsent;
   // The texts of kProgramTexts, by Txt (empty until a language file is applied).
   std::vector<std::string> program;
+  // By Txt: true where the file lacked the key and the French text (Windows-1252) stands.
+  std::vector<bool> program_default;
 
   // A text of kProgramTexts in the interface language (French until a language file is
   // applied), its "%1", "%2"... filled in with the values.
@@ -218,6 +223,7 @@ struct Session {
   LogDisplay display;
   RadioState radio;
   SoundChoice sounds = SoundChoice::WithScreenReader;
+  TypedLetters letters;
   // What the passes over the log carry from one run to the next; the work file is
   // written from a const session, hence mutable.
   mutable LogProgress progress;
