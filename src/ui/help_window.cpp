@@ -59,6 +59,11 @@ void HelpWindow::fitPictures() {
   fitted_width_ = room;
   QTextCursor cursor(page);
   for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    // The paragraph's own margins (the page's style gives its body some) are taken off.
+    const QTextBlockFormat paragraph = block.blockFormat();
+    const int block_room = room - static_cast<int>(paragraph.leftMargin() +
+                                                   paragraph.rightMargin() +
+                                                   paragraph.indent() * page->indentWidth());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment part = it.fragment();
       if (!part.charFormat().isImageFormat()) continue;
@@ -66,7 +71,7 @@ void HelpWindow::fitPictures() {
       const QSize natural = natural_size(page->resource(QTextDocument::ImageResource,
                                                         QUrl(picture.name())));
       if (natural.isEmpty()) continue;
-      const int width = std::min(natural.width(), room);
+      const int width = std::max(1, std::min(natural.width(), block_room));
       picture.setWidth(width);
       picture.setHeight(static_cast<double>(natural.height()) * width / natural.width());
       cursor.setPosition(part.position());

@@ -54,6 +54,7 @@
 #include "ui/qt_view.h"
 #include "ui/stats_window.h"
 #include "ui/text_look.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -358,7 +359,7 @@ void LogWindow::buildMenus() {
 
   QMenu* aide = menuBar()->addMenu("&Aide");
   aide->setObjectName("Info1");
-  QAction* help = item(aide, "Utilisation1", "Le logiciel");
+  QAction* help = item(aide, "Utilisation1", "Guide d'utilisation");
   help->setShortcut(QKeySequence::HelpContents);
   connect(help, &QAction::triggered, this, &LogWindow::helpClicked);
   aide->addSeparator();
@@ -533,7 +534,10 @@ void LogWindow::shareStatusStrip() {
 }
 
 void LogWindow::showStatistics() {
-  if (!stats_) stats_ = new StatsWindow(s_, this);
+  if (!stats_) {
+    stats_ = new StatsWindow(s_, this);
+    place_window(*stats_, outer_rect(*stats_));
+  }
   run_guarded(view_, s_.textes, [&] { stats_->showFigures(); });
   stats_->show();
   stats_->raise();

@@ -302,6 +302,8 @@ TEST_F(StartWindowUiTest, EscapeAsksBeforeDroppingStationDataTypedOverALoadedLog
   EXPECT_TRUE(w.isVisible());
 
   // Yes keeps the name in the work file, then the program ends.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
   boxes.answer({QMessageBox::Yes});
   QTest::keyClick(name, Qt::Key_Escape);
   ASSERT_EQ(boxes.texts.size(), 2);

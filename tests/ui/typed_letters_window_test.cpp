@@ -7,6 +7,7 @@
 
 #include "model/session.h"
 #include "model/text_file.h"
+#include "ui/log_window.h"
 #include "ui/start_window.h"
 #include "ui_fixture.h"
 
@@ -46,7 +47,9 @@ TEST_F(TypedLettersWindowTest, AHungarianNameIsKeptWithItsNearestLettersAndToldO
   ASSERT_TRUE(QTest::qWaitFor([&] { return notices(boxes.texts, QChar(0x151)) == 1; },
                               kPatienceMs))
       << boxes.texts.join("|").toStdString();
-  typeAsOperator(" nm 7\r");
+  program->logWindow().activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kPatienceMs));
+  typeAsOperator(" alpha-cw 12\r");
   ASSERT_GE(grid.rowCount(), 3);
   EXPECT_EQ(grid.cell(QsoTable::Name, 1), "GY\xD6Z\xD6");
   const std::string file = text_file::read_all(program->session().files.Chemin_fichier);

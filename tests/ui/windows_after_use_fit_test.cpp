@@ -15,6 +15,7 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "model/session.h"
 #include "ui/about_box.h"
@@ -100,9 +101,14 @@ struct AfterUseChild : ProgramFixture {
 
 // Run in a child process whose screen has the size to try (the tests below).
 TEST_F(AfterUseChild, DISABLED_EveryWindowInEveryLanguageFitsAfterUse) {
+  // One language a child, named by the test that runs it.
+  const QByteArray language = qgetenv("KOVA_TEST_FLAG");
+  bool first = true;
   for (const char* flag : kFlags) {
+    if (!language.isEmpty() && language != flag) continue;
     SCOPED_TRACE(flag);
-    if (flag != kFlags[0]) makeAgain(true);
+    if (!first) makeAgain(true);
+    first = false;
     program->session().start.Club_text = kLongClub;
     enterActiveLog(std::string(kLongName) + flag, flag);
     LogWindow& log = program->logWindow();
@@ -153,15 +159,19 @@ TEST_F(AfterUseChild, DISABLED_EveryWindowInEveryLanguageFitsAfterUse) {
   }
 }
 
-class ScreenAfterUseTest : public ::testing::TestWithParam<const char*> {};
+class ScreenAfterUseTest
+    : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
-TEST_P(ScreenAfterUseTest, EveryWindowInEveryLanguageFitsAfterUse) {
+TEST_P(ScreenAfterUseTest, EveryWindowFitsAfterUse) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVA_TEST_SCREEN", GetParam());
+  env.insert("KOVA_TEST_SCREEN", std::get<0>(GetParam()));
+  env.insert("KOVA_TEST_FLAG", std::get<1>(GetParam()));
   env.remove("QT_SCALE_FACTOR");
   expect_child_test_passes(env, "AfterUseChild.*");
 }
 
-INSTANTIATE_TEST_SUITE_P(Laptops, ScreenAfterUseTest, ::testing::Values("1366x768", "1024x768"));
+INSTANTIATE_TEST_SUITE_P(Laptops, ScreenAfterUseTest,
+                         ::testing::Combine(::testing::Values("1366x768", "1024x768"),
+                                            ::testing::ValuesIn(kFlags)));
 
 }  // namespace
