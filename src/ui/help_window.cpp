@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -33,6 +34,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   column->addWidget(browser_);
   browser_->viewport()->installEventFilter(this);
+  // The page laid out wider than the window (its width known late): fitted again.
+  connect(browser_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+    if (most <= 0) return;
+    fitted_width_ = -1;
+    fitPictures();
+  });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     fitted_width_ = -1;
     fitPictures();

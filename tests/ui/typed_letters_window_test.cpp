@@ -51,9 +51,10 @@ TEST_F(TypedLettersWindowTest, AHungarianNameIsKeptWithItsNearestLettersAndToldO
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kPatienceMs));
   typeAsOperator(" alpha-cw 12\r");
   ASSERT_GE(grid.rowCount(), 3);
-  EXPECT_EQ(grid.cell(QsoTable::Name, 1), "GY\xD6Z\xD6");
+  // The nearest letters, small as typed (the grid makes capitals of a..z alone).
+  EXPECT_EQ(grid.cell(QsoTable::Name, 1), "GY\xF6Z\xF6");
   const std::string file = text_file::read_all(program->session().files.Chemin_fichier);
-  EXPECT_NE(file.find("\r\nGY\xD6Z\xD6\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\nGY\xF6Z\xF6\r\n"), std::string::npos);
   EXPECT_EQ(file.find('?'), std::string::npos);
 
   // Told once only: the next missing letter goes in without a word.
@@ -61,7 +62,7 @@ TEST_F(TypedLettersWindowTest, AHungarianNameIsKeptWithItsNearestLettersAndToldO
   typeWord(U"\u0171");
   QTest::qWait(50);
   EXPECT_EQ(notices(boxes.texts, QChar(0x171)), 0);
-  EXPECT_EQ(grid.cell(QsoTable::Name, 2), "\xDC");
+  EXPECT_EQ(grid.cell(QsoTable::Name, 2), "\xFC");
 }
 
 TEST_F(TypedLettersWindowTest, ALetterWithoutANearestOneIsRefusedWithAWordWhy) {

@@ -131,7 +131,9 @@ TEST_F(AfterUseChild, DISABLED_EveryWindowInEveryLanguageFitsAfterUse) {
     HelpWindow* help = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (help = log.findChild<HelpWindow*>()) && help->isVisible(); }, kPatienceMs));
-    QTest::qWait(50);  // the pictures are fitted once the page has its width
+    // The pictures are fitted once the page has its width and is laid out again.
+    (void)QTest::qWaitFor([&] { return !help->browser()->horizontalScrollBar()->isVisible(); },
+                          kPatienceMs);
     expect_fits(*help);
     help->close();
 
