@@ -61,7 +61,11 @@ QSize natural_size(const QVariant& picture) {
 
 void HelpWindow::fitPictures() {
   QTextDocument* page = browser_->document();
-  const int room = browser_->viewport()->width() - 2 * static_cast<int>(page->documentMargin()) - 4;
+  // The width beside a vertical scroll bar, whether one shows yet or not: a bar coming or
+  // going does not change the pictures, nor move the page under the reader.
+  const int room = browser_->contentsRect().width() -
+                   browser_->verticalScrollBar()->sizeHint().width() -
+                   2 * static_cast<int>(page->documentMargin()) - 4;
   if (room <= 0 || room == fitted_width_) return;
   fitted_width_ = room;
   QTextCursor cursor(page);
@@ -79,6 +83,7 @@ void HelpWindow::fitPictures() {
                                                         QUrl(picture.name())));
       if (natural.isEmpty()) continue;
       const int width = std::max(1, std::min(natural.width(), block_room));
+      if (static_cast<int>(picture.width()) == width) continue;
       picture.setWidth(width);
       picture.setHeight(static_cast<double>(natural.height()) * width / natural.width());
       cursor.setPosition(part.position());
