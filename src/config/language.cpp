@@ -23,7 +23,7 @@ bool known_code(int code) { return code >= 0 && code <= 5; }
 KeyedText folder_error(const std::string& folder, const std::error_code& ec) {
   int err = ec ? ec.value() : ENOENT;
   return {Txt::MsgIoCannotOpenFolder,
-          {std::to_string(err), text::from_utf8(folder), std::strerror(err)}};
+          {std::to_string(err), text::shown_name(folder), std::strerror(err)}};
 }
 
 template <std::size_t N>
@@ -104,10 +104,16 @@ bool Charge_langue(Session& s, LogView& view) {
                                 std::string(m.missing).c_str());
 
   t.program.reserve(kTxtCount);
-  for (const ProgramText& p : kProgramTexts)
-    t.program.push_back(line_breaks(ini_file::text(ini, std::string(p.section).c_str(),
-                                                   std::string(p.key).c_str(),
-                                                   std::string(p.french).c_str())));
+  t.program_default.reserve(kTxtCount);
+  for (const ProgramText& p : kProgramTexts) {
+    // A key the file lacks takes its French text, which is Windows-1252 whatever the file's
+    // code page: it is told apart so that it is shown as what it is.
+    static constexpr char kLacking[] = "\x01";
+    std::string text = ini_file::text(ini, std::string(p.section).c_str(),
+                                      std::string(p.key).c_str(), kLacking);
+    t.program_default.push_back(text == kLacking);
+    t.program.push_back(line_breaks(text == kLacking ? std::string(p.french) : text));
+  }
 
   s.textes = std::move(t);
   s.display.Label3 = s.textes.Form1[std::string(kModeIndicatorKey)];
@@ -142,7 +148,8 @@ std::vector<TextSpan> language_text_spans(const LanguageTexts& t, const std::str
     for (const auto& [key, text] : *section) consider(text);
   consider(t.Form_mail_caption);
   for (const MessageKey& m : kTextesKeys) consider(t.*m.field);
-  for (const std::string& text : t.program) consider(text);
+  for (std::size_t i = 0; i < t.program.size(); ++i)
+    if (i >= t.program_default.size() || !t.program_default[i]) consider(t.program[i]);
 
   std::vector<TextSpan> spans;
   for (std::size_t at = 0; at < shown.size();) {

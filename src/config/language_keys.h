@@ -101,7 +101,7 @@ inline constexpr std::array<LanguageKey, 23> kForm1Keys{{
     {"Enregistrersous1.Caption", "Enregistrer &sous..."},
     {"Quitter1.Caption", "&Quitter"},
     {"Info1.Caption", "&Aide"},
-    {"Utilisation1.Caption", "Le logiciel"},
+    {"Utilisation1.Caption", "Guide d'utilisation"},
 }};
 
 // Mail window: its title.

@@ -18,12 +18,15 @@ namespace {
 // Fetches url into a file beside dest and puts it in place of dest only when the check
 // accepts it: a refused or failed download leaves dest as it was and removes its file.
 // Returns false on failure, with the reason when the download was refused.
-bool install_download(Downloader& downloader, const ReferenceDownload& d, std::string& why) {
+bool install_download(Downloader& downloader, const ReferenceDownload& d,
+                      ReferenceOutcome& outcome) {
+  std::string& why = outcome.why;
   const std::string& dest = d.path;
   const std::string fetched = dest + ".download";
   if (!downloader.download(d.url, fetched)) {
     std::remove(fetched.c_str());
     why = d.texts.text(Txt::MsgDownloadFailed);
+    outcome.unanswered = true;
     return false;
   }
   why = download_refusal_of_file(d.list, fetched, d.in_place, d.texts);
@@ -57,17 +60,20 @@ std::vector<ReferenceDownload> reference_downloads(const Session& s) {
 
 ReferenceOutcome fetch_reference(const ReferenceDownload& d, Downloader& downloader) {
   ReferenceOutcome outcome;
-  outcome.ok = install_download(downloader, d, outcome.why);
+  outcome.ok = install_download(downloader, d, outcome);
   return outcome;
 }
 
 std::string reference_update_report(const std::vector<ReferenceDownload>& downloads,
-                                    const std::vector<ReferenceOutcome>& results) {
+                                    const std::vector<ReferenceOutcome>& results,
+                                    const LanguageTexts* language) {
   std::string report;
   for (std::size_t i = 0; i < downloads.size(); ++i) {
     const bool ok = i < results.size() && results[i].ok;
-    const std::string why = i < results.size() ? results[i].why : std::string();
-    const LanguageTexts& t = downloads[i].texts;
+    const LanguageTexts& t = language ? *language : downloads[i].texts;
+    const std::string why = i >= results.size()     ? std::string()
+                            : results[i].unanswered ? t.text(Txt::MsgDownloadFailed)
+                                                    : results[i].why;
     report += " " + t.text(ok ? Txt::MsgUpdateDone : Txt::MsgUpdateFailed, {downloads[i].file});
     if (!why.empty()) report += " (" + why + ")";
     report += "\n\r";

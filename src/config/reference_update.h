@@ -39,6 +39,7 @@ struct ReferenceDownload {
 struct ReferenceOutcome {
   bool ok = false;
   std::string why;
+  bool unanswered = false;  // the site gave no file (why says so in the update's language)
   explicit operator bool() const { return ok; }
 };
 // The two downloads of an update, in order, from the update site of the settings file.
@@ -49,8 +50,10 @@ ReferenceOutcome fetch_reference(const ReferenceDownload& download, Downloader& 
 // The report in the interface language: one line per file (" Mise à jour de <file> réussie"
 // or ": échec", the reason in brackets after it: the download failed, or why the file was
 // refused), each ended by LF CR; a download without a result (not tried) counts as failed.
+// With `language`, the report in that language instead (the operator chose another since).
 std::string reference_update_report(const std::vector<ReferenceDownload>& downloads,
-                                    const std::vector<ReferenceOutcome>& results);
+                                    const std::vector<ReferenceOutcome>& results,
+                                    const LanguageTexts* language = nullptr);
 // Downloads the two reference files into the program folder, one after the other, and
 // returns the report above.
 std::string Mise_a_jour_references(Session& s, LogView& view, Downloader& downloader);

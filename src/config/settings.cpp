@@ -110,7 +110,7 @@ void Lit_config(Session& s, LogView& view) {
 
 void Ecrit_config(Session& s) {
   const std::string path = settings_path(s);
-  const std::string cannot_write = s.textes.text(Txt::MsgCannotWrite, {text::from_utf8(path)});
+  const std::string cannot_write = s.textes.text(Txt::MsgCannotWrite, {text::shown_name(path)});
 
   // Keys of other names are kept, so the old file is read first; one that exists but cannot
   // be read would lose them.

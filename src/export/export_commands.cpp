@@ -85,9 +85,9 @@ std::string Export_message(const LanguageTexts& textes, const FileLocations& fil
   const std::filesystem::path base(Base_export(files));
   std::string message = textes.text(Txt::MsgExportFiles) + " " + textes.Msg_cree + "\n\r" +
                         textes.text(Txt::MsgExportFolder,
-                                    {text::from_utf8(base.parent_path().string())});
+                                    {text::shown_name(base.parent_path().string())});
   for (const char* extension : {".TXT", ".ADI", ".LOG"})
-    message += "\n\r" + kIndent + text::from_utf8(base.filename().string()) + extension;
+    message += "\n\r" + kIndent + text::shown_name(base.filename().string()) + extension;
   return message;
 }
 

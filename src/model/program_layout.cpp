@@ -17,7 +17,7 @@ std::string with_slash(std::string folder) {
 
 std::string cannot_create_text(const std::string& folder, const std::error_code& ec) {
   return IoError(KeyedText{Txt::MsgIoCannotCreateFolder,
-                           {std::to_string(ec.value()), text::from_utf8(folder), ec.message()}})
+                           {std::to_string(ec.value()), text::shown_name(folder), ec.message()}})
       .what();
 }
 
@@ -91,7 +91,7 @@ std::string user_or_shipped_file(const FileLocations& files, const std::string& 
 
 std::string layout_description(const FileLocations& files, const LanguageTexts& texts) {
   if (!files.installe)
-    return texts.text(Txt::MsgPortableLayout, {text::from_utf8(files.Dossier_programme)});
-  return texts.text(Txt::MsgInstalledLayout, {text::from_utf8(files.Dossier_utilisateur),
-                                              text::from_utf8(files.Dossier_files)});
+    return texts.text(Txt::MsgPortableLayout, {text::shown_name(files.Dossier_programme)});
+  return texts.text(Txt::MsgInstalledLayout, {text::shown_name(files.Dossier_utilisateur),
+                                              text::shown_name(files.Dossier_files)});
 }

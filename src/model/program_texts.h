@@ -117,6 +117,9 @@ enum class Txt : std::size_t {
   MsgDownloadTooLarge,
   MsgDownloadBinary,
   MsgDownloadWebPage,
+  // A typed letter the work file's code page lacks.
+  MsgNearestLetter,
+  MsgLetterRefused,
   // The log window's status line and the grid's column headings.
   StatusLine,
   RadioNotConnected,
@@ -392,6 +395,13 @@ inline constexpr std::array<ProgramText, kTxtCount> kProgramTexts{{
      "fichier trop volumineux (plus de %1 octets)"},
     {Txt::MsgDownloadBinary, kMessagesSection, "Msg_maj_binaire", "fichier binaire (octets nuls)"},
     {Txt::MsgDownloadWebPage, kMessagesSection, "Msg_maj_page_web", "page web au lieu de la liste"},
+    {Txt::MsgNearestLetter, kMessagesSection, "Msg_lettre_proche",
+     "\xAB %1 \xBB est \xE9" "crit \xAB %2 \xBB : le fichier de travail ne conna\xEEt que les "
+     "lettres d'Europe de l'Ouest (Windows-1252). Il en sera de m\xEAme pour les autres "
+     "lettres absentes."},
+    {Txt::MsgLetterRefused, kMessagesSection, "Msg_lettre_refusee",
+     "\xAB %1 \xBB ne peut pas \xEAtre \xE9" "crit dans le fichier de travail, qui ne "
+     "conna\xEEt que les lettres d'Europe de l'Ouest (Windows-1252). Tapez une lettre latine."},
 
     {Txt::StatusLine, "Form1", "Ligne_etat",
      "%1, KOVA : %2, n\xB0 %3,  Date : %4, Time : %5 , %6"},

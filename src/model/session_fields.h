@@ -140,6 +140,8 @@ struct StartControls {
   std::string Label_bienvenue;
   std::string Label_version;
   bool BitBtn_OK_enabled = false;
+  // Station data typed since the work file was created, loaded or saved by OK.
+  bool station_edited = false;
   bool Label_club_enabled = false;
   bool Label_classe_enabled = false;
 
@@ -202,6 +204,8 @@ struct LanguageTexts {
   std::string Msg_club_absent = kMsgClubAbsent;
   // The texts of kProgramTexts, by Txt (empty until a language file is applied).
   std::vector<std::string> program;
+  // By Txt: true where the file lacked the key and the French text (Windows-1252) stands.
+  std::vector<bool> program_default;
 
   // A text of kProgramTexts in the interface language (French until a language file is
   // applied), its "%1", "%2"... filled in with the values.

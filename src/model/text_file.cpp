@@ -18,13 +18,13 @@ namespace text_file {
 namespace {
 
 KeyedText error_text(Txt what, const std::string& path, int err) {
-  return {what, {std::to_string(err), text::from_utf8(path), std::strerror(err)}};
+  return {what, {std::to_string(err), text::shown_name(path), std::strerror(err)}};
 }
 
 }  // namespace
 
 FileTooLarge::FileTooLarge(const std::string& path, std::size_t max_bytes)
-    : IoError(KeyedText{Txt::MsgIoTooLarge, {text::from_utf8(path), std::to_string(max_bytes)}}) {}
+    : IoError(KeyedText{Txt::MsgIoTooLarge, {text::shown_name(path), std::to_string(max_bytes)}}) {}
 
 std::string read_all(const std::string& path, std::size_t max_bytes) {
   std::ifstream in(path, std::ios::binary);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "model/nearest_letter.h"
+
 namespace text {
 
 std::string trim(std::string_view s) {
@@ -75,14 +77,33 @@ int continuation_bytes(unsigned char lead) {
   return -1;
 }
 
+// One UTF-8 character from at, which moves past it (one byte only when it is not UTF-8).
+std::optional<char32_t> next_utf8(std::string_view s, std::size_t& at) {
+  unsigned char lead = static_cast<unsigned char>(s[at]);
+  int extra = continuation_bytes(lead);
+  bool valid = extra >= 0 && at + static_cast<std::size_t>(extra) < s.size();
+  char32_t u = extra <= 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; valid && k <= extra; ++k) {
+    unsigned char c = static_cast<unsigned char>(s[at + static_cast<std::size_t>(k)]);
+    valid = (c & 0xC0) == 0x80;
+    u = (u << 6) | (c & 0x3F);
+  }
+  // An overlong form is no character: it would smuggle an ASCII byte past the check.
+  static constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
+  if (valid && u < kSmallest[extra]) valid = false;
+  at += valid ? static_cast<std::size_t>(extra) + 1 : 1;
+  if (!valid) return std::nullopt;
+  return u;
+}
+
+// Around a name spelt in UTF-8 inside a shown text: two bytes Windows-1252 leaves unused,
+// that nothing typed or read becomes.
+constexpr char kNameOpen = '\x81';
+constexpr char kNameClose = '\x8D';
+
 }  // namespace
 
-char from_unicode(char32_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh1252[i] && kHigh1252[i] == u) return static_cast<char>(0x80 + i);
-  return '?';
-}
+char from_unicode(char32_t u) { return letter_1252(u).byte; }
 
 char32_t to_unicode(char c) {
   unsigned char b = static_cast<unsigned char>(c);
@@ -93,27 +114,38 @@ char32_t to_unicode(char c) {
 std::string from_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char lead = static_cast<unsigned char>(s[i]);
-    int extra = continuation_bytes(lead);
-    bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
-    char32_t u = extra <= 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; valid && k <= extra; ++k) {
-      unsigned char c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      valid = (c & 0xC0) == 0x80;
-      u = (u << 6) | (c & 0x3F);
-    }
-    // An overlong form is no character: it would smuggle an ASCII byte past the check.
-    static constexpr char32_t kSmallest[4] = {0, 0x80, 0x800, 0x10000};
-    if (valid && u < kSmallest[extra]) valid = false;
-    if (!valid) {
-      out.push_back('?');
-      ++i;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::optional<char32_t> u = next_utf8(s, i);
+    out.push_back(u ? from_unicode(*u) : '?');
+  }
+  return out;
+}
+
+std::string shown_name(std::string_view utf8) {
+  bool whole = true, exact = true;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> u = next_utf8(utf8, i);
+    whole = whole && u;
+    exact = exact && u && letter_1252(*u).fit == LetterFit::Exact;
+  }
+  if (exact || !whole) return from_utf8(utf8);
+  return kNameOpen + std::string(utf8) + kNameClose;
+}
+
+std::u32string shown_unicode(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != kNameOpen) {
+      out.push_back(to_unicode(text[i++]));
       continue;
     }
-    out.push_back(from_unicode(u));
-    i += static_cast<std::size_t>(extra) + 1;
+    // The name's letters up to the closing byte, which no UTF-8 letter starts with.
+    for (++i; i < text.size() && text[i] != kNameClose;) {
+      const std::optional<char32_t> u = next_utf8(text, i);
+      out.push_back(u ? *u : U'\uFFFD');
+    }
+    if (i < text.size()) ++i;
   }
   return out;
 }

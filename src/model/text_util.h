@@ -23,13 +23,21 @@ std::string upper_ascii(std::string_view s);
 // The text with CR, LF and every other control character below 32 replaced by a blank:
 // what a window hands to the core is always one line.
 std::string one_line(std::string_view s);
-// The Windows-1252 byte of a Unicode character; "?" when the code page cannot hold it.
+// The Windows-1252 byte of a Unicode character, or of its nearest letter (see
+// nearest_letter.h); "?" when neither is in the code page.
 char from_unicode(char32_t u);
 // The Unicode character of a Windows-1252 byte; U+FFFD for the five bytes it leaves unused.
 char32_t to_unicode(char c);
-// A path as the system spells it (UTF-8) in Windows-1252, to be shown in a text; a
-// character the code page cannot hold, or a byte that is not UTF-8, becomes "?".
+// UTF-8 text (an imported name) in Windows-1252; a character the code page cannot hold
+// becomes its nearest letter, or "?" as does a byte that is not UTF-8.
 std::string from_utf8(std::string_view s);
+// A name as the system spells it (UTF-8: a file name, a letter typed), to be put into a
+// shown Windows-1252 text: the same name in Windows-1252 when the code page holds each of
+// its letters, else its UTF-8 bytes between two bytes the code page leaves unused, so that
+// the windows and the terminal show "gy\u0151ri.160" and not a nearest letter.
+std::string shown_name(std::string_view utf8);
+// A shown text in Unicode: Windows-1252, with the names put in by shown_name as spelt.
+std::u32string shown_unicode(std::string_view text);
 // Appends the UTF-8 bytes of a Unicode character.
 void append_utf8(std::string& out, char32_t u);
 

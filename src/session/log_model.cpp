@@ -13,7 +13,7 @@ const char* const kSubtitle = "Log CW 160 m";
 
 void Affiche_titre(Session& s) {
   s.display.caption = std::string(kTitle) + " - " + kSubtitle + "  " +
-                      text::from_utf8(s.files.Nom_fichier) +
+                      text::shown_name(s.files.Nom_fichier) +
                       " - (" + std::to_string(s.log.Nb_qso) + " QSO)";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/session_fields.h"
+#include "model/typed_letters.h"
 #include "refdata/reference_data.h"
 
 class Clock;
@@ -21,6 +22,7 @@ struct Session {
   LogDisplay display;
   RadioState radio;
   SoundChoice sounds = SoundChoice::WithScreenReader;
+  TypedLetters letters;
   // What the passes over the log carry from one run to the next; the work file is
   // written from a const session, hence mutable.
   mutable LogProgress progress;

@@ -35,7 +35,7 @@ class LineReader {
   // A bare CR inside a line (a file edited by hand) is read as a blank: the writer refuses
   // line breaks in values, so keeping it would make every later save of the log fail.
   LineReader(std::vector<std::string> lines, const std::string& path)
-      : lines_(std::move(lines)), path_(text::from_utf8(path)) {
+      : lines_(std::move(lines)), path_(text::shown_name(path)) {
     for (std::string& line : lines_) line = text::one_line(line);
   }
 
@@ -68,7 +68,7 @@ void read_cells(Session& s, LineReader& in, const std::string& path) {
   int rows = in.next_int();
   if (cols < 1 || cols > 1000 || rows < 2)
     throw IoError(KeyedText{Txt::MsgIoTableSize, {std::to_string(cols), std::to_string(rows),
-                                                  text::from_utf8(path)}});
+                                                  text::shown_name(path)}});
   g.setColCount(cols);
   for (int c = 0; c < cols; ++c) in.next_int();  // widths: the grid keeps its own
   // Only rows present in full are taken, so a cut file cannot claim a huge table.

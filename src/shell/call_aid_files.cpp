@@ -143,7 +143,7 @@ bool Importer_historique(Session& s, LogView& view, const std::vector<std::strin
     if (read)
       files.push_back(std::move(*read));
     else
-      refused += "\r\n" + text::from_utf8(path);
+      refused += "\r\n" + text::shown_name(path);
   }
   std::stable_sort(files.begin(), files.end(),
                    [](const WorkFileStations& a, const WorkFileStations& b) { return a.date < b.date; });

@@ -147,7 +147,7 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   FileLocations target;
   Nomme_fichier(target, chosen_path);
   if (text_file::name_taken(target.Chemin_fichier)) {
-    outcome.message = import_exists_text(texts, text::from_utf8(target.Nom_fichier));
+    outcome.message = import_exists_text(texts, text::shown_name(target.Nom_fichier));
     return outcome;
   }
   ImportRead read = read_log_file(log_path);
@@ -170,7 +170,7 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   s.log.Date_choisie = format_short_date(*first_day);
   s.start.DateTimePicker1 = *first_day;
   Nomme_fichier(s.files, chosen_path);
-  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
+  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::shown_name(s.files.Nom_fichier);
   count_log_of_its_station(s);
   s.log.Modifie = true;
   outcome.written = Sauve_fichier(s, view, s.files.Chemin_fichier);

@@ -71,7 +71,7 @@ void Prepare_mail(Session& s, MailForm& f, LogView& view, MailWindowHost& host) 
 
   const std::string& cabrillo = s.files.Chemin_cabrillo;
   if (text_file::exists(cabrillo)) f.message.attachment = cabrillo;
-  f.Panel_PJ = "        " + text::from_utf8(file_name_part(cabrillo));
+  f.Panel_PJ = "        " + text::shown_name(file_name_part(cabrillo));
 
   f.message.subject = "KOVA 160z  " + s.station.indicatif;
   f.Panel_objet = f.message.subject;

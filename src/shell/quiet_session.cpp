@@ -10,7 +10,7 @@ void CollectedMessages::showError(const std::string& text) {
 
 std::string utf8_of(const std::string& windows1252) {
   std::string out;
-  for (char c : windows1252) text::append_utf8(out, text::to_unicode(c));
+  for (char32_t u : text::shown_unicode(windows1252)) text::append_utf8(out, u);
   return out;
 }
 

@@ -27,6 +27,7 @@
 #include "ports/clock.h"
 #include "refdata/country_table.h"
 #include "shell/log_window_logic.h"
+#include "shell/work_file_commands.h"
 #include "shell/work_file_load.h"
 
 const char* const kCategories[5] = {"A: KOVA P>=150W", "B: KOVA 10W< P <150W", "C: KOVA P<=10W",
@@ -168,6 +169,19 @@ void start_window_create(Session& s, const ProgramFolders& folders, const TimeZo
 
 void start_window_close(Session& s, LogView& view) { write_settings(s, view); }
 
+bool Peut_fermer_accueil(Session& s, LogView& view) {
+  if (!s.start.station_edited || s.files.Chemin_fichier.empty()) return Peut_fermer(s, view);
+  switch (view.askYesNoCancel(file_message(s.station.langue, FileMessage::UnsavedChanges))) {
+    case LogView::Answer::Yes:
+      store_station(s);
+      return Sauve_ou_ailleurs(s, view);
+    case LogView::Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Controle_saisie(Session& s) {
   const StartControls& c = s.start;
   s.start.BitBtn_OK_enabled = !c.nom.empty() && !c.Prenom.empty() && !c.nr_club.empty() &&
@@ -226,6 +240,7 @@ bool edit_is_upper(StartEdit edit) {
 void edit_change(Session& s, LogView& view, StartEdit edit, const std::string& text) {
   edit_text(s, edit) = edit_is_upper(edit) ? upper_1252(text) : text;
   if (is_station_field(edit)) {
+    if (!s.files.Chemin_fichier.empty()) s.start.station_edited = true;
     Controle_saisie(s);
   } else if (edit == StartEdit::Edit_call_op) {
     s.station.operateur = s.start.Edit_call_op;
@@ -277,6 +292,8 @@ Focus ClubClick(Session& s, int index) {
 }
 
 void ClubChange(Session& s, const std::string& text) {
+  if (!s.files.Chemin_fichier.empty() && text != selected_club(s.start))
+    s.start.station_edited = true;
   show_club_text(s.start, text);
   Controle_saisie(s);
 }
@@ -313,7 +330,7 @@ bool Dossier_files_pret(Session& s, LogView& view) {
   if (std::filesystem::is_directory(s.files.Dossier_files, ec)) return true;
   const int err = missing_folder_cause(s.files.Dossier_files);
   view.showError(s.textes.text(Txt::MsgIoCannotOpenFolder,
-                               {std::to_string(err), text::from_utf8(s.files.Dossier_files),
+                               {std::to_string(err), text::shown_name(s.files.Dossier_files),
                                 std::strerror(err)}));
   return false;
 }
@@ -334,8 +351,9 @@ bool may_create_at(const Session& s, LogView& view, const std::string& chosen_pa
 void BitBtn_creerClick(Session& s, LogView& view, const std::string& chosen_path) {
   if (!chosen_path.empty() && may_create_at(s, view, chosen_path)) {
     s.start.Label_bienvenue.clear();
+    s.start.station_edited = false;
     Nomme_fichier(s.files, chosen_path);
-    s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::from_utf8(s.files.Nom_fichier)});
+    s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::shown_name(s.files.Nom_fichier)});
     reset_log(s);
     set_contest_dates(s.log, s.start.DateTimePicker1);
     Sauve_fichier(s, view, s.files.Chemin_fichier);
@@ -351,8 +369,9 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
     return;
   }
   s.start.Label_bienvenue.clear();
+  s.start.station_edited = false;
   locate_work_file(s.files, chosen_path);
-  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::from_utf8(s.files.Nom_fichier);
+  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::shown_name(s.files.Nom_fichier);
   if (text_file::exists(chosen_path)) {
     load_work_file(s, view, chosen_path);
     StartControls& c = s.start;
@@ -385,7 +404,7 @@ bool readable(const std::string& path) {
 bool Rouvre_dernier_fichier(Session& s, LogView& view) {
   const std::string path = s.files.Dernier_fichier;
   if (path.empty()) return false;
-  const std::string name = text::from_utf8(std::filesystem::path(path).filename().string());
+  const std::string name = text::shown_name(std::filesystem::path(path).filename().string());
   if (!readable(path)) {
     view.showInfo(s.textes.text(Txt::MsgLastFileGone, {name}));
     return false;
@@ -396,13 +415,19 @@ bool Rouvre_dernier_fichier(Session& s, LogView& view) {
   return true;
 }
 
-bool BitBtn_OKClick(Session& s, LogView& view) {
+void store_station(Session& s) {
   StartControls& c = s.start;
   s.station.classe = c.Classe_text();
   s.station.nr_club = c.nr_club;
   s.station.club = selected_club(c);
   // The address typed this run reaches the Cabrillo header, not only a loaded one.
   s.station.email = c.Edit_email;
+  c.station_edited = false;
+}
+
+bool BitBtn_OKClick(Session& s, LogView& view) {
+  StartControls& c = s.start;
+  store_station(s);
   // The contest dates follow the date chosen until the first contact is logged; after that
   // opening the log on another day (to export it a week later) leaves them as they are.
   s.log.Date_choisie = format_short_date(c.DateTimePicker1);

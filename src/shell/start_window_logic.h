@@ -28,6 +28,11 @@ void start_window_create(Session& s, const ProgramFolders& folders, const TimeZo
 // FormClose (also the end button BitBtn_ExitClick): writes the settings file; the
 // program then ends.
 void start_window_close(Session& s, LogView& view);
+// Whether the start window may end the program: with station data typed over a loaded work
+// file, or unsaved contacts, the operator is asked first (Yes saves, Cancel stays).
+bool Peut_fermer_accueil(Session& s, LogView& view);
+// The station record takes what the start window shows (as OK does before it saves).
+void store_station(Session& s);
 
 // Enables OK when the station data are complete and a work file exists.
 void Controle_saisie(Session& s);

@@ -1,5 +1,6 @@
 #include "shell/statistics_file.h"
 
+#include "config/language.h"
 #include "logging/score.h"
 #include "session/session.h"
 #include "session/work_file.h"
@@ -12,6 +13,11 @@ WorkFileStatistics statistics_of_work_file(Session& s, const ProgramFolders& fol
                                            const std::string& path) {
   WorkFileStatistics result;
   if (!load_references_quietly(s, folders, result.error)) return result;
+  // The terminal's messages are in English, as the import command's; the work file then
+  // names its own language (that of the statistics picture).
+  s.station.langue = 2;
+  CollectedMessages language;
+  Charge_langue(s, language);
   CollectedMessages file;
   Charge_fichier(s, file, path);
   if (!file.errors.empty()) {

@@ -14,12 +14,12 @@ bool Enregistrersous(Session& s, LogView& view, const std::string& chosen_path) 
   Nomme_fichier(target, chosen_path);
   if (target.Chemin_fichier != s.files.Chemin_fichier && text_file::exists(target.Chemin_fichier) &&
       view.askYesNoCancel(file_message(s.station.langue, FileMessage::ReplaceFile,
-                                       text::from_utf8(target.Nom_fichier))) != LogView::Answer::Yes)
+                                       text::shown_name(target.Nom_fichier))) != LogView::Answer::Yes)
     return false;
   if (!Sauve_fichier(s, view, target.Chemin_fichier)) return false;
   s.files = target;
   Affiche_titre(s);
-  s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::from_utf8(s.files.Nom_fichier)});
+  s.start.Label_nomfichier = s.textes.text(Txt::MsgFile, {text::shown_name(s.files.Nom_fichier)});
   view.stateChanged();
   return true;
 }
@@ -28,7 +28,7 @@ bool Sauve_ou_ailleurs(Session& s, LogView& view) {
   if (Sauve_fichier(s, view, s.files.Chemin_fichier)) return true;
   const int langue = s.station.langue;
   while (view.askYesNoCancel(file_message(langue, FileMessage::SaveElsewhere,
-                                          text::from_utf8(s.files.Dossier_travail))) == LogView::Answer::Yes) {
+                                          text::shown_name(s.files.Dossier_travail))) == LogView::Answer::Yes) {
     std::string chosen = view.askSavePath(file_message(langue, FileMessage::SaveAsTitle),
                                           s.files.Dossier_travail);
     if (chosen.empty()) return false;

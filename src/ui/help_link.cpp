@@ -15,7 +15,7 @@ HelpWindow* open_help(QWidget* from, const Session& s, const char* section) {
   auto* help = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!help) help = new HelpWindow(owner);
   const LanguageTexts& t = s.textes;
-  help->setWindowTitle(toQt(t.text(Txt::HelpTitle), t.code_page));
+  help->setWindowTitle(programText(t, Txt::HelpTitle));
   const std::string page = help_file_path(s);
   const std::string shipped = s.station.langue == 1 ? "KOVA160M_FR.html" : "KOVA160M_EN.html";
   help->showSection(pathToQt(page), section,

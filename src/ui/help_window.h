@@ -18,7 +18,12 @@ class HelpWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Each picture of the page as wide as the window holds, at most its own width, its
+  // height in proportion.
+  void fitPictures();
+  int fitted_width_ = -1;
   QTextBrowser* browser_ = nullptr;
 };

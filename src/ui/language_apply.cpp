@@ -56,5 +56,5 @@ void apply_language_texts(QObject* window, const std::map<std::string, std::stri
 void apply_program_texts(QObject* window, const LanguageTexts& texts, std::string_view section) {
   for (const ProgramText& p : kProgramTexts)
     if (p.section == section && p.key.find('.') != std::string_view::npos)
-      apply_text(window, std::string(p.key), toQt(texts.text(p.id), texts.code_page));
+      apply_text(window, std::string(p.key), programText(texts, p.id));
 }

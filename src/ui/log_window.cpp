@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -53,6 +54,7 @@
 #include "ui/qt_view.h"
 #include "ui/stats_window.h"
 #include "ui/text_look.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -90,7 +92,10 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   buildToolBar(panel1);
   column->addWidget(panel1);
 
+  // The status and rate lines never widen the window: on a narrow one they wrap, and the
+  // strip grows a line.
   QFrame* panel2 = strip(central, "Panel2", 24);
+  panel2->setMaximumHeight(QWIDGETSIZE_MAX);
   panel2->setStyleSheet("#Panel2 { background: navy; } QLabel { color: white; font-weight: bold; }");
   auto* p2 = new QHBoxLayout(panel2);
   p2->setContentsMargins(6, 0, 6, 0);
@@ -103,8 +108,12 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   rate_ = new QLabel(panel2);
   rate_->setObjectName("Label_rate");
   rate_->setStyleSheet("color: yellow;");
+  for (QLabel* line : {label2_, rate_}) {
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->setWordWrap(true);
+  }
   p2->addWidget(label2_, 1);
-  p2->addWidget(rate_);
+  p2->addWidget(rate_, 1);
   p2->addSpacing(12);
   p2->addWidget(label1_);
   column->addWidget(panel2);
@@ -350,7 +359,7 @@ void LogWindow::buildMenus() {
 
   QMenu* aide = menuBar()->addMenu("&Aide");
   aide->setObjectName("Info1");
-  QAction* help = item(aide, "Utilisation1", "Le logiciel");
+  QAction* help = item(aide, "Utilisation1", "Guide d'utilisation");
   help->setShortcut(QKeySequence::HelpContents);
   connect(help, &QAction::triggered, this, &LogWindow::helpClicked);
   aide->addSeparator();
@@ -501,16 +510,34 @@ void LogWindow::refresh() {
 void LogWindow::showRate() {
   const QString rate = interfaceText(s_.textes, live_rate_line(s_));
   if (rate_->text() != rate) rate_->setText(rate);
+  shareStatusStrip();
   QAction* statistics = findChild<QAction*>("Statistiques1");
-  const QString title = toQt(s_.textes.text(Txt::StatsTitle), s_.textes.code_page) + "...";
+  const QString title = programText(s_.textes, Txt::StatsTitle) + "...";
   if (statistics->text() != title) statistics->setText(title);
   QAction* import_log = findChild<QAction*>("ImporterJournal1");
-  const QString import_title = toQt(s_.textes.text(Txt::ImportCommand), s_.textes.code_page);
+  const QString import_title = programText(s_.textes, Txt::ImportCommand);
   if (import_log->text() != import_title) import_log->setText(import_title);
 }
 
+void LogWindow::shareStatusStrip() {
+  // Each line's part of the strip in proportion to its length: both whole while the width
+  // holds them, both wrapped alike when it does not.
+  auto width = [](const QLabel* l) {
+    const QString plain = l->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(
+                                                                l->text()).toPlainText()
+                                                          : l->text();
+    return std::max(1, l->fontMetrics().horizontalAdvance(plain));
+  };
+  auto* row = static_cast<QBoxLayout*>(label2_->parentWidget()->layout());
+  row->setStretchFactor(label2_, width(label2_));
+  row->setStretchFactor(rate_, rate_->text().isEmpty() ? 0 : width(rate_));
+}
+
 void LogWindow::showStatistics() {
-  if (!stats_) stats_ = new StatsWindow(s_, this);
+  if (!stats_) {
+    stats_ = new StatsWindow(s_, this);
+    place_window(*stats_, outer_rect(*stats_));
+  }
   run_guarded(view_, s_.textes, [&] { stats_->showFigures(); });
   stats_->show();
   stats_->raise();

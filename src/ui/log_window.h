@@ -88,6 +88,8 @@ class LogWindow : public QMainWindow {
   void showStatistics();
   // The live rate, and the statistics and import items in the interface language.
   void showRate();
+  // The status and rate lines share their strip by their lengths.
+  void shareStatusStrip();
   // F1 is help, or the first CW message while a keyer is configured (help is then Shift+F1).
   void placeHelpKey();
   template <typename F>

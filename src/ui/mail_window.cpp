@@ -24,6 +24,7 @@
 #include "ui/help_link.h"
 #include "ui/language_apply.h"
 #include "ui/mail_send_runner.h"
+#include "ui/escape_key.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
 #include "ui/text_look.h"
@@ -170,10 +171,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   connect(annuler_, &QPushButton::clicked, this,
           [this] { run_guarded(view_, s_.textes, [&] { BitBtn_annulerClick(s_, *this); }); });
   // Escape does what Annuler does, while Annuler can be pressed.
-  auto* escape = new QAction(this);
-  escape->setShortcut(Qt::Key_Escape);
-  addAction(escape);
-  connect(escape, &QAction::triggered, this, [this] {
+  on_escape(this, [this] {
     if (annuler_->isEnabled()) annuler_->click();
   });
 }
@@ -185,6 +183,7 @@ bool MailWindow::sending() const { return runner_->running(); }
 void MailWindow::send() {
   if (runner_->running()) return;
   std::optional<MailSendJob> job;
+  const BoxesOver over(view_, this);
   run_guarded(view_, s_.textes, [&] { job = Debut_envoi(s_, form_, view_, *this); });
   if (job && runner_->start(std::move(*job))) showSending(true);
   refresh();
@@ -195,8 +194,16 @@ void MailWindow::sendEnded(const MailSendResult& result) {
   // The server took the login: the password is kept or forgotten as the operator asked.
   if (result.outcome == SendOutcome::Sent || result.outcome == SendOutcome::Unconfirmed)
     run_guarded(view_, s_.textes, [&] { Garde_mot_de_passe(s_, form_, passwords_, view_); });
-  run_guarded(view_, s_.textes, [&] { Fin_envoi(s_, form_, view_, *this, result); });
+  {
+    // A failure is told over this window, which stays in front with its reason.
+    const BoxesOver over(view_, this);
+    run_guarded(view_, s_.textes, [&] { Fin_envoi(s_, form_, view_, *this, result); });
+  }
   refresh();
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
   // Refused for want of encryption: the choice to change is the next key press away.
   if (result.outcome == SendOutcome::LoginInClear) securite_->setFocus();
 }
@@ -256,7 +263,7 @@ void MailWindow::showLanguage() {
     shown_texts_ = s_.textes.program;
     apply_program_texts(this, s_.textes, "Form_mail");
     securite_->setItemText(securite_->findData(static_cast<int>(SmtpSecurity::None)),
-                           toQt(s_.textes.text(Txt::MailSecurityNone), s_.textes.code_page));
+                           programText(s_.textes, Txt::MailSecurityNone));
   }
   // The login and the password share one caption ("login / password"): each takes its part.
   if (login_caption_) {

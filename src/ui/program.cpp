@@ -28,6 +28,7 @@
 #include "ui/qt_translations.h"
 #include "ui/reference_update_runner.h"
 #include "ui/start_window.h"
+#include "ui/typed_letter_guard.h"
 #include "ui/window_place.h"
 
 // Both reference downloads of one update together.
@@ -72,10 +73,20 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   view_.setParentWindow(start_.get());
   view_.setLanguageTexts(&session_.textes);
   qt_texts_ = new QtTranslations(this);
+  new TypedLetterGuard(session_, view_, this);
   // The toolkit's texts follow each change of language (a flag, a loaded work file), and
   // with them the names of the keys in the log window's tips.
   auto follow_language = [this] {
     if (qt_texts_->follow(language_locale(session_.station.langue)) && log_) log_->showKeys();
+    // The backup drives' types and the update's line in the language chosen.
+    if (shown_language_ != session_.station.langue) {
+      const bool first = shown_language_ == 0;
+      shown_language_ = session_.station.langue;
+      if (!first && update_) {
+        Liste_lecteurs(session_, *services_.drives);
+        showUpdateReport();
+      }
+    }
     if (about_) showAboutTexts();
   };
   follow_language();
@@ -97,7 +108,7 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   });
   // Closing the start window ends the program: unsaved contacts are offered for saving.
   start_->mayClose = [this] {
-    return (log_ && log_->closedForGood()) || Peut_fermer(session_, view_);
+    return (log_ && log_->closedForGood()) || Peut_fermer_accueil(session_, view_);
   };
   connect(start_.get(), &StartWindow::exitRequested, this, [this] {
     if (finishing_) return;
@@ -109,9 +120,16 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
 }
 
 void Program::startUpdate() {
-  if (update_->start(reference_downloads(session_)))
-    start_->showUpdateReport(
-        interfaceText(session_.textes, session_.textes.text(Txt::MsgUpdateRunning)));
+  if (update_->start(reference_downloads(session_))) showUpdateReport();
+}
+
+void Program::showUpdateReport() {
+  const LanguageTexts& t = session_.textes;
+  if (update_->running())
+    start_->showUpdateReport(interfaceText(t, t.text(Txt::MsgUpdateRunning)));
+  else if (!update_->lastDownloads().empty())
+    start_->showUpdateReport(interfaceText(
+        t, reference_update_report(update_->lastDownloads(), update_->lastResults(), &t)));
 }
 
 void Program::showAboutTexts() {

@@ -65,6 +65,8 @@ class Program : public QObject {
   // The about box's texts in the interface language.
   void showAboutTexts();
   void startUpdate();
+  // The update's line in the start window, in the interface language.
+  void showUpdateReport();
 
   Session session_;
   QtView view_;
@@ -87,4 +89,5 @@ class Program : public QObject {
   bool countries_loaded_ = false;
   bool update_pending_ = false;
   class QtTranslations* qt_texts_ = nullptr;
+  int shown_language_ = 0;  // the interface language the windows were last shown in
 };

@@ -8,10 +8,8 @@
 #include "model/text_util.h"
 
 QString toQt(const std::string& cp1252) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(cp1252.size()));
-  for (char b : cp1252) out.append(QChar(static_cast<char16_t>(text::to_unicode(b))));
-  return out;
+  const std::u32string shown = text::shown_unicode(cp1252);
+  return QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 QString toQt(const std::string& text, int code_page) {
@@ -19,6 +17,12 @@ QString toQt(const std::string& text, int code_page) {
   out.reserve(static_cast<qsizetype>(text.size()));
   for (char b : text) out.append(QChar(static_cast<char16_t>(code_page::to_unicode(b, code_page))));
   return out;
+}
+
+QString programText(const LanguageTexts& language, Txt which) {
+  const auto i = static_cast<std::size_t>(which);
+  const bool french = i >= language.program_default.size() || language.program_default[i];
+  return french ? toQt(language.text(which)) : toQt(language.text(which), language.code_page);
 }
 
 QString interfaceText(const LanguageTexts& language, const std::string& text) {

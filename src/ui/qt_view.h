@@ -42,6 +42,23 @@ class QtView : public QObject, public LogView {
  private:
   QString shown(const std::string& text) const;
 
+  friend class BoxesOver;
   QPointer<QWidget> parent_;
   const LanguageTexts* language_ = nullptr;
+};
+
+// The view's boxes open over `window` for the scope's lifetime, then over the one before:
+// closing a box gives the focus back to the window that asked, not to another one.
+class BoxesOver {
+ public:
+  BoxesOver(QtView& view, QWidget* window) : view_(view), before_(view.parent_) {
+    view.parent_ = window;
+  }
+  ~BoxesOver() { view_.parent_ = before_; }
+  BoxesOver(const BoxesOver&) = delete;
+  BoxesOver& operator=(const BoxesOver&) = delete;
+
+ private:
+  QtView& view_;
+  QPointer<QWidget> before_;
 };

@@ -28,5 +28,7 @@ bool ReferenceUpdateRunner::start(std::vector<ReferenceDownload> downloads) {
 void ReferenceUpdateRunner::finish(const std::vector<ReferenceDownload>& downloads,
                                    const std::vector<ReferenceOutcome>& results) {
   worker_.join();  // the worker has nothing left to do but return
+  last_downloads_ = downloads;
+  last_results_ = results;
   if (onFinished) onFinished(reference_update_report(downloads, results));
 }

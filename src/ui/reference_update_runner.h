@@ -27,6 +27,9 @@ class ReferenceUpdateRunner : public QObject {
   bool running() const { return worker_.joinable(); }
   // Called on the window thread with the report when an update has ended.
   std::function<void(const std::string&)> onFinished;
+  // The last update's downloads and what became of them (its report in another language).
+  const std::vector<ReferenceDownload>& lastDownloads() const { return last_downloads_; }
+  const std::vector<ReferenceOutcome>& lastResults() const { return last_results_; }
 
  private:
   void finish(const std::vector<ReferenceDownload>& downloads, const std::vector<ReferenceOutcome>& results);
@@ -34,4 +37,6 @@ class ReferenceUpdateRunner : public QObject {
   Downloader& downloader_;
   std::chrono::milliseconds budget_;
   std::thread worker_;
+  std::vector<ReferenceDownload> last_downloads_;
+  std::vector<ReferenceOutcome> last_results_;
 };

@@ -30,6 +30,8 @@
 #include "config/language.h"
 #include "ui/accessibility.h"
 #include "ui/clickable_label.h"
+#include "ui/elided_label.h"
+#include "ui/escape_key.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/help_link.h"
@@ -199,6 +201,7 @@ void StartWindow::buildLayout() {
   dxcc_ = new QComboBox(this);
   dxcc_->setObjectName("ComboBox_DXCC");
   dxcc_->setMaxVisibleItems(5);
+  dxcc_->installEventFilter(this);
   dxcc_->setToolTip("DXCC \u00e0 modifier si celui propos\u00e9 est faux");
   QLineEdit* prenom = addEdit("Prenom");
   prenom->setToolTip("Votre pr\u00e9nom");
@@ -250,7 +253,9 @@ void StartWindow::buildLayout() {
   importer_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   importer_->installEventFilter(this);
   file_form->addRow(importer_);
-  nomfichier_ = caption(this, "Label_nomfichier", "");
+  // A long file name is shortened in its middle rather than widening the window.
+  nomfichier_ = new ElidedLabel(this);
+  nomfichier_->setObjectName("Label_nomfichier");
   set_text_look(nomfichier_, Qt::red);
   file_form->addRow(nomfichier_);
   bienvenue_ = caption(this, "Label_bienvenue", "");
@@ -302,10 +307,7 @@ void StartWindow::buildLayout() {
   ok_->installEventFilter(this);
   exit_->installEventFilter(this);
   // Escape does what Annuler does.
-  auto* escape = new QAction(this);
-  escape->setShortcut(Qt::Key_Escape);
-  addAction(escape);
-  connect(escape, &QAction::triggered, exit_, &QPushButton::click);
+  on_escape(this, [this] { exit_->click(); });
   buttons->addWidget(ok_);
   buttons->addWidget(exit_);
   root->addLayout(buttons);
@@ -320,6 +322,7 @@ void StartWindow::buildLayout() {
                         "Vous devez remplir tous les champs, cr\u00e9er un fichier de travail, ou "
                         "charger un fichier  existant");
   panel_info_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  panel_info_->setWordWrap(true);
   root->addWidget(panel_info_);
 
   // Tab and Enter go in the order the window reads: the language flags at the top, the
@@ -401,6 +404,11 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
       focusNextChild();
       return true;
     }
+    // The country as shown is the one chosen: Enter moves on, as from every station field.
+    if (enter && watched == dxcc_) {
+      focusNextChild();
+      return true;
+    }
     // Enter presses the focused button, as Space does.
     if (auto* button = qobject_cast<QAbstractButton*>(watched); enter && button) {
       if (button->isEnabled()) button->click();
@@ -455,20 +463,21 @@ void StartWindow::refresh() {
   QDate d(c.DateTimePicker1.year, c.DateTimePicker1.month, c.DateTimePicker1.day);
   if (date_->date() != d) date_->setDate(d);
   // No work file named yet: the operator is asked for one.
-  nomfichier_->setText(interfaceText(s_.textes, c.Label_nomfichier.empty()
+  nomfichier_->setFullText(interfaceText(s_.textes, c.Label_nomfichier.empty()
                                                     ? s_.textes.text(Txt::MsgFileToChoose)
                                                     : c.Label_nomfichier));
   bienvenue_->setText(interfaceText(s_.textes, c.Label_bienvenue));
   bienvenue_->setVisible(!c.Label_bienvenue.empty());
   version_->setText(toQt(c.Label_version));
   ok_->setEnabled(c.BitBtn_OK_enabled);
-  const QString import_text = toQt(s_.textes.text(Txt::ImportCommand), s_.textes.code_page);
+  const QString import_text = programText(s_.textes, Txt::ImportCommand);
   if (importer_->text() != import_text) importer_->setText(import_text);
   if (applied_texts_ != s_.textes.Form2) {
     applied_texts_ = s_.textes.Form2;
     apply_language_texts(this, applied_texts_, s_.textes.code_page);
     apply_program_texts(this, s_.textes, "Form2");
   }
+  growToContent();
   refreshing_ = false;
 }
 
@@ -534,9 +543,28 @@ void StartWindow::showUpdateReport(const QString& report) {
   for (QString& line : lines) line = line.trimmed();
   mise_a_jour_->setText(lines.join("  \u2014  "));
   mise_a_jour_->setVisible(!lines.isEmpty());
+  growToContent();
+}
+
+void StartWindow::growToContent() {
+  if (!isVisible() || !screen()) return;
+  QWidget* content = scroll_->widget();
+  const int width = scroll_->viewport()->width();
+  const int needed =
+      content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+  const int missing = needed - scroll_->viewport()->height();
+  if (missing <= 0) return;
+  const QRect room = screen()->availableGeometry();
+  const int frame = frameGeometry().height() - height();
+  resize(this->width(), std::min(height() + missing, room.height() - frame));
+  if (frameGeometry().bottom() > room.bottom())
+    move(pos().x(), std::max(room.top(), room.bottom() + 1 - frameGeometry().height()));
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {
+  // The field being typed is taken first, as when the focus leaves it.
+  if (QWidget* w = focusWidget(); w && !refreshing_)
+    guarded([&] { start_control_exited(s_, w->objectName()); });
   if (mayClose && !mayClose()) {
     event->ignore();
     return;

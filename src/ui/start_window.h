@@ -10,6 +10,7 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class ElidedLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -54,6 +55,9 @@ class StartWindow : public QWidget {
   QSize minimumSizeHint() const override;
 
  private:
+  // Grows the window to show its whole content (a welcome-back or update line added) as
+  // far as the screen allows, rather than showing a scroll bar.
+  void growToContent();
   struct EditField {
     QLineEdit* edit;
     StartEdit which;
@@ -84,7 +88,7 @@ class StartWindow : public QWidget {
   QPushButton* ok_ = nullptr;
   QToolButton* charger_ = nullptr;
   QToolButton* importer_ = nullptr;
-  QLabel* nomfichier_ = nullptr;
+  ElidedLabel* nomfichier_ = nullptr;
   QLabel* bienvenue_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;

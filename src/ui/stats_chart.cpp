@@ -15,6 +15,7 @@
 #include "model/io_error.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "stats/chart_axes.h"
 #include "stats/contest_stats.h"
 #include "stats/stats_lines.h"
 #include "session/session.h"
@@ -26,13 +27,11 @@ const QColor kBars(70, 130, 180);
 const QColor kScore(200, 40, 40);
 
 QString text_of(const StatsPictureText& t, Txt which) {
-  return toQt(t.texts.text(which), t.texts.code_page);
+  return programText(t.texts, which);
 }
 
-// Hour labels under the bars: the date with the first hour of each run of hours (and at
-// midnight), then every `step` hours, leaving out an hour label right after a date. A
-// category axis needs distinct labels: the same hour on another date is told apart by
-// trailing blanks, which do not show.
+// The hours under the bars. A category axis needs distinct labels: the same hour on another
+// date is told apart by trailing blanks, which do not show.
 QCategoryAxis* hour_axis(const ContestStats& stats, const StatsPictureText& t) {
   const std::vector<TenMinutes>& slots = stats.ten_minutes;
   auto* axis = new QCategoryAxis;
@@ -41,27 +40,10 @@ QCategoryAxis* hour_axis(const ContestStats& stats, const StatsPictureText& t) {
   // The contacts the plot leaves out, said under it.
   if (const std::string outside = outside_days_text(t.texts, stats); !outside.empty())
     axis->setTitleText(axis->titleText() + "    -    " + toQt(outside, t.texts.code_page));
-  const int hours = static_cast<int>(slots.size() / 6);
-  const int step = hours <= 16 ? 1 : hours <= 32 ? 2 : 3;
-  int labels = 0, since_label = 0;
-  for (std::size_t i = 0; i < slots.size(); i += 6) {
-    const ContactMoment& m = slots[i].start;
-    const bool run_start = i == 0 || minute_count(m) != minute_count(slots[i - 1].start) + 10;
-    const QString hour = QString::fromStdString(text::pad2(m.minutes / 60) + "h");
-    const QString blanks(labels, ' ');
-    const double at = static_cast<double>(i) - 0.5;
-    if (run_start || m.minutes == 0) {
-      axis->append(QString::fromStdString(text::pad2(m.day.day) + "/" + text::pad2(m.day.month)) +
-                       " " + hour + blanks,
-                   at);
-      since_label = -1;  // a date is wider: the next hour goes without a label
-      ++labels;
-    } else if (++since_label >= step) {
-      axis->append(hour + blanks, at);
-      since_label = 0;
-      ++labels;
-    }
-  }
+  int labels = 0;
+  for (const HourLabel& label : hour_labels(slots))
+    axis->append(QString::fromStdString(label.text) + QString(labels++, ' '),
+                 static_cast<double>(label.slot) - 0.5);
   axis->setRange(-0.5, static_cast<double>(slots.size()) - 0.5);
   return axis;
 }
@@ -107,8 +89,9 @@ void fill_stats_chart(QChart& chart, const ContestStats& st, const StatsPictureT
   auto* contacts_axis = new QValueAxis;
   contacts_axis->setTitleText(text_of(t, Txt::StatsContactsPer10));
   contacts_axis->setLabelFormat("%i");
-  contacts_axis->setRange(0, std::max(most, 1));
-  contacts_axis->applyNiceNumbers();
+  const CountTicks ticks = count_ticks(most);
+  contacts_axis->setRange(0, ticks.top);
+  contacts_axis->setTickCount(ticks.count());
   contacts_axis->setLabelsColor(kBars.darker(130));
   chart.addAxis(contacts_axis, Qt::AlignLeft);
   bar_series->attachAxis(contacts_axis);

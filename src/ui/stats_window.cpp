@@ -188,10 +188,10 @@ void StatsWindow::savePicture() {
   const LanguageTexts& texts = s_.textes;
   const std::string path = picturePath();
   if (path.empty()) {
-    saved_->setText(toQt(texts.text(Txt::StatsSaveLogFirst), texts.code_page));
+    saved_->setText(programText(texts, Txt::StatsSaveLogFirst));
     return;
   }
-  const std::string shown = text::from_utf8(path);
+  const std::string shown = text::shown_name(path);
   try {
     save_stats_picture(contest_stats(s_), StatsPictureText{s_.station.indicatif, texts}, path);
     saved_->setText(interfaceText(texts, texts.text(Txt::StatsPictureSaved, {shown})));

@@ -86,6 +86,29 @@ class RefitWhenFramed : public QObject {
   bool done_ = false;
 };
 
+// A shown window that grows (a longer text, another language, a line added) is kept on its
+// screen: moved back in, or shrunk to it, as when it was placed.
+class KeepOnScreen : public QObject {
+ public:
+  explicit KeepOnScreen(QWidget& w) : QObject(&w), w_(w) { w.installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &w_ && event->type() == QEvent::Resize && w_.isVisible() && !fitting_) {
+      const QRect outer = w_.frameGeometry();
+      QScreen* screen = screen_under(outer);
+      if (screen && !screen->availableGeometry().contains(outer)) {
+        fitting_ = true;
+        fit(w_, from_qt(outer));
+        fitting_ = false;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& w_;
+  bool fitting_ = false;
+};
+
 }  // namespace
 
 WindowRect outer_rect(const QWidget& window) { return from_qt(window.frameGeometry()); }
@@ -93,4 +116,8 @@ WindowRect outer_rect(const QWidget& window) { return from_qt(window.frameGeomet
 void place_window(QWidget& window, const WindowRect& stored) {
   WindowRect outer = fit(window, stored);
   if (!window.isVisible()) new RefitWhenFramed(window, outer);
+  if (!window.property("keptOnScreen").toBool()) {
+    window.setProperty("keptOnScreen", true);
+    new KeepOnScreen(window);
+  }
 }

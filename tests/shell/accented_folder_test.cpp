@@ -155,4 +155,27 @@ TEST_F(AccentedFolderTest, MessagesShowTheAccentedPathInTheWindowsCodePage) {
       << view.errors[0];
 }
 
+// A name with letters Windows-1252 lacks (o double acute) is shown as the system spells it,
+// in the file line, the welcome back, the caption and the export's message.
+TEST_F(AccentedFolderTest, AHungarianFileNameIsShownAsTheSystemSpellsIt) {
+  const std::string name = "gy\xC5\x91ri_napl\xC3\xB3";
+  const std::u32string shown = U"gy\u0151ri_napl\u00F3";
+  const std::string path = folder + "/" + name + ".160";
+  BitBtn_creerClick(s, view, path);
+  ASSERT_TRUE(text_file::exists(path));
+  auto shows_name = [&](const std::string& text) {
+    return text::shown_unicode(text).find(shown) != std::u32string::npos;
+  };
+  EXPECT_TRUE(shows_name(s.start.Label_nomfichier)) << s.start.Label_nomfichier;
+  ASSERT_TRUE(BitBtn_OKClick(s, view));
+  EXPECT_TRUE(shows_name(s.display.caption)) << s.display.caption;
+  ASSERT_TRUE(ExportADIF1Click(s, view));
+  ASSERT_EQ(view.infos.size(), 1u);
+  EXPECT_TRUE(shows_name(view.infos[0])) << view.infos[0];
+
+  s.files.Dernier_fichier = path;
+  ASSERT_TRUE(Rouvre_dernier_fichier(s, view));
+  EXPECT_TRUE(shows_name(s.start.Label_bienvenue)) << s.start.Label_bienvenue;
+}
+
 }  // namespace

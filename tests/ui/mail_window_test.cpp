@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +76,23 @@ TEST_F(MailWindowUiTest, ARefusedConnectionIsReportedAndTheClockRunsAgain) {
       << statut->text().toStdString() << " / " << boxes.texts[0].toStdString();
   EXPECT_TRUE(mail.findChild<QPushButton*>("Button_envoi")->isEnabled());
   EXPECT_TRUE(program->logWindow().clock()->isActive());
+  // In front of the log window, not dropped behind it once the boxes are closed.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return mail.isActiveWindow(); }, kPatienceMs));
+}
+
+TEST_F(MailWindowUiTest, EscapeClosesAnOpenListBeforeTheWindow) {
+  MailWindow& mail = openMailWindow("1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mail.isActiveWindow(); }, kPatienceMs));
+  auto* security = mail.findChild<QComboBox*>("ComboBox_securite");
+  security->setFocus();
+  security->showPopup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget(); }, kPatienceMs));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, kPatienceMs));
+  EXPECT_TRUE(mail.isVisible());
+  // The next Escape closes the window.
+  QTest::keyClick(security, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !mail.isVisible(); }, kPatienceMs));
 }
 
 // The reason a send failed is worded in the interface language inside the window's own

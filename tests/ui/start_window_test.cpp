@@ -272,4 +272,49 @@ TEST_F(StartWindowUiTest, CreateAndLoadAskTheSaveQuestionBeforeTheLogIsReplaced)
   EXPECT_TRUE(std::filesystem::exists(dir.file("Files/next.160")));
 }
 
+TEST_F(StartWindowUiTest, EnterInTheCountryListMovesOnAsFromEveryStationField) {
+  StartWindow& w = openStartWindow();
+  auto* dxcc = control<QComboBox>(*program, "ComboBox_DXCC");
+  ASSERT_GT(dxcc->count(), 1);
+  dxcc->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dxcc->hasFocus(); }, kPatienceMs));
+  const int country = dxcc->currentIndex();
+  QTest::keyClick(dxcc, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), control(*program, "Prenom"));
+  // The first name typed next goes into its field, not into the country list.
+  typeAsOperator("f");
+  EXPECT_EQ(control(*program, "Prenom")->text(), "F");
+  EXPECT_EQ(dxcc->currentIndex(), country);
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(StartWindowUiTest, EscapeAsksBeforeDroppingStationDataTypedOverALoadedLog) {
+  createLogAndEnter("current");
+  QTest::mouseClick(program->logWindow().findChild<QToolButton*>("Retour"), Qt::LeftButton);
+  waitForUpdateReport(4);
+  StartWindow& w = program->startWindow();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
+  QLineEdit* name = control(*program, "nom");
+  name->setFocus();
+  name->selectAll();
+  typeAsOperator("martin");
+  boxes.answer({QMessageBox::Cancel});
+  QTest::keyClick(name, Qt::Key_Escape);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(boxes.texts[0],
+            "Le journal a \u00e9t\u00e9 modifi\u00e9. Enregistrer les modifications ?");
+  EXPECT_TRUE(w.isVisible());
+
+  // Yes keeps the name in the work file, then the program ends.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, kPatienceMs));
+  boxes.answer({QMessageBox::Yes});
+  QTest::keyClick(name, Qt::Key_Escape);
+  ASSERT_EQ(boxes.texts.size(), 2);
+  EXPECT_FALSE(w.isVisible());
+  const std::string file = text_file::read_all(program->session().files.Chemin_fichier);
+  EXPECT_NE(file.find("\r\nMARTIN\r\n"), std::string::npos);
+}
+
 }  // namespace
