@@ -40,6 +40,7 @@
 #include "ui/accessibility.h"
 #include "ui/clubs_panel.h"
 #include "ui/entry_sounds.h"
+#include "ui/plugins/charts_plugin.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/help_link.h"
@@ -51,7 +52,6 @@
 #include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
-#include "ui/stats_window.h"
 #include "ui/text_look.h"
 
 namespace {
@@ -284,6 +284,7 @@ void LogWindow::buildMenus() {
           &LogWindow::importHistory);
   // Its text, in the interface language, is set with the window's other texts (refresh).
   QAction* import_log = item(fichier, "ImporterJournal1", QString());
+  import_action_ = import_log;
   import_log->setShortcut(Qt::CTRL | Qt::Key_I);
   connect(import_log, &QAction::triggered, this, &LogWindow::importLog);
   fichier->addSeparator();
@@ -302,6 +303,7 @@ void LogWindow::buildMenus() {
   keyFor(qso, "Mode_differe", {Qt::CTRL | Qt::Key_D});
   keyFor(qso, "Calcul", {Qt::Key_F9});
   QAction* statistics = item(qso, "Statistiques1", "Statistiques");
+  statistics_action_ = statistics;
   statistics->setShortcut(Qt::CTRL | Qt::Key_G);
   connect(statistics, &QAction::triggered, this, &LogWindow::showStatistics);
   qso->addSeparator();
@@ -499,19 +501,24 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::showRate() {
-  const QString rate = interfaceText(s_.textes, live_rate_line(s_));
+  // Refresh runs at every key and clock tick: the log is read again only when a contact or
+  // the minute changed.
+  const QString rate =
+      interfaceText(s_.textes, rate_line_.text(s_, model_->contactsVersion()));
   if (rate_->text() != rate) rate_->setText(rate);
-  QAction* statistics = findChild<QAction*>("Statistiques1");
   const QString title = toQt(s_.textes.text(Txt::StatsTitle), s_.textes.code_page) + "...";
-  if (statistics->text() != title) statistics->setText(title);
-  QAction* import_log = findChild<QAction*>("ImporterJournal1");
+  if (statistics_action_->text() != title) statistics_action_->setText(title);
   const QString import_title = toQt(s_.textes.text(Txt::ImportCommand), s_.textes.code_page);
-  if (import_log->text() != import_title) import_log->setText(import_title);
+  if (import_action_->text() != import_title) import_action_->setText(import_title);
 }
 
 void LogWindow::showStatistics() {
-  if (!stats_) stats_ = new StatsWindow(s_, this);
-  run_guarded(view_, s_.textes, [&] { stats_->showFigures(); });
+  // The chart plugin loads with the first statistics of the run.
+  run_guarded(view_, s_.textes, [&] {
+    if (!stats_) stats_ = charts_plugin().stats_window(s_, this);
+    charts_plugin().show_figures(stats_);
+  });
+  if (!stats_) return;
   stats_->show();
   stats_->raise();
   stats_->activateWindow();
