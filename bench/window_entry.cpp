@@ -29,6 +29,7 @@
 #include "model/text_file.h"
 #include "export/export_commands.h"
 #include "model/work_file.h"
+#include "platform/freed_memory.h"
 #include "open_log.h"
 #include "window_bench_support.h"
 #include "shell/start_window_logic.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
       std::printf("resident memory with %d contacts open, after typing: %.1f MB\n", contacts,
                   resident_kb("VmRSS:") / 1024.0);
       Ecrire_exports(log.session(), log.program->view());
+      return_freed_memory();  // as the log window does after an export
       std::printf("  after the exports: %.1f MB (peak %.1f MB)\n", resident_kb("VmRSS:") / 1024.0,
                   resident_kb("VmHWM:") / 1024.0);
     }

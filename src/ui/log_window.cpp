@@ -30,6 +30,7 @@
 #include "model/session.h"
 #include "model/text_util.h"
 #include "model/work_file.h"
+#include "platform/freed_memory.h"
 #include "radio/cw_protocol.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_import.h"
@@ -40,12 +41,12 @@
 #include "ui/accessibility.h"
 #include "ui/clubs_panel.h"
 #include "ui/entry_sounds.h"
-#include "ui/plugins/charts_plugin.h"
 #include "ui/geometry_tracker.h"
 #include "ui/guarded.h"
 #include "ui/help_link.h"
 #include "ui/language_apply.h"
 #include "ui/lazy_standard_icon.h"
+#include "ui/plugins/charts_plugin.h"
 #include "ui/qso_grid.h"
 #include "ui/qso_table_model.h"
 #include "ui/radio_dialog.h"
@@ -243,7 +244,10 @@ void LogWindow::buildToolBar(QWidget* bar) {
   connect(mode_differe_, &QToolButton::clicked, this,
           [this] { guarded([&] { Mode_differeClick(s_, view_); }); });
   connect(calcul, &QToolButton::clicked, this, [this] { guarded([&] { CalculClick(s_, view_); }); });
-  connect(ecrire, &QToolButton::clicked, this, [this] { guarded([&] { EcrireLogClick(s_, view_); }); });
+  connect(ecrire, &QToolButton::clicked, this, [this] {
+    guarded([&] { EcrireLogClick(s_, view_); });
+    return_freed_memory();  // the files of a long log were built whole
+  });
   connect(mail, &QToolButton::clicked, this, [this] { Q_EMIT mailRequested(); });
   connect(fontup, &QToolButton::clicked, this, [this] {
     SpeedButton_fontupClick(s_);
@@ -338,7 +342,10 @@ void LogWindow::buildMenus() {
   // Also among the file commands, where the operator looks for it from Fichier by keyboard.
   fichier->insertAction(findChild<QAction*>("ImporterHistorique1"), export_all);
   connect(export_all, &QAction::triggered, this,
-          [this] { guarded([&] { ExportADIF1Click(s_, view_); }); });
+          [this] {
+            guarded([&] { ExportADIF1Click(s_, view_); });
+            return_freed_memory();
+          });
   keyFor(exp, "EcrireLog", {Qt::CTRL | Qt::Key_R});
   keyFor(exp, "SpeedButton_infoMail", {Qt::CTRL | Qt::Key_M});
   exp->addSeparator();
