@@ -2,11 +2,13 @@
 // and 50,000 contacts: the call and the fields typed at the keyboard, then the Enter that
 // completes the contact, timed until the window has painted; each paired in the same run
 // with the bare durable write of the work file it leaves (temporary file, write, sync,
-// rename of the same bytes). Also a key typed into the call cell at 100 and at 50,000
-// contacts, and the peak resident memory. Prints ratios of medians.
+// rename of the same bytes), and the processor time of the whole contact typed against that
+// write. Also a key typed into the call cell at 100 and at 50,000 contacts, and the resident
+// memory. Prints ratios of medians.
 //
 // Usage: kova_window_bench [contacts...]     (default 1000 10000 50000)
-//        kova_window_bench --memory 50000    (peak resident memory with that log open)
+//        kova_window_bench --memory 50000    (resident memory with that log open, after
+//                                             typing and after the exports)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,10 @@
 #include "session/work_file.h"
 #include "ports/downloader.h"
 #include "ports/password_store.h"
+#include "export/export_commands.h"
+#include "platform/freed_memory.h"
+#include "open_log.h"
+#include "window_bench_support.h"
 #include "shell/start_window_logic.h"
 #include "ui/log_window.h"
 #include "ui/program.h"
@@ -36,35 +43,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-class NoDownloads : public Downloader {
- public:
-  bool download(const std::string&, const std::string&) override { return false; }
-};
-class NoKeyring : public PasswordStore {
- public:
-  std::string read(const std::string&) override { return {}; }
-  bool write(const std::string&, const std::string&, std::string& reason) override {
-    reason = "none";
-    return false;
-  }
-  void forget(const std::string&) override {}
-};
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// What the event loop does after a key: posted events, paints, and the deletion of the
-// closed cell editor (deferred deletes wait for the loop, which a benchmark does not run).
-void settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
 
 void type(const QString& keys) {
   for (QChar c : keys) {
@@ -76,51 +54,6 @@ void type(const QString& keys) {
   }
 }
 
-// The program started in a private copy of the program folder, its log window showing a
-// work file of `contacts` contacts.
-struct OpenLog {
-  fs::path folder;
-  FakeClock clock;
-  NoDownloads downloads;
-  NoKeyring keyring;
-  std::unique_ptr<Program> program;
-
-  explicit OpenLog(int contacts) {
-    folder = fs::temp_directory_path() / ("kova-window-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::copy(KOVA_PROGRAM_DIR, folder, fs::copy_options::recursive);
-    fs::remove_all(folder / "Files");
-    fs::remove(folder / "KOVA_160.ini");
-    ProgramServices services;
-    services.downloader = &downloads;
-    services.passwords = &keyring;
-    clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
-    program = std::make_unique<Program>(folder.string(), clock, services);
-    program->logWindow();  // all made and loaded, as once the start window has been seen
-    Session& s = program->session();
-    StartControls& c = s.start;
-    c.call = s.station.indicatif = "F6ABC";
-    c.Prenom = c.nom = c.nr_club = c.Ville = c.Zip = c.pays = "X";
-    BitBtn_creerClick(s, program->view(), s.files.Dossier_files + "/bench.160");
-    fill_contest_log(s, contacts);
-    s.log.Nb_qso = contacts + 1;
-    program->start();
-    settle();
-    QTest::mouseClick(program->startWindow().findChild<QPushButton*>("BitBtn_OK"), Qt::LeftButton);
-    LogWindow& w = program->logWindow();
-    w.activateWindow();
-    if (!QTest::qWaitFor([&] { return w.isActiveWindow(); }, 2000))
-      throw std::runtime_error("the log window did not come up");
-    w.clock()->stop();
-    settle();
-  }
-  ~OpenLog() {
-    program.reset();
-    fs::remove_all(folder);
-  }
-  Session& session() { return program->session(); }
-};
-
 // Kept out of line so that a profiler can single out the completing Enter.
 [[gnu::noinline]] void press_completing_enter() {
   type("\r");
@@ -128,16 +61,24 @@ struct OpenLog {
 }
 
 struct Figures {
-  double enter = 0, write = 0, contact = 0;
+  double enter = 0, write = 0, contact = 0, cpu = 0;
 };
+
+// Seconds of processor time the program has used so far, all its threads.
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Median times of the completing Enter, of the bare durable write and of a whole contact.
 Figures complete_contacts(OpenLog& log, int count, bool paired_with_write = true) {
-  std::vector<double> enters, writes, contacts;
+  std::vector<double> enters, writes, contacts, cpu;
   const std::string path = log.session().files.Chemin_fichier;
   for (int i = 0; i < count; ++i) {
     const QString call = QString("f5n%1").arg(i);
     const int rows = log.session().Grille.rowCount();
+    const double cpu_start = cpu_seconds();
     auto start = Clock::now();
     type(call + "\rnewop\r");
     type("nm");
@@ -147,16 +88,14 @@ Figures complete_contacts(OpenLog& log, int count, bool paired_with_write = true
     auto end = Clock::now();
     enters.push_back(std::chrono::duration<double>(end - before_enter).count());
     contacts.push_back(std::chrono::duration<double>(end - start).count());
+    cpu.push_back(cpu_seconds() - cpu_start);
     if (log.session().Grille.rowCount() != rows + 1)
       throw std::runtime_error("the contact was not completed");
     if (!paired_with_write) continue;  // the bytes read back would weigh on the memory
-    const std::string bytes = text_file::read_all(path);
-    auto w0 = Clock::now();
-    text_file::write_or_throw(path, bytes);
-    writes.push_back(std::chrono::duration<double>(Clock::now() - w0).count());
+    writes.push_back(durable_write_seconds(path));
   }
   if (writes.empty()) writes.push_back(0);
-  return {median(enters), median(writes), median(contacts)};
+  return {median(enters), median(writes), median(contacts), median(cpu)};
 }
 
 // A letter typed into the call cell and taken back, painted each time.
@@ -174,11 +113,12 @@ double key_time(OpenLog& log, int count) {
   return median(keys);
 }
 
-long peak_resident_kb() {
+// A line of /proc/self/status in kB: VmRSS (resident now) or VmHWM (peak).
+long resident_kb(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
   return -1;
 }
 
@@ -193,8 +133,12 @@ int main(int argc, char** argv) {
     {
       OpenLog log(contacts);
       complete_contacts(log, 3, false);
-      std::printf("peak resident memory with %d contacts open: %.1f MB\n", contacts,
-                  peak_resident_kb() / 1024.0);
+      std::printf("resident memory with %d contacts open, after typing: %.1f MB\n", contacts,
+                  resident_kb("VmRSS:") / 1024.0);
+      Ecrire_exports(log.session(), log.program->view());
+      return_freed_memory();  // as the log window does after an export
+      std::printf("  after the exports: %.1f MB (peak %.1f MB)\n", resident_kb("VmRSS:") / 1024.0,
+                  resident_kb("VmHWM:") / 1024.0);
     }
     return 0;
   }
@@ -206,8 +150,8 @@ int main(int argc, char** argv) {
     complete_contacts(log, 3);  // warm up
     Figures f = complete_contacts(log, 15);
     std::printf("%6d contacts: completing Enter / bare durable write = %.2f"
-                "   (whole contact typed / write = %.2f)\n",
-                n, f.enter / f.write, f.contact / f.write);
+                "   (whole contact typed / write = %.2f; its processor time / write = %.2f)\n",
+                n, f.enter / f.write, f.contact / f.write, f.cpu / f.write);
   }
   {
     double small = 0, large = 0;

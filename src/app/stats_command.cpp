@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <stdexcept>
 
 #include "config/language.h"
 #include "model/io_error.h"
@@ -10,6 +11,7 @@
 #include "shell/quiet_session.h"
 #include "shell/statistics_file.h"
 #include "stats/stats_lines.h"
+#include "ui/plugins/charts_plugin.h"
 #include "ui/program_folders.h"
 #include "ui/stats_chart.h"
 
@@ -48,10 +50,14 @@ int write_statistics_picture(const std::string& work_file, const std::string& pn
   CollectedMessages quiet;
   Charge_langue(s, quiet);
   try {
-    save_stats_picture(stats, StatsPictureText{s.station.indicatif, s.textes}, png);
+    const ChartsPlugin& charts = charts_plugin();  // drawn by the chart plugin
+    charts.save_picture(stats, StatsPictureText{s.station.indicatif, s.textes}, png);
   } catch (const IoError& e) {
     std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  png.c_str(), e.what());
+    return 1;
+  } catch (const std::runtime_error& e) {  // the plugin is missing
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), e.what());
     return 1;
   }
   return 0;

@@ -44,18 +44,46 @@ std::optional<LiveRate> live_rate(const QsoTable& g, const ContestCalendar& cale
   return rate;
 }
 
-std::string live_rate_line(const Session& s) {
-  std::optional<ContactMoment> now;
-  if (s.log.Temps_reel) {
-    const LocalTime utc = utc_of(s.clock->now(), s.station.decalage_utc_minutes);
-    now = ContactMoment{utc.date, utc.hour * 60 + utc.minute};
-  }
-  const auto rate = live_rate(s.Grille, ContestCalendar(s.log), now);
+namespace {
+
+// The moment the rate is counted at: the clock's UTC minute in real-time entry; none in
+// deferred entry, where the last logged contact's time stands for it.
+std::optional<ContactMoment> rate_moment(const Session& s) {
+  if (!s.log.Temps_reel) return std::nullopt;
+  const LocalTime utc = utc_of(s.clock->now(), s.station.decalage_utc_minutes);
+  return ContactMoment{utc.date, utc.hour * 60 + utc.minute};
+}
+
+std::string rate_text(const Session& s, const std::optional<LiveRate>& rate, bool real_time) {
   if (!rate) return {};
   const std::vector<std::string> values{std::to_string(rate->rate_10min),
                                         std::to_string(rate->rate_60min),
-                                        now ? hours_minutes(rate->minutes_since_last)
-                                            : text::pad2(rate->at.minutes / 60) + ":" +
-                                                  text::pad2(rate->at.minutes % 60)};
-  return s.textes.text(now ? Txt::StatsRateLine : Txt::StatsRateLineDeferred, values);
+                                        real_time ? hours_minutes(rate->minutes_since_last)
+                                                  : text::pad2(rate->at.minutes / 60) + ":" +
+                                                        text::pad2(rate->at.minutes % 60)};
+  return s.textes.text(real_time ? Txt::StatsRateLine : Txt::StatsRateLineDeferred, values);
+}
+
+}  // namespace
+
+std::string live_rate_line(const Session& s) {
+  const std::optional<ContactMoment> now = rate_moment(s);
+  return rate_text(s, live_rate(s.Grille, ContestCalendar(s.log), now), now.has_value());
+}
+
+std::string LiveRateLine::text(const Session& s, std::uint64_t contacts_version) {
+  const std::optional<ContactMoment> now = rate_moment(s);
+  const std::optional<long long> minute =
+      now ? std::optional<long long>(minute_count(*now)) : std::nullopt;
+  if (!counted_ || contacts_version != version_ || minute != minute_ ||
+      s.log.Date_jour1 != day1_ || s.log.Date_jour2 != day2_) {
+    rate_ = live_rate(s.Grille, ContestCalendar(s.log), now);
+    counted_ = true;
+    version_ = contacts_version;
+    minute_ = minute;
+    day1_ = s.log.Date_jour1;
+    day2_ = s.log.Date_jour2;
+    ++counts_;
+  }
+  return rate_text(s, rate_, now.has_value());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,3 +28,22 @@ std::optional<LiveRate> live_rate(const QsoTable& g, const ContestCalendar& cale
 // The status line's rate text in the interface language: at the clock's UTC time in
 // real-time entry, at the last typed time in deferred entry; empty with no dated contact.
 std::string live_rate_line(const Session& s);
+
+// The rate line of a window that shows it at every key and every clock tick: counted again
+// only when the logged contacts changed (the caller's version of them, which must change
+// with any row above the entry row and with the table's shape), the minute of the clock,
+// the entry mode or the contest dates; the text follows the language at every call.
+class LiveRateLine {
+ public:
+  std::string text(const Session& s, std::uint64_t contacts_version);
+  // How many times the log was read: once per change, not once per call.
+  int counts() const { return counts_; }
+
+ private:
+  bool counted_ = false;
+  std::uint64_t version_ = 0;
+  std::optional<long long> minute_;  // of the clock, in real-time entry
+  std::string day1_, day2_;
+  std::optional<LiveRate> rate_;
+  int counts_ = 0;
+};

@@ -1,12 +1,12 @@
 #include "ui/entry_sounds.h"
 
-#include <QSoundEffect>
-#include <QUrl>
 #include <string>
 
 #include "logging/entry_sound.h"
 #include "model/io_error.h"
 #include "model/text_file.h"
+#include "ui/plugin_library.h"
+#include "ui/plugins/sound_plugin.h"
 
 EntrySounds::EntrySounds(QObject* parent) : QObject(parent) {}
 
@@ -15,18 +15,19 @@ QString EntrySounds::file(EntrySound sound) const {
   return folder_->filePath(QString("sound%1.wav").arg(static_cast<int>(sound)));
 }
 
-// Made at the first play of each sound: a log typed in silence writes nothing.
-QSoundEffect* EntrySounds::effect(EntrySound sound) {
+// Made at the first play of each sound: a log typed in silence writes nothing, and the
+// sound plugin loads then. Without the plugin the log is silent, as without sound output.
+QObject* EntrySounds::effect(EntrySound sound) {
   if (auto it = effects_.find(sound); it != effects_.end()) return it->second;
   if (!folder_) folder_ = std::make_unique<QTemporaryDir>();
-  QSoundEffect* effect = nullptr;
+  if (!make_effect_)
+    make_effect_ = reinterpret_cast<SoundEffectEntry>(plugin_entry(kSoundPlugin, kSoundEffectEntry));
+  QObject* effect = nullptr;
   const QString path = file(sound);
   try {
     if (!path.isEmpty()) {
       text_file::write_or_throw(path.toStdString(), entry_sound_wav(sound));
-      effect = new QSoundEffect(this);
-      effect->setSource(QUrl::fromLocalFile(path));
-      effect->setVolume(0.6f);
+      if (make_effect_) effect = make_effect_(path, this);
     }
   } catch (const IoError&) {
     // No room for a sound file: the operator still has the status line and the speech.
@@ -39,5 +40,5 @@ void EntrySounds::play(EntrySound sound) {
   if (sound == EntrySound::None) return;
   last_ = sound;
   ++plays_;
-  if (QSoundEffect* e = effect(sound)) e->play();
+  if (QObject* e = effect(sound)) QMetaObject::invokeMethod(e, "play");
 }

@@ -6,11 +6,9 @@
 
 #include "session/session.h"
 
-class QSoundEffect;
-
 // Plays the short sounds of the contest loop (logging/entry_sound.h), loaded once from WAV
-// files it writes into a folder of its own at the first sound (nothing at start-up). A
-// machine without sound output stays silent.
+// files it writes into a folder of its own at the first sound (nothing at start-up), through
+// the sound plugin loaded then. A machine without sound output stays silent.
 class EntrySounds : public QObject {
   Q_OBJECT
  public:
@@ -23,9 +21,11 @@ class EntrySounds : public QObject {
   QString file(EntrySound sound) const;
 
  private:
-  QSoundEffect* effect(EntrySound sound);
+  QObject* effect(EntrySound sound);
   std::unique_ptr<QTemporaryDir> folder_;
-  std::map<EntrySound, QSoundEffect*> effects_;
+  // The sound plugin's maker of effects (a QSoundEffect each), found at the first sound.
+  QObject* (*make_effect_)(const QString& wav, QObject* parent) = nullptr;
+  std::map<EntrySound, QObject*> effects_;
   EntrySound last_ = EntrySound::None;
   int plays_ = 0;
 };

@@ -31,6 +31,7 @@
 #include "session/session.h"
 #include "model/text_util.h"
 #include "session/work_file.h"
+#include "platform/freed_memory.h"
 #include "radio/cw_protocol.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_import.h"
@@ -46,13 +47,13 @@
 #include "ui/help_link.h"
 #include "ui/language_apply.h"
 #include "ui/lazy_standard_icon.h"
+#include "ui/plugins/charts_plugin.h"
 #include "ui/qso_grid.h"
 #include "ui/qso_table_model.h"
 #include "ui/radio_dialog.h"
 #include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
-#include "ui/stats_window.h"
 #include "ui/text_look.h"
 #include "ui/window_place.h"
 
@@ -252,7 +253,10 @@ void LogWindow::buildToolBar(QWidget* bar) {
   connect(mode_differe_, &QToolButton::clicked, this,
           [this] { guarded([&] { Mode_differeClick(s_, view_); }); });
   connect(calcul, &QToolButton::clicked, this, [this] { guarded([&] { CalculClick(s_, view_); }); });
-  connect(ecrire, &QToolButton::clicked, this, [this] { guarded([&] { EcrireLogClick(s_, view_); }); });
+  connect(ecrire, &QToolButton::clicked, this, [this] {
+    guarded([&] { EcrireLogClick(s_, view_); });
+    return_freed_memory();  // the files of a long log were built whole
+  });
   connect(mail, &QToolButton::clicked, this, [this] { Q_EMIT mailRequested(); });
   connect(fontup, &QToolButton::clicked, this, [this] {
     SpeedButton_fontupClick(s_);
@@ -293,6 +297,7 @@ void LogWindow::buildMenus() {
           &LogWindow::importHistory);
   // Its text, in the interface language, is set with the window's other texts (refresh).
   QAction* import_log = item(fichier, "ImporterJournal1", QString());
+  import_action_ = import_log;
   import_log->setShortcut(Qt::CTRL | Qt::Key_I);
   connect(import_log, &QAction::triggered, this, &LogWindow::importLog);
   fichier->addSeparator();
@@ -311,6 +316,7 @@ void LogWindow::buildMenus() {
   keyFor(qso, "Mode_differe", {Qt::CTRL | Qt::Key_D});
   keyFor(qso, "Calcul", {Qt::Key_F9});
   QAction* statistics = item(qso, "Statistiques1", "Statistiques");
+  statistics_action_ = statistics;
   statistics->setShortcut(Qt::CTRL | Qt::Key_G);
   connect(statistics, &QAction::triggered, this, &LogWindow::showStatistics);
   qso->addSeparator();
@@ -345,7 +351,10 @@ void LogWindow::buildMenus() {
   // Also among the file commands, where the operator looks for it from Fichier by keyboard.
   fichier->insertAction(findChild<QAction*>("ImporterHistorique1"), export_all);
   connect(export_all, &QAction::triggered, this,
-          [this] { guarded([&] { ExportADIF1Click(s_, view_); }); });
+          [this] {
+            guarded([&] { ExportADIF1Click(s_, view_); });
+            return_freed_memory();
+          });
   keyFor(exp, "EcrireLog", {Qt::CTRL | Qt::Key_R});
   keyFor(exp, "SpeedButton_infoMail", {Qt::CTRL | Qt::Key_M});
   exp->addSeparator();
@@ -508,15 +517,16 @@ void LogWindow::refresh() {
 }
 
 void LogWindow::showRate() {
-  const QString rate = interfaceText(s_.textes, live_rate_line(s_));
+  // Refresh runs at every key and clock tick: the log is read again only when a contact or
+  // the minute changed.
+  const QString rate =
+      interfaceText(s_.textes, rate_line_.text(s_, model_->contactsVersion()));
   if (rate_->text() != rate) rate_->setText(rate);
   shareStatusStrip();
-  QAction* statistics = findChild<QAction*>("Statistiques1");
   const QString title = programText(s_.textes, Txt::StatsTitle) + "...";
-  if (statistics->text() != title) statistics->setText(title);
-  QAction* import_log = findChild<QAction*>("ImporterJournal1");
+  if (statistics_action_->text() != title) statistics_action_->setText(title);
   const QString import_title = programText(s_.textes, Txt::ImportCommand);
-  if (import_log->text() != import_title) import_log->setText(import_title);
+  if (import_action_->text() != import_title) import_action_->setText(import_title);
 }
 
 void LogWindow::shareStatusStrip() {
@@ -534,11 +544,15 @@ void LogWindow::shareStatusStrip() {
 }
 
 void LogWindow::showStatistics() {
-  if (!stats_) {
-    stats_ = new StatsWindow(s_, this);
-    place_window(*stats_, outer_rect(*stats_));
-  }
-  run_guarded(view_, s_.textes, [&] { stats_->showFigures(); });
+  // The chart plugin loads with the first statistics of the run.
+  run_guarded(view_, s_.textes, [&] {
+    if (!stats_) {
+      stats_ = charts_plugin().stats_window(s_, this);
+      place_window(*stats_, outer_rect(*stats_));
+    }
+    charts_plugin().show_figures(stats_);
+  });
+  if (!stats_) return;
   stats_->show();
   stats_->raise();
   stats_->activateWindow();

@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "stats/live_rate.h"
+
 class QAction;
+class QDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -21,7 +24,6 @@ class ClubsPanel;
 class QsoTableModel;
 class RadioKeyer;
 class QtView;
-class StatsWindow;
 class EntrySounds;
 struct Session;
 
@@ -46,7 +48,8 @@ class LogWindow : public QMainWindow {
   bool closedForGood() const { return closed_; }
   RadioKeyer* radioKeyer() const { return radio_; }
   // The statistics window, made when first opened (nullptr before).
-  StatsWindow* statsWindow() const { return stats_; }
+  // The statistics window (ui/stats_window.h) once opened, from the chart plugin.
+  QDialog* statsWindow() const { return stats_; }
   EntrySounds* sounds() const { return sounds_; }
   // Whether a screen reader listens (the sounds are on by default while one does).
   std::function<bool()> screenReaderRunning = [] { return QAccessible::isActive(); };
@@ -107,13 +110,16 @@ class LogWindow : public QMainWindow {
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
   QLabel* rate_ = nullptr;
+  LiveRateLine rate_line_;
+  QAction* statistics_action_ = nullptr;
+  QAction* import_action_ = nullptr;
   QLabel* statictext1_ = nullptr;
   QLabel* statictext2_ = nullptr;
   QToolButton* mode_direct_ = nullptr;
   QToolButton* mode_differe_ = nullptr;
   QTimer* timer1_ = nullptr;
   RadioKeyer* radio_ = nullptr;
-  StatsWindow* stats_ = nullptr;
+  QDialog* stats_ = nullptr;
   EntrySounds* sounds_ = nullptr;
   QAction* sounds_action_ = nullptr;
   unsigned sounds_played_ = 0;

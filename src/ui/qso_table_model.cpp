@@ -99,6 +99,7 @@ void QsoTableModel::shapeAboutToChange(int old_cols, int old_rows, int new_cols,
 }
 
 void QsoTableModel::shapeChanged() {
+  ++contacts_version_;
   switch (pending_) {
     case Pending::Reset: endResetModel(); break;
     case Pending::Insert: endInsertRows(); break;
@@ -109,6 +110,7 @@ void QsoTableModel::shapeChanged() {
 }
 
 void QsoTableModel::cellChanged(int col, int row) {
+  if (row > 0 && row < table_.lastRow()) ++contacts_version_;
   if (row == 0) {
     Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
     return;

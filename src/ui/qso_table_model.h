@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QColor>
+#include <cstdint>
 #include <functional>
 
 #include "model/qso_table.h"
@@ -30,6 +31,9 @@ class QsoTableModel : public QAbstractTableModel, private QsoTableObserver {
   void setDupeColours(QColor background, QColor text);
   // The column headings in the language of texts (the table's own first row without it).
   void setLanguage(const LanguageTexts* texts);
+  // Changes with every change to a contact row (above the entry row) and to the table's
+  // shape: what a view that reads the logged contacts looks at before reading them again.
+  std::uint64_t contactsVersion() const { return contacts_version_; }
 
  Q_SIGNALS:
   void currentCellMoved(int col, int table_row);
@@ -46,4 +50,5 @@ class QsoTableModel : public QAbstractTableModel, private QsoTableObserver {
   QColor dupe_background_;
   QColor dupe_text_{Qt::white};
   const LanguageTexts* texts_ = nullptr;
+  std::uint64_t contacts_version_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/qt_text.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "config/language.h"
 #include "model/code_page.h"
@@ -26,6 +27,13 @@ QString programText(const LanguageTexts& language, Txt which) {
 }
 
 QString interfaceText(const LanguageTexts& language, const std::string& text) {
+  // Only a language written in another code page reads its own texts otherwise than the
+  // rest: the search for them (over all its texts) is left out for the others, and for a
+  // text of plain ASCII, the same in every code page. Windows run this at every key.
+  const auto plain = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (language.code_page != code_page::kCentralEuropean ||
+      std::all_of(text.begin(), text.end(), plain))
+    return toQt(text);
   QString out;
   std::size_t at = 0;
   for (const TextSpan& own : language_text_spans(language, text)) {

@@ -24,6 +24,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/KOVA_160Z usr/share/kova160/KOVA_160Z usr/share/kova160/CTY.DAT \
          usr/share/kova160/KOVA_CLUBS.TXT usr/share/kova160/Langues \
+         usr/share/kova160/libkova_charts.so usr/share/kova160/libkova_sound.so \
          usr/share/applications/org.example.kova160.desktop \
          usr/share/metainfo/org.example.kova160.metainfo.xml \
          usr/share/mime/packages/org.example.kova160.xml \
@@ -33,6 +34,10 @@ for f in usr/bin/KOVA_160Z usr/share/kova160/KOVA_160Z usr/share/kova160/CTY.DAT
 done
 # Every install() rule of the project ends in the package (a manual page as well as the
 # program): the package holds what a plain install to /usr gives.
+# The plugins bring their Qt libraries as dependencies of the package.
+for d in libqt6charts6 libqt6multimedia6; do
+  dpkg-deb -I "$deb" | grep -E "^ Depends:.*$d" >/dev/null || fail "no dependency on $d"
+done
 cmake --install "$build" --prefix "$work/plain/usr" >/dev/null
 listing() { (cd "$1" && find . ! -type d | sort); }
 [ "$(listing "$work/plain")" = "$(listing "$root")" ] ||
@@ -94,6 +99,14 @@ status=0; wait "$pid" 2>/dev/null || status=$?; pid=
 [ "$status" -eq 143 ] || { cat "$work/start.log" >&2; fail "the packaged program did not keep running (status $status)"; }
 [ -f "$home/.local/share/kova160/KOVA_CLUBS.txt" ] || fail "the club list was not copied for the user"
 [ -d "$home/Documents/KOVA160" ] || fail "no work-file folder in the user's documents"
+
+# The installed program draws the statistics picture through its chart plugin, found beside
+# the executable through the link on the path.
+home=$(new_home picture)
+cp "$(dirname "$0")/../data/model/small_log.160" "$home/"
+run_as_user "$home" "$root/usr/bin/KOVA_160Z" --stats-png "$home/small_log.160" "$home/night.png" ||
+  fail "the installed program did not draw the statistics picture"
+[ -s "$home/night.png" ] || fail "no statistics picture"
 
 # A contest logged from the installed files.
 home=$(new_home contest)

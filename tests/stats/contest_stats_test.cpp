@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -257,6 +259,44 @@ TEST_F(NightLog, RateLineFollowsTheEntryModeAndTheLanguage) {
   EXPECT_EQ(live_rate_line(s), "Cadence \xE0 01:02 : 10 min 6/h, 60 min 5/h");
   clear_log(s);
   EXPECT_EQ(live_rate_line(s), "");
+}
+
+// The log window's rate line, asked for at every key and clock tick: always the text of
+// live_rate_line, the log read again only when a contact, the minute, the entry mode or the
+// contest dates changed.
+TEST_F(NightLog, TheWindowsRateLineReadsTheLogAgainOnlyWhenWhatItCountsChanged) {
+  clock.time = LocalTime{Date{2026, 12, 6}, 1, 30, 0};
+  s.log.Temps_reel = true;
+  std::uint64_t contacts_version = 1;
+  LiveRateLine line;
+  int counts = 0;
+  const struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool counts_again;
+  } changes[] = {
+      {"first shown", [] {}, true},
+      {"a tick in the same minute", [&] { clock.time.second = 40; }, false},
+      {"a key in the entry row", [&] { s.Grille.setCell(QsoTable::Call, s.Grille.lastRow(), "K1"); },
+       false},
+      {"a contact logged",
+       [&] {
+         add_contact(s, {"2", "01:29", "9", "OK1AA", "599", "G", "NM", "0", "5", ""});
+         ++contacts_version;
+       },
+       true},
+      {"the next minute", [&] { clock.time.minute = 31; }, true},
+      {"deferred entry", [&] { s.log.Temps_reel = false; }, true},
+      {"other contest dates", [&] { s.log.Date_jour2 = "07/12/2026"; }, true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    counts += c.counts_again ? 1 : 0;
+    EXPECT_EQ(line.text(s, contacts_version), live_rate_line(s));
+    EXPECT_EQ(line.counts(), counts);
+  }
+  EXPECT_FALSE(line.text(s, contacts_version).empty());
 }
 
 TEST(BestRate, CountsTheWindowHalfOpenAndKeepsTheEarliestStart) {

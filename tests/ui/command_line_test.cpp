@@ -39,12 +39,12 @@ struct ProgramRun {
 };
 
 // Runs the program as a terminal would, with no display at all.
-ProgramRun run_program(const QStringList& arguments) {
+ProgramRun run_program(const QStringList& arguments, const QString& program = kProgram) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   p.setProcessEnvironment(env);
-  p.start(kProgram, arguments);
+  p.start(program, arguments);
   if (!p.waitForFinished(20000)) {
     p.kill();
     p.waitForFinished();
@@ -252,6 +252,23 @@ TEST(StatisticsCommand, StatsPngWritesThePictureWithNoDisplay) {
   EXPECT_GT(bar_pixels, 500);
 }
 
+// A program folder whose chart plugin is missing: the picture command tells why and ends
+// with 1, and the text figures, which need no plugin, still print.
+TEST(StatisticsCommand, WithoutTheChartPluginThePictureCommandSaysWhyAndEndsWithOne) {
+  TempDir dir;
+  const std::string file = sample_work_files(dir).back();
+  const std::filesystem::path folder = dir.file("program");
+  std::filesystem::copy(KOVA_PROGRAM_DIR, folder, std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::remove(folder / "libkova_charts.so"));
+  const QString program = QString::fromStdString((folder / "KOVA_160Z").string());
+  const QString png = QString::fromStdString(dir.file("night.png"));
+  const ProgramRun r = run_program({"--stats-png", QString::fromStdString(file), png}, program);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(r.err.contains("libkova_charts.so")) << r.err.toStdString();
+  EXPECT_FALSE(QFile::exists(png));
+  EXPECT_EQ(run_program({"--stats", QString::fromStdString(file)}, program).exit_code, 0);
+}
+
 TEST(StatisticsCommand, AFileThatCannotBeReadOrHoldsNoContactEndsWithOne) {
   TempDir dir;
   // A work file with the station and no contact.
@@ -283,6 +300,24 @@ TEST(StatisticsCommand, AFileThatCannotBeReadOrHoldsNoContactEndsWithOne) {
     EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
   }
   EXPECT_FALSE(QFile::exists(png));
+}
+
+// The program does not link Qt Charts or Qt Multimedia (nor OpenGL or the sound server's
+// libraries they bring): the chart and sound plugins beside it do, loaded on first use.
+TEST(ProgramLibraries, ChartsAndSoundAreInPluginsBesideTheProgramNotLoadedAtItsStart) {
+  auto libraries = [](const QString& file) {
+    QProcess ldd;
+    ldd.start("ldd", {file});
+    EXPECT_TRUE(ldd.waitForFinished(20000));
+    return QString::fromLocal8Bit(ldd.readAllStandardOutput());
+  };
+  const QString program = libraries(kProgram);
+  ASSERT_TRUE(program.contains("libQt6Widgets")) << program.toStdString();
+  for (const char* library : {"libQt6Charts", "libQt6Multimedia", "libQt6OpenGL", "libpulse"})
+    EXPECT_FALSE(program.contains(library)) << library;
+  const QString folder(KOVA_PROGRAM_DIR);
+  EXPECT_TRUE(libraries(folder + "/libkova_charts.so").contains("libQt6Charts"));
+  EXPECT_TRUE(libraries(folder + "/libkova_sound.so").contains("libQt6Multimedia"));
 }
 
 // Every club of the log that is neither "NM" nor marked unknown becomes an entry of the

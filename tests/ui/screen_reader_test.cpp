@@ -283,9 +283,13 @@ TEST_F(ScreenReaderTest, ADupeAndAnUnknownClubSoundOnceTheOperatorTurnsSoundsOn)
   typeAsOperator("K1ABC\rJOHN\rNOSUCH\r");
   EXPECT_EQ(sounds->plays(), 3);
   EXPECT_EQ(sounds->lastPlayed(), EntrySound::UnknownClub);
-  // Each sound is a WAV file the player can read.
+  // Each sound is a WAV file the player can read, played by an effect of the sound plugin.
   for (EntrySound sound : {EntrySound::Dupe, EntrySound::UnknownClub})
     EXPECT_TRUE(read_file(sounds->file(sound).toStdString()).starts_with("RIFF"));
+  int players = 0;
+  for (const QObject* child : sounds->children())
+    players += QByteArray(child->metaObject()->className()) == "QSoundEffect" ? 1 : 0;
+  EXPECT_EQ(players, 2);
 }
 
 // The clock's label changes every second; its name, what a screen reader is told, once a

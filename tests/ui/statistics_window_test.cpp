@@ -61,7 +61,7 @@ TEST_F(StatisticsWindowTest, OpensWithItsKeyShowsTheLogSavesThePictureAndClosesW
   typeAsOperator("dl1abc hans beacon 77\r");
   typeAsOperator("g3xyz john alpha-cw 12\r");  // the same day: a duplicate
   press(Qt::Key_G, Qt::ControlModifier);
-  StatsWindow* w = program->logWindow().statsWindow();
+  auto* w = qobject_cast<StatsWindow*>(program->logWindow().statsWindow());
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow(); }, kPatienceMs));
   auto* table = w->findChild<QTableWidget*>("Stats_hours");
