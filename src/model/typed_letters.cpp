@@ -1,7 +1,7 @@
 #include "model/typed_letters.h"
 
 #include "model/nearest_letter.h"
-#include "session/session.h"
+#include "model/session_fields.h"
 #include "model/text_util.h"
 
 namespace {
