@@ -33,6 +33,9 @@ ContactIndex::ContactIndex(const std::vector<StationLog>& logs,
       entries_[contacts[i].call].push_back({static_cast<int>(l), static_cast<int>(i)});
     }
   }
+  // Laid log after log: a call's entries span several logs when its first and last differ.
+  for (const auto& [call, entries] : entries_)
+    if (entries.front().log != entries.back().log) in_many_logs_.insert(call);
 }
 
 int ContactIndex::log_of(const std::string& call) const {
@@ -49,6 +52,20 @@ const std::vector<int>& ContactIndex::worked_by(int log, const std::string& call
 const std::vector<ContactRef>& ContactIndex::entries_of(const std::string& call) const {
   const auto it = entries_.find(call);
   return it == entries_.end() ? kNoEntries : it->second;
+}
+
+bool ContactIndex::only_in(const std::string& call, int log) const {
+  const auto& entries = entries_of(call);
+  return !in_many_logs_.contains(call) && (entries.empty() || entries.front().log == log);
+}
+
+void sort_entries(ContactIndex& index, const Moments& moments) {
+  const auto moment = [&](const ContactRef& e) {
+    return moments[static_cast<std::size_t>(e.log)][static_cast<std::size_t>(e.contact)];
+  };
+  for (auto& [call, entries] : index.entries_)
+    std::sort(entries.begin(), entries.end(),
+              [&](const ContactRef& a, const ContactRef& b) { return moment(a) < moment(b); });
 }
 
 std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const ContactIndex& index,
@@ -119,13 +136,21 @@ void match_busted_calls(const std::vector<StationLog>& logs, const ContactIndex&
         const long long t = moments[l][static_cast<std::size_t>(i)];
         ContactRef best;
         long long best_gap = tolerance_minutes + 1;
-        for (const ContactRef& e : index.entries_of(me)) {
-          const std::size_t x = static_cast<std::size_t>(e.log);
-          if (x == l || matches[x][static_cast<std::size_t>(e.contact)].valid()) continue;
-          if (logs[x].call == logged || !one_or_two_off(logged, logs[x].call)) continue;
-          const long long u = moments[x][static_cast<std::size_t>(e.contact)];
+        // Only the entries within the tolerance, found by their moments.
+        const auto& entries = index.entries_of(me);
+        auto e = std::lower_bound(entries.begin(), entries.end(), t - tolerance_minutes,
+                                  [&](const ContactRef& r, long long from) {
+                                    return moments[static_cast<std::size_t>(r.log)]
+                                                  [static_cast<std::size_t>(r.contact)] < from;
+                                  });
+        for (; e != entries.end(); ++e) {
+          const std::size_t x = static_cast<std::size_t>(e->log);
+          const long long u = moments[x][static_cast<std::size_t>(e->contact)];
+          if (u > t + tolerance_minutes) break;
+          if (x == l || matches[x][static_cast<std::size_t>(e->contact)].valid()) continue;
           if (!close(t, u, tolerance_minutes) || std::llabs(t - u) >= best_gap) continue;
-          best = e;
+          if (logs[x].call == logged || !one_or_two_off(logged, logs[x].call)) continue;
+          best = *e;
           best_gap = std::llabs(t - u);
         }
         if (!best.valid()) continue;

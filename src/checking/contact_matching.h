@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "checking/check_results.h"
+
+// The moments of the contacts, per log, with each log's clock offset taken off.
+using Moments = std::vector<std::vector<long long>>;
 
 // The contacts of all the logs, indexed for the cross-check. A duplicate takes no part: the
 // contact it repeats stands for it.
@@ -16,8 +20,10 @@ class ContactIndex {
   int log_of(const std::string& call) const;
   // The contacts of a log with a worked call (none: an empty list).
   const std::vector<int>& worked_by(int log, const std::string& call) const;
-  // Every entry of a worked call, in all the logs.
+  // Every entry of a worked call, in all the logs (in order of moment once sorted).
   const std::vector<ContactRef>& entries_of(const std::string& call) const;
+  // Whether a worked call is in that log only.
+  bool only_in(const std::string& call, int log) const;
   // The calls a log worked, each once.
   const std::unordered_map<std::string, std::vector<int>>& worked_calls(int log) const {
     return by_worked_[static_cast<std::size_t>(log)];
@@ -27,10 +33,12 @@ class ContactIndex {
   std::unordered_map<std::string, int> log_of_call_;
   std::vector<std::unordered_map<std::string, std::vector<int>>> by_worked_;
   std::unordered_map<std::string, std::vector<ContactRef>> entries_;
+  std::unordered_set<std::string> in_many_logs_;
+  friend void sort_entries(ContactIndex& index, const Moments& moments);
 };
 
-// The moments of the contacts, per log, with each log's clock offset taken off.
-using Moments = std::vector<std::vector<long long>>;
+// The entries of each call in order of their moments, for the search by time.
+void sort_entries(ContactIndex& index, const Moments& moments);
 
 // Each log's clock offset: the median of the differences between its contacts and the
 // nearest entry of the same contact in the partner's log (within half a day), when it is

@@ -56,11 +56,8 @@ void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& in
       c.outcome = Outcome::Nil;
       continue;
     }
-    const auto& entries = index.entries_of(contacts[i].call);
-    const bool alone = std::all_of(entries.begin(), entries.end(), [&](const ContactRef& e) {
-      return e.log == static_cast<int>(l);
-    });
-    c.outcome = alone ? Outcome::Unique : Outcome::NotChecked;
+    c.outcome = index.only_in(contacts[i].call, static_cast<int>(l)) ? Outcome::Unique
+                                                                     : Outcome::NotChecked;
   }
 }
 
@@ -103,7 +100,7 @@ void check_exchanges(const StationLog& log, const std::unordered_map<std::string
     ContactCheck& c = check.contacts[i];
     if (c.outcome != Outcome::Confirmed && c.outcome != Outcome::NotChecked) continue;
     const auto s = sent.find(contacts[i].call);
-    if (s == sent.end() || !differs(copied_exchange(contacts[i]), s->second.exchange)) continue;
+    if (s == sent.end() || !differs(copied_exchange(contacts[i]), s->second)) continue;
     c.outcome = Outcome::BustedExchange;
     c.sent = s->second.exchange;
     c.sent_from_members = s->second.from_members;
@@ -195,7 +192,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     if (progress) progress(++done, steps);
   }
 
-  const ContactIndex index(logs, dupe);
+  ContactIndex index(logs, dupe);
   const std::vector<int> offsets = clock_offsets(logs, index, rules.tolerance_minutes);
   Moments moments(n);
   Matches matches(n);
@@ -206,6 +203,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     matches[l].resize(logs[l].log.contacts.size());
     busted[l].assign(logs[l].log.contacts.size(), false);
   }
+  sort_entries(index, moments);
   match_pairs(logs, index, moments, rules.tolerance_minutes, matches);
   match_busted_calls(logs, index, moments, rules.tolerance_minutes, matches, busted);
   for (std::size_t l = 0; l < n; ++l) class_unmatched(logs, index, matches, busted, l, checks[l]);

@@ -60,10 +60,13 @@ bool consensus_of(const std::vector<const Exchange*>& copies, SentExchange& out)
   return true;
 }
 
-bool differs(const Exchange& copied, const Exchange& sent) {
-  return (!sent.name.empty() && copied.name != sent.name) ||
-         (!sent.club.empty() && copied.club != sent.club) ||
-         (!sent.nr.empty() && copied.nr != sent.nr);
+bool differs(const Exchange& copied, const SentExchange& sent) {
+  const Exchange& s = sent.exchange;
+  const auto field_differs = [&](const std::string& a, const std::string& b) {
+    return (!b.empty() || !sent.from_members) && a != b;
+  };
+  return field_differs(copied.name, s.name) || field_differs(copied.club, s.club) ||
+         field_differs(copied.nr, s.nr);
 }
 
 std::string exchange_text(const Exchange& e) {

@@ -27,9 +27,10 @@ struct SentExchange {
 // half, and at least two), or nothing. copies are comparable already.
 bool consensus_of(const std::vector<const Exchange*>& copies, SentExchange& out);
 
-// The fields in which a copied exchange differs from the one sent; a field the source does
-// not give is not compared.
-bool differs(const Exchange& copied, const Exchange& sent);
+// Whether a copied exchange differs from the one sent. An empty field of a members list is
+// one the list does not give, and is not compared; a consensus's empty field is what the
+// station sent (a non-member sends no number), and is.
+bool differs(const Exchange& copied, const SentExchange& sent);
 
 // The exchange as a report shows it: "JEAN ABC 12".
 std::string exchange_text(const Exchange& e);

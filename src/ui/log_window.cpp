@@ -51,6 +51,7 @@
 #include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
+#include "ui/check_window.h"
 #include "ui/stats_window.h"
 #include "ui/text_look.h"
 
@@ -286,6 +287,7 @@ void LogWindow::buildMenus() {
   QAction* import_log = item(fichier, "ImporterJournal1", QString());
   import_log->setShortcut(Qt::CTRL | Qt::Key_I);
   connect(import_log, &QAction::triggered, this, &LogWindow::importLog);
+  connect(item(fichier, "Depouillement1", ""), &QAction::triggered, this, &LogWindow::showLogCheck);
   fichier->addSeparator();
   connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
           &LogWindow::quitProgram);
@@ -515,6 +517,14 @@ void LogWindow::showStatistics() {
   stats_->show();
   stats_->raise();
   stats_->activateWindow();
+}
+
+void LogWindow::showLogCheck() {
+  if (!opener_) return;
+  if (!check_) check_ = new CheckWindow(s_, *opener_, this);
+  check_->show();
+  check_->raise();
+  check_->activateWindow();
 }
 
 void LogWindow::showPartialCalls() {

@@ -22,6 +22,8 @@ class QsoTableModel;
 class RadioKeyer;
 class QtView;
 class StatsWindow;
+class CheckWindow;
+class FileOpener;
 class EntrySounds;
 struct Session;
 
@@ -47,6 +49,9 @@ class LogWindow : public QMainWindow {
   RadioKeyer* radioKeyer() const { return radio_; }
   // The statistics window, made when first opened (nullptr before).
   StatsWindow* statsWindow() const { return stats_; }
+  // The committee's check of received logs opens its results with this opener.
+  void setFileOpener(FileOpener& opener) { opener_ = &opener; }
+  CheckWindow* checkWindow() const { return check_; }
   EntrySounds* sounds() const { return sounds_; }
   // Whether a screen reader listens (the sounds are on by default while one does).
   std::function<bool()> screenReaderRunning = [] { return QAccessible::isActive(); };
@@ -86,6 +91,7 @@ class LogWindow : public QMainWindow {
   void helpClicked();
   void radioSettings();
   void showStatistics();
+  void showLogCheck();
   // The live rate, and the statistics and import items in the interface language.
   void showRate();
   // F1 is help, or the first CW message while a keyer is configured (help is then Shift+F1).
@@ -112,6 +118,8 @@ class LogWindow : public QMainWindow {
   QTimer* timer1_ = nullptr;
   RadioKeyer* radio_ = nullptr;
   StatsWindow* stats_ = nullptr;
+  CheckWindow* check_ = nullptr;
+  FileOpener* opener_ = nullptr;
   EntrySounds* sounds_ = nullptr;
   QAction* sounds_action_ = nullptr;
   unsigned sounds_played_ = 0;

@@ -7,20 +7,13 @@
 #include <chrono>
 #include <filesystem>
 
+#include "checking/cabrillo_text.h"
 #include "checking/received_logs.h"
 #include "logging/scoring_fixture.h"
 #include "model/text_util.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string cabrillo(const std::string& call, const std::vector<std::string>& qsos) {
-  std::string text = "START-OF-LOG: 3.0\r\n";
-  if (!call.empty()) text += "CALLSIGN: " + call + "\r\n";
-  text += "CATEGORY: B: KOVA 10W< P <150W\r\nCLUB: ABC\r\n";
-  for (const std::string& q : qsos) text += "QSO: 1830 CW " + q + "\r\n";
-  return text + "END-OF-LOG:\r\n";
-}
 
 struct CommitteeRunTest : ::testing::Test {
   FakeClock clock;
@@ -34,15 +27,15 @@ struct CommitteeRunTest : ::testing::Test {
 };
 
 TEST_F(CommitteeRunTest, WritesTheRankingAndAReportPerStationAndNamesWhatItLeftOut) {
-  write_file(in("f5aaa.log"), cabrillo("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7",
+  write_file(in("f5aaa.log"), cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7",
                                                  "2026-12-05 2010 F5AAA 599 JEAN ABC 12 DL1CCC 599 HANS DUPEX 3"}));
   // An earlier log of the same call: set aside for the later one.
-  write_file(in("f5aaa_old.log"), cabrillo("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
+  write_file(in("f5aaa_old.log"), cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
   std::filesystem::last_write_time(in("f5aaa_old.log"),
                                    std::filesystem::last_write_time(in("f5aaa.log")) - std::chrono::hours(2));
-  write_file(in("g3bbb.log"), cabrillo("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+  write_file(in("g3bbb.log"), cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
   // No call in the header: the file's name gives it. It does not have G3BBB's contact.
-  write_file(in("dl1ccc.log"), cabrillo("", {"2026-12-05 2011 DL1CCC 599 HANS DUPEX 3 F5AAA 599 JEAN ABC 12"}));
+  write_file(in("dl1ccc.log"), cabrillo_text("", {"2026-12-05 2011 DL1CCC 599 HANS DUPEX 3 F5AAA 599 JEAN ABC 12"}));
   write_file(in("letter.txt"), "Dear committee, my log follows.\r\n");
   write_file(in("rules.ini"), "UNIQUE=removed\r\nSPEED=fast\r\n");
 
@@ -77,12 +70,12 @@ TEST_F(CommitteeRunTest, WritesTheRankingAndAReportPerStationAndNamesWhatItLeftO
 
 TEST_F(CommitteeRunTest, EachOutcomeIsListedWithWhatTheOtherLogSays) {
   write_file(in("f5aaa.log"),
-             cabrillo("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7",
+             cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7",
                                 "2026-12-05 2009 F5AAA 599 JEAN ABC 12 DL1CDC 599 HANS DUPEX 3",
                                 "2026-12-05 2015 F5AAA 599 JEAN ABC 12 W9XYZ 599 BOB ABC 1",
                                 "2026-12-05 2020 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
-  write_file(in("g3bbb.log"), cabrillo("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
-  write_file(in("dl1ccc.log"), cabrillo("DL1CCC", {"2026-12-05 2010 DL1CCC 599 HANS DUPEX 3 F5AAA 599 JEAN ABC 12",
+  write_file(in("g3bbb.log"), cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+  write_file(in("dl1ccc.log"), cabrillo_text("DL1CCC", {"2026-12-05 2010 DL1CCC 599 HANS DUPEX 3 F5AAA 599 JEAN ABC 12",
                                                    "2026-12-05 2030 DL1CCC 599 HANS DUPEX 3 G3BBB 599 JOHN ABC 7"}));
   const CommitteeRun run = run_committee_check(dir.file("in"), dir.file("out"), s);
   const std::string report = read_file(dir.file("out/ubn/F5AAA.txt"));

@@ -32,8 +32,19 @@ TEST(SentExchange, ConsensusNeedsMoreThanHalfOfTheCopiesAndAtLeastTwo) {
 
 TEST(SentExchange, ComparedAsTheCabrilloLogCarriesThemAndOnlyOnFieldsGiven) {
   EXPECT_EQ(comparable({" jean-pierre du moulin ", "abc* ", " 12 "}), (Exchange{"JEAN-PIERR", "ABC", "12"}));
-  EXPECT_FALSE(differs({"JEAN", "ABC", "12"}, {"", "ABC", "12"}));
-  EXPECT_TRUE(differs({"JEAN", "ABC", "13"}, {"", "ABC", "12"}));
-  EXPECT_TRUE(differs({"JEAN", "ABD", "12"}, {"JEAN", "ABC", "12"}));
+  const struct Case {
+    Exchange copied, sent;
+    bool from_members, differs;
+  } cases[] = {
+      {{"JEAN", "ABC", "12"}, {"", "ABC", "12"}, true, false},
+      {{"JEAN", "ABC", "13"}, {"", "ABC", "12"}, true, true},
+      {{"JEAN", "ABD", "12"}, {"JEAN", "ABC", "12"}, true, true},
+      // A non-member sends no number: one copied is wrong.
+      {{"JEAN", "NM", "7"}, {"JEAN", "NM", ""}, false, true},
+      {{"JEAN", "NM", ""}, {"JEAN", "NM", ""}, false, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(differs(c.copied, SentExchange{c.sent, c.from_members, 2, 3}), c.differs)
+        << exchange_text(c.copied) << " / " << exchange_text(c.sent);
   EXPECT_EQ(exchange_text({"JEAN", "", "12"}), "JEAN 12");
 }

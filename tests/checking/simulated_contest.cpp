@@ -104,9 +104,7 @@ LoggedContact* find_contact(ContestPlan& plan, int station, const std::string& c
   return nullptr;
 }
 
-namespace {
-
-void type_log(Session& s, const ContestPlan& plan, const StationPlan& st) {
+void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& st) {
   s.station.indicatif = st.call;
   s.station.nom = st.sends.name;
   s.station.club = st.sends.club;
@@ -143,15 +141,13 @@ void type_log(Session& s, const ContestPlan& plan, const StationPlan& st) {
   Recompte(s);
 }
 
-}  // namespace
-
 std::vector<ProgramScore> write_contest_logs(const ContestPlan& plan, Session& s,
                                              const std::string& folder, bool with_reports) {
   std::vector<ProgramScore> scores(plan.stations.size());
   for (std::size_t i = 0; i < plan.stations.size(); ++i) {
     const StationPlan& st = plan.stations[i];
     if (!st.sends_log) continue;
-    type_log(s, plan, st);
+    type_contest_log(s, plan, st);
     LogScore& score = scores[i].score;
     score.valid = s.log.Qso_valides;
     score.points = s.log.Total_pts;

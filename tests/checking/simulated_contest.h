@@ -56,10 +56,13 @@ struct ProgramScore {
   std::string text_report;
 };
 
-// Each station that sends a log: its contacts typed into the program's table in the order of
-// its clock, counted (Recompte), and exported as CALL.log into folder with the program's own
-// Cabrillo writer. s holds the reference lists. Returns the program's figures per station
-// (empty for those that send none).
+// A station's contacts typed into the program's table in the order of its clock, and
+// counted (Recompte). s holds the reference lists.
+void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& station);
+
+// Each station that sends a log: typed as above and exported as CALL.log into folder with
+// the program's own Cabrillo writer. Returns the program's figures per station (empty for
+// those that send none).
 std::vector<ProgramScore> write_contest_logs(const ContestPlan& plan, Session& s,
                                              const std::string& folder, bool with_reports);
 

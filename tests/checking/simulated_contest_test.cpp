@@ -129,8 +129,10 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
     const ProgramScore& own = program[static_cast<std::size_t>(station)];
     EXPECT_EQ(log.raw, own.score);
     EXPECT_TRUE(text::contains(own.text_report, " - " + std::to_string(log.raw.score) + " -"));
-    const bool changed = std::any_of(log.contacts.begin(), log.contacts.end(),
-                                     [](const ContactCheck& c) { return c.removed; });
+    // A duplicate scores nothing: only the other removals change a score.
+    const bool changed = std::any_of(log.contacts.begin(), log.contacts.end(), [](const ContactCheck& c) {
+      return c.removed && c.outcome != Outcome::Dupe;
+    });
     if (changed) {
       EXPECT_LT(log.checked.points, log.raw.points);
     } else {
