@@ -1,27 +1,12 @@
 #include "checking/log_rescoring.h"
 
+#include "import/contact_row.h"
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "model/log_model.h"
 #include "model/session.h"
-#include "model/text_util.h"
 #include "refdata/country_table.h"
-
-namespace {
-
-void lay_contact(QsoTable& g, int r, const ImportedContact& c) {
-  g.setCell(QsoTable::Day, r, format_short_date(c.day));
-  g.setCell(QsoTable::Time, r, text::pad2(c.minutes / 60) + ":" + text::pad2(c.minutes % 60));
-  g.setCell(QsoTable::QsoNr, r, std::to_string(r));
-  g.setCell(QsoTable::Call, r, c.call);
-  g.setCell(QsoTable::Rst, r, c.rst);
-  g.setCell(QsoTable::Name, r, text::one_line(c.name));
-  g.setCell(QsoTable::Club, r, text::one_line(c.club));
-  g.setCell(QsoTable::ClubNr, r, text::one_line(c.nr));
-}
-
-}  // namespace
 
 Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
                      const std::vector<bool>* keep) {
@@ -38,7 +23,7 @@ Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
     if (!keep || (*keep)[i]) laid.push_back(i);
   const int n = static_cast<int>(laid.size());
   g.setRowCount(n + 2);
-  for (int r = 1; r <= n; ++r) lay_contact(g, r, contacts[laid[static_cast<std::size_t>(r - 1)]]);
+  for (int r = 1; r <= n; ++r) lay_contact_row(g, r, contacts[laid[static_cast<std::size_t>(r - 1)]]);
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
   set_contest_dates(s.log, first_day);

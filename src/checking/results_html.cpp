@@ -65,6 +65,11 @@ void write_category(const CheckResults& r, const std::vector<std::size_t>& order
   out << "</table>" << kEol;
 }
 
+// A file as the page names it: its name alone, in the page's letters.
+std::string file_name(const std::string& path) {
+  return text::from_utf8(std::filesystem::path(path).filename().string());
+}
+
 const char* charset_of(const LanguageTexts& texts) {
   return texts.code_page == 1250 ? "windows-1250" : "windows-1252";
 }
@@ -90,11 +95,11 @@ void write_results_html(const CheckResults& r, const LanguageTexts& texts, std::
   for (std::size_t at = 0; at < order.size();) write_category(r, order, at, texts, out);
   if (!r.unreadable.empty()) {
     out << "<p>" << escaped(texts.text(Txt::ResultsUnreadable)) << "</p><ul>" << kEol;
-    for (const UnreadableLog& u : r.unreadable) out << "<li>" << escaped(text::from_utf8(std::filesystem::path(u.file).filename().string())) << "</li>" << kEol;
+    for (const UnreadableLog& u : r.unreadable) out << "<li>" << escaped(file_name(u.file)) << "</li>" << kEol;
     out << "</ul>" << kEol;
   }
   for (const ReplacedLog& x : r.replaced)
-    out << "<p>" << escaped(texts.text(Txt::ResultsReplaced, {x.call, x.used_file, x.replaced_file}))
+    out << "<p>" << escaped(texts.text(Txt::ResultsReplaced, {x.call, file_name(x.used_file), file_name(x.replaced_file)}))
         << "</p>" << kEol;
   out << "</body></html>" << kEol;
 }
