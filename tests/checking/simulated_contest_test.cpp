@@ -136,7 +136,11 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
     if (changed) {
       EXPECT_LT(log.checked.points, log.raw.points);
     } else {
-      EXPECT_EQ(log.checked, log.raw);
+      // The same figures; a duplicate taken out is one contact fewer in the log.
+      EXPECT_EQ(log.checked.valid, log.raw.valid);
+      EXPECT_EQ(log.checked.points, log.raw.points);
+      EXPECT_EQ(log.checked.multipliers, log.raw.multipliers);
+      EXPECT_EQ(log.checked.score, log.raw.score);
     }
   }
   EXPECT_EQ(found, injected);
