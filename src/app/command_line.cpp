@@ -34,6 +34,14 @@ void describe_command_line(QCommandLineParser& parser) {
       "An existing work file is never replaced. A log that cannot be read writes nothing and "
       "ends with 1.",
       "log"));
+  parser.addOption(QCommandLineOption(
+      "check-logs",
+      "Check every log of a folder against the others, as a contest committee does, and write "
+      "the results into the folder given after it (--check-logs FOLDER OUT): results.csv, "
+      "results.html and ubn/CALL.txt, the report of each station. The folder's rules.ini and "
+      "members.csv, when there, give the rules and what each member sent. Ends with 1 when the "
+      "folder holds no log.",
+      "folder"));
   parser.addPositionalArgument(
       "work-file", "A work file (.160) to open: the start window shows it loaded.", "[work-file]");
 }
@@ -51,8 +59,16 @@ CommandLine read_command_line(const QStringList& arguments) {
   auto absolute = [](const QString& path) {
     return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
   };
-  if (int(parser.isSet("stats")) + int(parser.isSet("stats-png")) + int(parser.isSet("import")) > 1)
-    fail("--stats, --stats-png and --import are asked one at a time.");
+  if (int(parser.isSet("stats")) + int(parser.isSet("stats-png")) + int(parser.isSet("import")) +
+          int(parser.isSet("check-logs")) >
+      1)
+    fail("--stats, --stats-png, --import and --check-logs are asked one at a time.");
+  if (parser.isSet("check-logs")) {
+    if (files.size() != 1) fail("--check-logs takes the folder of logs and the folder to write.");
+    line.check_folder = absolute(parser.value("check-logs"));
+    line.check_out = absolute(files.front());
+    return line;
+  }
   if (parser.isSet("import")) {
     if (files.size() != 1) fail("--import takes a log and the new work file to write.");
     line.import_log = absolute(parser.value("import"));

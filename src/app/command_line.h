@@ -13,6 +13,8 @@ struct CommandLine {
   std::string picture_file, picture_out;
   // --import LOG NEW.160: import an ADIF or Cabrillo log into a new work file and end.
   std::string import_log, import_target;
+  // --check-logs FOLDER OUT: check the received logs of a folder and write the results.
+  std::string check_folder, check_out;
 };
 
 // The program's options and argument. --help, the manual page and the parser all read them

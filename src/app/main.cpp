@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/check_logs_command.h"
 #include "app/import_command.h"
 #include "app/stats_command.h"
 #include "ui/application.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     line = read_command_line(QCoreApplication::arguments());
     if (!line.stats_file.empty()) return print_statistics(line.stats_file);
     if (!line.import_log.empty()) return import_log_file(line.import_log, line.import_target);
+    if (!line.check_folder.empty()) return check_log_folder(line.check_folder, line.check_out);
   }
   if (!line.picture_file.empty()) {
     // The picture is drawn off screen: no display is needed, none is opened.

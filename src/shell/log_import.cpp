@@ -1,5 +1,6 @@
 #include "shell/log_import.h"
 
+#include "import/contact_row.h"
 #include "import/contest_days.h"
 #include "import/log_reader.h"
 #include "refdata/call_sign.h"
@@ -74,19 +75,7 @@ void take_contacts(Session& s, const std::vector<ImportedContact>& contacts) {
   g.writeHeaders();
   const int n = static_cast<int>(contacts.size());
   g.setRowCount(n + 2);
-  for (int i = 0; i < n; ++i) {
-    const ImportedContact& c = contacts[static_cast<std::size_t>(i)];
-    const int r = i + 1;
-    g.setCell(QsoTable::Day, r, format_short_date(c.day));
-    g.setCell(QsoTable::Time, r, text::pad2(c.minutes / 60) + ":" + text::pad2(c.minutes % 60));
-    g.setCell(QsoTable::QsoNr, r, std::to_string(r));
-    // As the grid takes them typed: calls made calls, letters in capitals, one line.
-    g.setCell(QsoTable::Call, r, normalised_call(c.call));
-    g.setCell(QsoTable::Rst, r, text::trim(text::one_line(c.rst)));
-    g.setCell(QsoTable::Name, r, text::upper_ascii(text::trim(text::one_line(c.name))));
-    g.setCell(QsoTable::Club, r, text::upper_ascii(text::trim(text::one_line(c.club))));
-    g.setCell(QsoTable::ClubNr, r, text::trim(text::one_line(c.nr)));
-  }
+  for (int i = 0; i < n; ++i) lay_contact_row(g, i + 1, contacts[static_cast<std::size_t>(i)]);
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
   g.setCell(QsoTable::Day, n + 1, n > 0 ? g.cell(QsoTable::Day, n) : std::string());

@@ -54,6 +54,8 @@
 #include "ui/radio_keyer.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
+#include "ui/check_window.h"
+#include "ui/stats_window.h"
 #include "ui/text_look.h"
 #include "ui/window_place.h"
 
@@ -300,6 +302,7 @@ void LogWindow::buildMenus() {
   import_action_ = import_log;
   import_log->setShortcut(Qt::CTRL | Qt::Key_I);
   connect(import_log, &QAction::triggered, this, &LogWindow::importLog);
+  connect(item(fichier, "Depouillement1", ""), &QAction::triggered, this, &LogWindow::showLogCheck);
   fichier->addSeparator();
   connect(item(fichier, "Quitter1", "&Quitter"), &QAction::triggered, this,
           &LogWindow::quitProgram);
@@ -556,6 +559,14 @@ void LogWindow::showStatistics() {
   stats_->show();
   stats_->raise();
   stats_->activateWindow();
+}
+
+void LogWindow::showLogCheck() {
+  if (!opener_) return;
+  if (!check_) check_ = new CheckWindow(s_, *opener_, this);
+  check_->show();
+  check_->raise();
+  check_->activateWindow();
 }
 
 void LogWindow::showPartialCalls() {

@@ -24,6 +24,8 @@ class ClubsPanel;
 class QsoTableModel;
 class RadioKeyer;
 class QtView;
+class CheckWindow;
+class FileOpener;
 class EntrySounds;
 struct Session;
 
@@ -50,6 +52,9 @@ class LogWindow : public QMainWindow {
   // The statistics window, made when first opened (nullptr before).
   // The statistics window (ui/stats_window.h) once opened, from the chart plugin.
   QDialog* statsWindow() const { return stats_; }
+  // The committee's check of received logs opens its results with this opener.
+  void setFileOpener(FileOpener& opener) { opener_ = &opener; }
+  CheckWindow* checkWindow() const { return check_; }
   EntrySounds* sounds() const { return sounds_; }
   // Whether a screen reader listens (the sounds are on by default while one does).
   std::function<bool()> screenReaderRunning = [] { return QAccessible::isActive(); };
@@ -89,6 +94,7 @@ class LogWindow : public QMainWindow {
   void helpClicked();
   void radioSettings();
   void showStatistics();
+  void showLogCheck();
   // The live rate, and the statistics and import items in the interface language.
   void showRate();
   // The status and rate lines share their strip by their lengths.
@@ -120,6 +126,8 @@ class LogWindow : public QMainWindow {
   QTimer* timer1_ = nullptr;
   RadioKeyer* radio_ = nullptr;
   QDialog* stats_ = nullptr;
+  CheckWindow* check_ = nullptr;
+  FileOpener* opener_ = nullptr;
   EntrySounds* sounds_ = nullptr;
   QAction* sounds_action_ = nullptr;
   unsigned sounds_played_ = 0;

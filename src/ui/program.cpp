@@ -152,6 +152,7 @@ void Program::finishStartUp() {
   // The master list of calls and the call history serve the log window alone.
   run_guarded(view_, session_.textes, [&] { Charge_aides_saisie(session_, view_); });
   log_ = std::make_unique<LogWindow>(session_, view_);
+  log_->setFileOpener(*services_.opener);
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
                                        *services_.opener, *services_.passwords);
   about_ = std::make_unique<AboutBox>();

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/man_page.h"
+#include "checking/cabrillo_text.h"
 #include "export/cabrillo.h"
 #include "export/export_sample.h"
 #include "export/text_report.h"
@@ -437,6 +438,31 @@ TEST(ImportCommand, BadLogEndsWithOneNamingTheLineAndWritesNothing) {
   const ProgramRun r = run_program({"--import", QString::fromStdString(dir.file("letter.txt"))});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_TRUE(r.err.contains("--import takes a log and the new work file")) << r.err.toStdString();
+}
+
+// The committee's check on the command line: the results written and one line said; a
+// folder without a log writes nothing and ends with 1.
+TEST(CheckLogsCommand, WritesTheResultsOrEndsWithOneWithoutALog) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("logs"));
+  std::filesystem::create_directories(dir.file("none"));
+  text_file::write_or_throw(dir.file("logs/f5aaa.log"),
+      cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
+  text_file::write_or_throw(dir.file("logs/g3bbb.log"),
+      cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+  text_file::write_or_throw(dir.file("none/letter.txt"), "Dear committee\n");
+  const QString out = QString::fromStdString(dir.file("out"));
+  const ProgramRun r = run_program({"--check-logs", QString::fromStdString(dir.file("logs")), out});
+  ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, "2 logs checked, 2 contacts, 2 cross-checked: " + out + "\n");
+  for (const char* file : {"/results.csv", "/results.html", "/ubn/F5AAA.txt", "/ubn/G3BBB.txt"})
+    EXPECT_TRUE(QFile::exists(out + file)) << file;
+  const QString empty_out = QString::fromStdString(dir.file("out2"));
+  const ProgramRun none = run_program({"--check-logs", QString::fromStdString(dir.file("none")), empty_out});
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_TRUE(none.err.contains("letter.txt: not checked")) << none.err.toStdString();
+  EXPECT_TRUE(none.err.contains("no log to check")) << none.err.toStdString();
+  EXPECT_FALSE(QFile::exists(empty_out));
 }
 
 }  // namespace

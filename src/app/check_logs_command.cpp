@@ -1,0 +1,87 @@
+#include "app/check_logs_command.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "checking/committee_run.h"
+#include "config/settings.h"
+#include "model/io_error.h"
+#include "session/session.h"
+#include "ports/clock.h"
+#include "shell/import_messages.h"
+#include "shell/quiet_session.h"
+#include "ui/program_folders.h"
+
+namespace {
+
+void say(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.c_str());
+}
+
+// One line rewritten in place on a terminal; nothing in a file or a pipe.
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() { end(); }
+  void show(RunStep step, int done, int total) {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r%s %d/%d   ", step == RunStep::Reading ? "Reading logs" : "Checking logs",
+                 done, total);
+    std::fflush(stderr);
+    dirty_ = true;
+  }
+  void end() {
+    if (dirty_) std::fputc('\n', stderr);
+    dirty_ = false;
+  }
+
+ private:
+  bool shown_;
+  bool dirty_ = false;
+};
+
+void tell_left_out(const CheckResults& r, const LanguageTexts& texts) {
+  for (const UnreadableLog& u : r.unreadable)
+    say(u.file + ": not checked: " + utf8_of(import_error_text(texts, u.error)));
+  for (const ReplacedLog& x : r.replaced)
+    say(x.call + ": two logs, " + x.used_file + " is used, " + x.replaced_file + " is set aside");
+}
+
+}  // namespace
+
+int check_log_folder(const std::string& folder, const std::string& out) {
+  SystemClock clock;
+  Session s(clock);
+  std::string error;
+  if (!load_references_quietly(s, program_folders_of(QCoreApplication::applicationDirPath()),
+                               error)) {
+    say(error);
+    return 1;
+  }
+  // The reports are written in the interface language the settings file keeps.
+  CollectedMessages quiet;
+  Lit_config(s, quiet);
+  CommitteeRun run;
+  ProgressLine progress;
+  try {
+    run = run_committee_check(folder, out, s, [&](RunStep step, int done, int total) {
+      progress.show(step, done, total);
+    });
+  } catch (const IoError& e) {
+    progress.end();
+    say(out + ": " + utf8_of(s.textes.text(e)));
+    return 1;
+  }
+  progress.end();
+  for (const std::string& line : run.refused_rules) say("rules.ini: line not understood, default kept: " + utf8_of(line));
+  tell_left_out(run.results, s.textes);
+  if (run.no_log) {
+    say(folder + ": no log to check, nothing written");
+    return 1;
+  }
+  std::printf("%zu logs checked, %lld contacts, %lld cross-checked: %s\n", run.results.logs.size(),
+              run.results.contacts, run.results.cross_checked, out.c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

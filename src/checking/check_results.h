@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "checking/check_rules.h"
+#include "import/imported_log.h"
+
+// What the cross-check found, log by log and contact by contact. Texts are Windows-1252.
+
+enum class Outcome {
+  Confirmed,       // the other station's log has it
+  NotChecked,      // the other station sent no log, and others worked it too
+  Nil,             // the other station sent a log without it
+  BustedCall,      // the other station logged this one then, under a call this log has wrong
+  BustedExchange,  // the name, club or number differs from what the station sent
+  Unique,          // a call in this log only, of a station that sent no log
+  Dupe,            // a repeat, by the program's own duplicate rule
+};
+
+// The reason word of an outcome in the reports ("NIL", "BUSTED-CALL"...); empty for a
+// contact that is not listed.
+const char* outcome_word(Outcome o);
+
+// Where a contact is in the logs: which log, which of its contacts.
+struct ContactRef {
+  int log = -1;
+  int contact = -1;
+  bool valid() const { return log >= 0; }
+};
+
+// A station's exchange: what it sent, or what another station copied.
+struct Exchange {
+  std::string name, club, nr;
+  friend bool operator==(const Exchange&, const Exchange&) = default;
+};
+
+struct ContactCheck {
+  Outcome outcome = Outcome::Confirmed;
+  ContactRef other;            // the other log's entry of the contact, when it has one
+  std::string right_call;      // BustedCall: the call the contact was made with
+  Exchange sent;               // BustedExchange: what the station sent
+  bool sent_from_members = false;
+  int agreeing = 0, copies = 0;  // BustedExchange by consensus: logs that agreed, of those that copied
+  int first_row = 0;             // Dupe: the QSO number it repeats
+  bool removed = false;          // the rules take it out of the score
+};
+
+// A log's figures as the program's scoring counts them.
+struct LogScore {
+  int qsos = 0;               // contacts in the log
+  int valid = 0;              // contacts that score points
+  long long points = 0;
+  int multipliers = 0;
+  long long score = 0;
+  friend bool operator==(const LogScore&, const LogScore&) = default;
+};
+
+struct StationLog {
+  std::string file;  // path, as the system names it
+  std::string call;  // the header's call, else the file's name
+  ImportedLog log;
+};
+
+struct LogCheck {
+  std::string call, file, club;
+  char category = '?';     // 'A' to 'E', '?' when the log names none
+  int clock_offset = 0;    // minutes this log's clock was ahead of its partners'
+  std::vector<ContactCheck> contacts;  // in the order of the log's contacts
+  LogScore raw, checked;
+  long long penalty_points = 0;
+  int caused_nil = 0, caused_busted = 0;  // entries of other logs that point at this station
+};
+
+// A file of the folder that could not be read as a log, with its reason.
+struct UnreadableLog {
+  std::string file;
+  ImportError error;
+};
+
+// Two files from one call: the later one is used.
+struct ReplacedLog {
+  std::string call, used_file, replaced_file;
+};
+
+struct CheckResults {
+  CheckRules rules;
+  std::vector<StationLog> station_logs;  // the logs checked, in call order
+  std::vector<LogCheck> logs;            // the same order
+  std::vector<UnreadableLog> unreadable;
+  std::vector<ReplacedLog> replaced;
+  long long contacts = 0;       // every contact of the logs checked
+  long long cross_checked = 0;  // contacts whose other station sent a log
+};

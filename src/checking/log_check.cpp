@@ -1,0 +1,236 @@
+#include "checking/log_check.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "checking/contact_matching.h"
+#include "checking/contest_clock.h"
+#include "checking/log_rescoring.h"
+#include "checking/sent_exchange.h"
+#include "logging/score.h"
+#include "model/text_util.h"
+
+namespace {
+
+using Flags = std::vector<std::vector<bool>>;
+
+const OutcomeCost* cost_of(const CheckRules& rules, Outcome o) {
+  switch (o) {
+    case Outcome::Nil: return &rules.nil;
+    case Outcome::BustedCall: return &rules.busted_call;
+    case Outcome::BustedExchange: return &rules.busted_exchange;
+    case Outcome::Unique: return &rules.unique;
+    default: return nullptr;
+  }
+}
+
+// The first contact each duplicate repeats (by the program's rule: same call, same day).
+void mark_dupes(const StationLog& log, const std::vector<bool>& dupe, LogCheck& check) {
+  std::unordered_map<std::string, int> first;
+  const auto& contacts = log.log.contacts;
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const std::string key = std::to_string(day_number(contacts[i].day)) + contacts[i].call;
+    const auto [at, fresh] = first.try_emplace(key, static_cast<int>(i) + 1);
+    if (!dupe[i]) continue;
+    check.contacts[i].outcome = Outcome::Dupe;
+    check.contacts[i].first_row = fresh ? 0 : at->second;
+  }
+}
+
+// Unmatched contacts: NIL when the other station sent a log, a unique when no other log
+// names the call, else not checked.
+void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& index,
+                     const Matches& matches, const Flags& busted, std::size_t l, LogCheck& check) {
+  const auto& contacts = logs[l].log.contacts;
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    ContactCheck& c = check.contacts[i];
+    if (c.outcome == Outcome::Dupe) continue;
+    c.other = matches[l][i];
+    if (busted[l][i]) {
+      c.outcome = Outcome::BustedCall;
+      c.right_call = logs[static_cast<std::size_t>(c.other.log)].call;
+      continue;
+    }
+    if (c.other.valid()) continue;
+    if (index.log_of(contacts[i].call) >= 0) {
+      c.outcome = Outcome::Nil;
+      continue;
+    }
+    c.outcome = index.only_in(contacts[i].call, static_cast<int>(l)) ? Outcome::Unique
+                                                                     : Outcome::NotChecked;
+  }
+}
+
+Exchange copied_exchange(const ImportedContact& c) { return comparable({c.name, c.club, c.nr}); }
+
+// What each worked station sent: its members entry, else the consensus of its copies.
+std::unordered_map<std::string, SentExchange> sent_exchanges(
+    const std::vector<StationLog>& logs, const std::vector<LogCheck>& checks,
+    const ContactIndex& index, const std::unordered_map<std::string, Exchange>& members) {
+  std::unordered_map<std::string, SentExchange> sent;
+  std::unordered_set<std::string> calls;
+  for (const StationLog& log : logs)
+    for (const ImportedContact& c : log.log.contacts) calls.insert(c.call);
+  std::vector<Exchange> copies;
+  std::vector<const Exchange*> pointers;
+  for (const std::string& call : calls) {
+    if (const auto m = members.find(call); m != members.end()) {
+      sent[call] = {m->second, true, 0, 0};
+      continue;
+    }
+    copies.clear();
+    for (const ContactRef& e : index.entries_of(call)) {
+      const auto& check = checks[static_cast<std::size_t>(e.log)].contacts[static_cast<std::size_t>(e.contact)];
+      if (check.outcome == Outcome::BustedCall) continue;
+      copies.push_back(copied_exchange(
+          logs[static_cast<std::size_t>(e.log)].log.contacts[static_cast<std::size_t>(e.contact)]));
+    }
+    pointers.clear();
+    for (const Exchange& e : copies) pointers.push_back(&e);
+    SentExchange consensus;
+    if (consensus_of(pointers, consensus)) sent[call] = consensus;
+  }
+  return sent;
+}
+
+void check_exchanges(const StationLog& log, const std::unordered_map<std::string, SentExchange>& sent,
+                     LogCheck& check) {
+  const auto& contacts = log.log.contacts;
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    ContactCheck& c = check.contacts[i];
+    if (c.outcome != Outcome::Confirmed && c.outcome != Outcome::NotChecked) continue;
+    const auto s = sent.find(contacts[i].call);
+    if (s == sent.end() || !differs(copied_exchange(contacts[i]), s->second)) continue;
+    c.outcome = Outcome::BustedExchange;
+    c.sent = s->second.exchange;
+    c.sent_from_members = s->second.from_members;
+    c.agreeing = s->second.agreeing;
+    c.copies = s->second.copies;
+  }
+}
+
+// The log counted again without what the rules remove (and without its duplicates, which
+// score nothing and must not score once the contact they repeat is gone).
+void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
+                     const std::vector<long long>& raw_points, const CheckRules& rules,
+                     LogCheck& check) {
+  std::vector<bool> keep(log.log.contacts.size(), true);
+  check.penalty_points = 0;
+  for (std::size_t i = 0; i < keep.size(); ++i) {
+    ContactCheck& c = check.contacts[i];
+    const OutcomeCost* cost = cost_of(rules, c.outcome);
+    c.removed = c.outcome == Outcome::Dupe || (cost && cost->removes());
+    keep[i] = !c.removed;
+    if (cost && cost->action == OutcomeCost::Penalty)
+      check.penalty_points = saturating_add(
+          check.penalty_points, saturating_mul(cost->penalty_contacts, raw_points[i]));
+  }
+  check.checked = rescore_log(s, log, first_day, &keep).score;
+  check.checked.points = std::max(0LL, check.checked.points - check.penalty_points);
+  check.checked.score = saturating_mul(check.checked.points, check.checked.multipliers);
+}
+
+void count_caused(const std::vector<StationLog>& logs, const ContactIndex& index,
+                  std::vector<LogCheck>& checks) {
+  for (std::size_t l = 0; l < logs.size(); ++l)
+    for (std::size_t i = 0; i < checks[l].contacts.size(); ++i) {
+      const ContactCheck& c = checks[l].contacts[i];
+      const std::string& worked = logs[l].log.contacts[i].call;
+      int at = -1;
+      if (c.outcome == Outcome::Nil) {
+        if ((at = index.log_of(worked)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_nil;
+      } else if (c.outcome == Outcome::BustedCall) {
+        if ((at = index.log_of(c.right_call)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
+      } else if (c.outcome == Outcome::BustedExchange) {
+        if ((at = index.log_of(worked)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
+      }
+    }
+}
+
+}  // namespace
+
+char category_of(const ImportedStation& station) {
+  const std::string classe = text::trim(station.classe);
+  if (classe.size() >= 2 && classe[0] >= 'A' && classe[0] <= 'E' && classe[1] == ':') return classe[0];
+  if (station.power == "HIGH") return 'A';
+  if (station.power == "LOW") return 'B';
+  if (station.power == "QRP") return 'C';
+  return '?';
+}
+
+CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
+                        const std::unordered_map<std::string, Exchange>& members, Session& s,
+                        const std::function<void(int, int)>& progress) {
+  CheckResults results;
+  results.rules = rules;
+  results.unreadable = std::move(received.unreadable);
+  results.replaced = std::move(received.replaced);
+  results.station_logs = std::move(received.logs);
+  const std::vector<StationLog>& logs = results.station_logs;
+  const std::size_t n = logs.size();
+  const Date first_day = contest_first_day(logs).value_or(Date{});
+  const int steps = static_cast<int>(2 * n);
+  int done = 0;
+
+  std::vector<LogCheck>& checks = results.logs;
+  checks.resize(n);
+  Flags dupe(n);
+  std::vector<std::vector<long long>> raw_points(n);
+  for (std::size_t l = 0; l < n; ++l) {
+    LogCheck& check = checks[l];
+    check.call = logs[l].call;
+    check.file = logs[l].file;
+    check.club = logs[l].log.station.club;
+    check.category = category_of(logs[l].log.station);
+    check.contacts.resize(logs[l].log.contacts.size());
+    Rescored raw = rescore_log(s, logs[l], first_day);
+    check.raw = raw.score;
+    dupe[l] = std::move(raw.dupe);
+    raw_points[l] = std::move(raw.points);
+    mark_dupes(logs[l], dupe[l], check);
+    results.contacts += static_cast<long long>(logs[l].log.contacts.size());
+    if (progress) progress(++done, steps);
+  }
+
+  ContactIndex index(logs, dupe);
+  const std::vector<int> offsets = clock_offsets(logs, index, rules.tolerance_minutes);
+  Moments moments(n);
+  Matches matches(n);
+  Flags busted(n);
+  for (std::size_t l = 0; l < n; ++l) {
+    checks[l].clock_offset = offsets[l];
+    for (const ImportedContact& c : logs[l].log.contacts) moments[l].push_back(moment_of(c) - offsets[l]);
+    matches[l].resize(logs[l].log.contacts.size());
+    busted[l].assign(logs[l].log.contacts.size(), false);
+  }
+  sort_entries(index, moments);
+  match_pairs(logs, index, moments, rules.tolerance_minutes, matches);
+  match_busted_calls(logs, index, moments, rules.tolerance_minutes, matches, busted);
+  for (std::size_t l = 0; l < n; ++l) class_unmatched(logs, index, matches, busted, l, checks[l]);
+
+  const auto sent = sent_exchanges(logs, checks, index, members);
+  for (std::size_t l = 0; l < n; ++l) {
+    check_exchanges(logs[l], sent, checks[l]);
+    for (std::size_t i = 0; i < logs[l].log.contacts.size(); ++i) {
+      const ContactCheck& c = checks[l].contacts[i];
+      if (c.outcome != Outcome::Dupe &&
+          (c.other.valid() || index.log_of(logs[l].log.contacts[i].call) >= 0))
+        ++results.cross_checked;
+    }
+    rescore_checked(s, logs[l], first_day, raw_points[l], rules, checks[l]);
+    if (progress) progress(++done, steps);
+  }
+  count_caused(logs, index, checks);
+  return results;
+}
+
+const char* outcome_word(Outcome o) {
+  switch (o) {
+    case Outcome::Nil: return "NIL";
+    case Outcome::BustedCall: return "BUSTED-CALL";
+    case Outcome::BustedExchange: return "BUSTED-EXCHANGE";
+    case Outcome::Unique: return "UNIQUE";
+    case Outcome::Dupe: return "DUPE";
+    default: return "";
+  }
+}

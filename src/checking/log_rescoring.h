@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "checking/check_results.h"
+#include "model/short_date.h"
+
+struct Session;
+
+// A received log counted by the program's own scoring: its contacts laid in the log table as
+// an import lays them (day as a date, time, number, call, report, name, club, club number),
+// the contest dates from first_day, then Recompte (duplicates, points, club multipliers per
+// day, score). s must hold the reference lists; its log and station are replaced.
+struct Rescored {
+  LogScore score;
+  std::vector<long long> points;  // per contact laid, as its points cell says
+  std::vector<bool> dupe;         // per contact laid
+};
+
+// keep, when given, names the contacts laid (one flag per contact of the log); the others are
+// left out as if never logged.
+Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
+                     const std::vector<bool>* keep = nullptr);

@@ -1,0 +1,10 @@
+#pragma once
+#include "import/imported_log.h"
+
+class QsoTable;
+
+// An imported contact written into row r of the log table as a typed one is: the day as a
+// date, the time, the QSO number r, the call, the report, the name, club and club number on
+// one line each. Whoever brings a log in (the import, the committee's check) lays its rows
+// here, so that the same contacts count the same.
+void lay_contact_row(QsoTable& g, int r, const ImportedContact& c);

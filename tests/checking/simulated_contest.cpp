@@ -1,0 +1,166 @@
+#include "checking/simulated_contest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "export/cabrillo.h"
+#include "export/text_report.h"
+#include "logging/score.h"
+#include "model/contest_calendar.h"
+#include "session/log_model.h"
+#include "session/session.h"
+#include "model/text_util.h"
+#include "shell/start_window_logic.h"
+
+namespace {
+
+const char* const kPrefixes[] = {"F5", "F6", "DL1", "G3", "W1", "4X4", "F8", "DL2"};
+const char* const kNames[] = {"JEAN", "PIERRE", "JOHN", "HANS", "MARIE", "PETER", "ANNA", "PAUL"};
+const char* const kClubs[] = {"ABC", "EA-QRP", "LONGCLUB10", "DUPEX", "KOVA", "REF"};
+
+// Numbers from the generator's raw output, the same on every platform.
+struct Dice {
+  std::mt19937 engine;
+  explicit Dice(unsigned seed) : engine(seed) {}
+  int below(int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); }
+};
+
+std::string call_of(int i) {
+  const int prefix = i % 8, rest = i / 8;
+  std::string call = kPrefixes[prefix];
+  call += static_cast<char>('A' + rest / 26 % 26);
+  call += static_cast<char>('A' + rest % 26);
+  if (i >= 8 * 26 * 26) call += static_cast<char>('A' + i / (8 * 26 * 26) % 26);
+  return call;
+}
+
+StationPlan station(int i, Dice& dice) {
+  StationPlan st;
+  st.call = call_of(i);
+  st.category = i % 5;
+  const bool member = st.category != 3;  // D: not a member
+  st.sends = {kNames[dice.below(8)], member ? kClubs[dice.below(6)] : "NM",
+              member ? std::to_string(1 + dice.below(900)) : ""};
+  return st;
+}
+
+// The two stations' entries of one contact; one of them may write the minute after.
+void log_contact(ContestPlan& plan, int a, int b, int night, int minute, Dice& dice) {
+  const int late = dice.below(3) - 1;
+  StationPlan& sa = plan.stations[static_cast<std::size_t>(a)];
+  StationPlan& sb = plan.stations[static_cast<std::size_t>(b)];
+  sa.log.push_back({night, minute, sb.call, sb.sends});
+  sb.log.push_back({night, std::max(0, minute + late), sa.call, sa.sends});
+}
+
+}  // namespace
+
+int ContestPlan::index_of(const std::string& call) const {
+  for (std::size_t i = 0; i < stations.size(); ++i)
+    if (stations[i].call == call) return static_cast<int>(i);
+  return -1;
+}
+
+int minute_of_day(int night_minute) { return 18 * 60 + night_minute; }
+
+ContestPlan plan_contest(const ContestShape& shape) {
+  ContestPlan plan;
+  Dice dice(shape.seed);
+  for (int i = 0; i < shape.stations + shape.callers; ++i) {
+    plan.stations.push_back(station(i, dice));
+    plan.stations.back().sends_log = i < shape.stations;
+  }
+  for (int night = 0; night < 2; ++night) {
+    // A station makes at most per_minute contacts a minute.
+    std::vector<std::vector<int>> busy(plan.stations.size(),
+                                       std::vector<int>(static_cast<std::size_t>(shape.minutes_per_night)));
+    auto schedule = [&](int a, int b) {
+      for (int tries = 0; tries < 12; ++tries) {
+        const int m = dice.below(shape.minutes_per_night - 1);
+        int& ba = busy[static_cast<std::size_t>(a)][static_cast<std::size_t>(m)];
+        int& bb = busy[static_cast<std::size_t>(b)][static_cast<std::size_t>(m)];
+        if (ba >= shape.per_minute || bb >= shape.per_minute) continue;
+        ++ba;
+        ++bb;
+        log_contact(plan, a, b, night, m, dice);
+        return;
+      }
+    };
+    for (int a = 0; a < shape.stations; ++a)
+      for (int b = a + 1; b < shape.stations; ++b)
+        if (dice.below(100) < shape.pair_percent) schedule(a, b);
+    for (int a = 0; a < shape.stations && shape.callers > 0; ++a)
+      for (int k = 0; k < shape.callers_per_night; ++k)
+        schedule(a, shape.stations + (a * 7 + k) % shape.callers);
+  }
+  return plan;
+}
+
+LoggedContact* find_contact(ContestPlan& plan, int station, const std::string& call, int night) {
+  for (LoggedContact& c : plan.stations[static_cast<std::size_t>(station)].log)
+    if (c.call == call && c.night == night) return &c;
+  return nullptr;
+}
+
+void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& st) {
+  s.station.indicatif = st.call;
+  s.station.nom = st.sends.name;
+  s.station.club = st.sends.club;
+  s.station.nr_club = st.sends.nr;
+  s.station.classe = kCategories[st.category];
+  s.start.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
+  s.start.Classe_index = st.category;
+  s.station.dxcc = Cherche_DXCC(s, st.call);
+  s.station.continent = Continent_DXCC(s, s.station.dxcc);
+  set_contest_dates(s.log, plan.first_day);
+  std::vector<LoggedContact> log = st.log;
+  std::stable_sort(log.begin(), log.end(), [](const LoggedContact& a, const LoggedContact& b) {
+    return std::pair(a.night, a.minute) < std::pair(b.night, b.minute);
+  });
+  QsoTable& g = s.Grille;
+  reset_log(s);
+  g.writeHeaders();
+  const int n = static_cast<int>(log.size());
+  g.setRowCount(n + 2);
+  for (int r = 1; r <= n; ++r) {
+    const LoggedContact& c = log[static_cast<std::size_t>(r - 1)];
+    const int minute = minute_of_day(c.minute);
+    g.setCell(QsoTable::Day, r, format_short_date(add_days(plan.first_day, c.night)));
+    g.setCell(QsoTable::Time, r, text::pad2(minute / 60) + ":" + text::pad2(minute % 60));
+    g.setCell(QsoTable::QsoNr, r, std::to_string(r));
+    g.setCell(QsoTable::Call, r, c.call);
+    g.setCell(QsoTable::Rst, r, "599");
+    g.setCell(QsoTable::Name, r, c.copied.name);
+    g.setCell(QsoTable::Club, r, c.copied.club);
+    g.setCell(QsoTable::ClubNr, r, c.copied.nr);
+  }
+  g.clearRow(n + 1);
+  g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
+  Recompte(s);
+}
+
+std::vector<ProgramScore> write_contest_logs(const ContestPlan& plan, Session& s,
+                                             const std::string& folder, bool with_reports) {
+  std::vector<ProgramScore> scores(plan.stations.size());
+  for (std::size_t i = 0; i < plan.stations.size(); ++i) {
+    const StationPlan& st = plan.stations[i];
+    if (!st.sends_log) continue;
+    type_contest_log(s, plan, st);
+    LogScore& score = scores[i].score;
+    score.valid = s.log.Qso_valides;
+    score.points = s.log.Total_pts;
+    score.multipliers = s.log.Total_multis;
+    score.score = saturating_mul(s.log.Total_pts, s.log.Total_multis);
+    score.qsos = static_cast<int>(st.log.size());
+    if (with_reports) {
+      std::ostringstream report;
+      write_text_report(s, report);
+      scores[i].text_report = report.str();
+    }
+    std::ofstream out(folder + "/" + st.call + ".log", std::ios::binary);
+    write_cabrillo(s, out);
+  }
+  return scores;
+}
