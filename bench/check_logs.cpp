@@ -30,6 +30,7 @@
 #include "shell/quiet_session.h"
 #include "logging/score.h"
 #include "refdata/country_table.h"
+#include "session/country_lookup.h"
 #include "stats/contest_stats.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "config/settings.h"
 #include "model/io_error.h"
 #include "session/session.h"
-#include "ports/clock.h"
+#include "platform/system_clock.h"
 #include "shell/import_messages.h"
 #include "shell/quiet_session.h"
 #include "ui/program_folders.h"

@@ -3,16 +3,14 @@
 #include "import/contact_row.h"
 #include "logging/marks.h"
 #include "logging/score.h"
+#include "logging/station_count.h"
 #include "model/contest_calendar.h"
 #include "session/log_model.h"
 #include "session/session.h"
-#include "refdata/country_table.h"
 
 Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
                      const std::vector<bool>* keep) {
   s.station.indicatif = log.call;
-  s.station.dxcc = Cherche_DXCC(s, log.call);
-  s.station.continent = Continent_DXCC(s, s.station.dxcc);
   QsoTable& g = s.Grille;
   reset_log(s);
   g.writeHeaders();
@@ -27,7 +25,8 @@ Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
   set_contest_dates(s.log, first_day);
-  Recompte(s);
+  // Counted as the operator's program counts a loaded log: with its station's own country.
+  count_log_of_its_station(s);
 
   Rescored out;
   out.points.assign(contacts.size(), 0);

@@ -5,20 +5,13 @@
 #include "config/language.h"
 #include "config/smtp_guess.h"
 #include "logging/score.h"
+#include "logging/station_count.h"
 #include "model/file_locations.h"
 #include "model/log_view.h"
 #include "refdata/country_table.h"
 #include "session/country_lookup.h"
 #include "session/session.h"
 #include "session/work_file.h"
-
-void count_log_of_its_station(Session& s) {
-  Station& st = s.station;
-  const Pays* found = st.indicatif.empty() ? nullptr : s.refs.Table_pays.find_call(st.indicatif);
-  st.dxcc = found ? found->dxcc : std::string();
-  st.continent = Continent_DXCC(s, st.dxcc);
-  Recompte(s);
-}
 
 void load_work_file(Session& s, LogView& view, const std::string& path) {
   WorkFileRead read = Charge_fichier(s, view, path);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "logging/station_count.h"
+
 class LogView;
 struct Session;
 
@@ -18,7 +20,3 @@ void show_loaded_club(Session& s, LogView& view);
 // The log window's open command: the chosen file becomes the work file and is loaded.
 void open_work_file(Session& s, LogView& view, const std::string& path);
 
-// The station's own DXCC entity and continent looked up from its call sign, then the log
-// counted (Recompte): what a log scores follows from its station and its cells alone,
-// whichever log or station the session held before. Leaves the status line alone.
-void count_log_of_its_station(Session& s);

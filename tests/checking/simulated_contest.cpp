@@ -10,6 +10,7 @@
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "session/log_model.h"
+#include "session/country_lookup.h"
 #include "session/session.h"
 #include "model/text_util.h"
 #include "shell/start_window_logic.h"
