@@ -34,6 +34,9 @@ QLabel* panel(QWidget* parent, const char* name) {
   l->setObjectName(name);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setMinimumHeight(22);
+  // A stop of the Tab order, read by a screen reader as Tab reaches it, as the fields are.
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  l->setFocusPolicy(Qt::StrongFocus);
   return l;
 }
 
