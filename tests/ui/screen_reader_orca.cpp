@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -28,7 +29,7 @@ OrcaScreenReader::OrcaScreenReader(const std::vector<std::string>& session) : en
   write_file(speech_dir + "/speechd.conf",
              "AddModule \"dummy\" \"sd_dummy\"\nDefaultModule dummy\n"
              "AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\nLogLevel 3\n");
-  for (const std::string e :
+  for (const std::string& e :
        {"HOME=" + home_.file("home"), "XDG_CONFIG_HOME=" + home_.file("config"),
         "XDG_DATA_HOME=" + home_.file("data"), "XDG_CACHE_HOME=" + home_.file("cache"),
         "XDG_RUNTIME_DIR=" + runtime, "SPEECHD_ADDRESS=unix_socket:" + socket})
@@ -48,10 +49,18 @@ OrcaScreenReader::OrcaScreenReader(const std::vector<std::string>& session) : en
              read_file(home_.file("speech-dispatcher.log"));
     return;
   }
+  // Orca will not start while the user runs another Orca anywhere (it asks pgrep): this one
+  // has a session of its own and hinders none, so its pgrep finds no other.
+  const std::string bin = home_.file("bin");
+  fs::create_directories(bin);
+  write_file(bin + "/pgrep", "#!/bin/sh\nexit 1\n");
+  fs::permissions(bin + "/pgrep", fs::perms::owner_all);
+  std::vector<std::string> orca_env = env_;
+  orca_env.push_back("PATH=" + bin + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"));
   try {
     orca_.start({"/usr/bin/orca", "--user-prefs", home_.file("prefs"), "--debug-file",
                  debugLog()},
-                home_.file("orca.log"), env_);
+                home_.file("orca.log"), orca_env);
   } catch (const std::exception& e) {
     error_ = e.what();
     return;
