@@ -86,6 +86,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   auto* pj_row = new QHBoxLayout;
   pj_row->addWidget(image);
   pj_row->addWidget(pj_, 1);
+  setTabOrder(image, pj_);  // Tab reads the row from the left, the preview first
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
   memo_->setTabChangesFocus(true);  // Tab goes on to the next field, as in the others
