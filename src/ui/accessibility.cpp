@@ -1,7 +1,6 @@
 #include "ui/accessibility.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,7 +11,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 
-
+#include "ui/accessibility_event_order.h"
 #include "ui/clickable_label.h"
 
 namespace {
@@ -102,19 +101,30 @@ class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInter
   }
 };
 
-// The cell editor: a text field whose parent is its table cell.
-class CellEditorAccessible : public LineEditAccessible {
+// A sentence said at once: a notification that shows, for a moment, named by the sentence.
+// (A screen reader says a notification as it shows; it does not say a changed name or
+// description of the control it is on, as Qt sends those without their text.)
+class SpokenNotice : public QWidget {
+  Q_OBJECT
  public:
-  explicit CellEditorAccessible(CellEditor* editor) : LineEditAccessible(editor) {}
-  QAccessibleInterface* parent() const override {
-    auto* cell_editor = static_cast<CellEditor*>(widget());
-    const QModelIndex cell = cell_editor->cell();
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(cell_editor->view());
-    if (cell.isValid() && table && table->tableInterface())
-      if (QAccessibleInterface* c = table->tableInterface()->cellAt(cell.row(), cell.column()))
-        return c;
-    return QAccessibleWidget::parent();
+  explicit SpokenNotice(QWidget* window) : QWidget(window) {
+    setObjectName("SpokenNotice");
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(1, 1);
+    hide();
   }
+  void say(const QString& sentence) {
+    setAccessibleName(sentence);
+    show();
+    hide();
+  }
+};
+
+class SpokenNoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit SpokenNoticeAccessible(QWidget* notice)
+      : QAccessibleWidget(notice, QAccessible::Notification) {}
 };
 
 // The text field of an editable combo box holds the focus while the operator types into the
@@ -137,7 +147,9 @@ QAccessibleInterface* program_interfaces(const QString& class_name, QObject* obj
   if (class_name == QLatin1String("ClickableLabel"))
     return new ClickableLabelAccessible(static_cast<ClickableLabel*>(object));
   if (class_name == QLatin1String("CellEditor"))
-    return new CellEditorAccessible(static_cast<CellEditor*>(object));
+    return new LineEditAccessible(static_cast<CellEditor*>(object));
+  if (class_name == QLatin1String("SpokenNotice"))
+    return new SpokenNoticeAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QLineEdit") && qobject_cast<QComboBox*>(object->parent()))
     return new ComboTextAccessible(static_cast<QLineEdit*>(object));
   return nullptr;
@@ -175,6 +187,7 @@ class ArrowBrowsing : public QObject {
 void use_program_accessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(program_interfaces);
+    order_focus_events();
     return true;
   }();
   (void)installed;
@@ -211,17 +224,19 @@ void say(QWidget* control, const QString& sentence) {
   if (!control || sentence.isEmpty()) return;
   if (control->accessibleDescription() == sentence) control->setAccessibleDescription({});
   control->setAccessibleDescription(sentence);
+  QWidget* window = control->window();
+  auto* notice = window->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!notice) notice = new SpokenNotice(window);
+  notice->say(sentence);
 }
 
 void keep_focus_on_arrows(QComboBox* box) { new ArrowBrowsing(box); }
 
 bool browsing_with_arrows(const QComboBox* box) { return box->property(kBrowsing).toBool(); }
 
-CellEditor::CellEditor(QAbstractItemView* view, QWidget* parent)
-    : QLineEdit(parent), view_(view) {}
-
-void CellEditor::setCell(const QModelIndex& index, const QString& column, const QString& row) {
-  cell_ = index;
+void CellEditor::setCell(const QString& column, const QString& row) {
   if (accessibleName() != column) setAccessibleName(column);
   if (accessibleDescription() != row) setAccessibleDescription(row);
 }
+
+#include "accessibility.moc"

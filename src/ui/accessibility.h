@@ -1,8 +1,5 @@
 #pragma once
-#include <QAbstractItemView>
 #include <QLineEdit>
-#include <QPersistentModelIndex>
-#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
@@ -11,10 +8,11 @@ class QFormLayout;
 class QWidget;
 
 // What the windows give a screen reader (over AT-SPI on Linux): names, roles, the cell being
-// typed inside its table, and sentences said about the focused control.
+// typed named by its column and row, and sentences said at once.
 
 // The program's accessible interfaces: clickable pictures as buttons, the grid's cell editor
-// inside its cell. Installed once; every window calls it before its first control.
+// as a text field, the notice that says sentences; and the focus event of a text field sent
+// before its caret events. Installed once; every window calls it before its first control.
 void use_program_accessibility();
 
 // Every caption of the form names its field: a caption beside one control becomes its buddy
@@ -27,8 +25,9 @@ void link_form_captions(QFormLayout* form);
 void name_after_tool_tip(QAbstractButton* button);
 
 // Says a sentence about the focused control: its accessible description changes to the
-// sentence, which a screen reader speaks at once for the control it is on. The same
-// sentence twice is said twice.
+// sentence (a screen reader says it with the control when asked where it is), and a
+// notification of the control's window shows with the sentence, which a screen reader says
+// at once. The same sentence twice is said twice.
 void say(QWidget* control, const QString& sentence);
 
 // The arrow keys go through a combo box's entries as they do, and its window can tell them
@@ -37,18 +36,13 @@ void say(QWidget* control, const QString& sentence);
 void keep_focus_on_arrows(QComboBox* box);
 bool browsing_with_arrows(const QComboBox* box);
 
-// The line edit of a table cell being typed: a screen reader finds it inside its cell, named
-// by the cell's column, with its row as description.
+// The line edit of a table cell being typed: a screen reader finds it as a text field of the
+// table's viewport (a child its parent lists, so that the screen reader takes it for a live
+// object), named by the cell's column, with its row as description.
 class CellEditor : public QLineEdit {
   Q_OBJECT
  public:
-  CellEditor(QAbstractItemView* view, QWidget* parent);
-  // The cell it types into now, its column name and its row as spoken.
-  void setCell(const QModelIndex& index, const QString& column, const QString& row);
-  QModelIndex cell() const { return cell_; }
-  QAbstractItemView* view() const { return view_; }
-
- private:
-  QPointer<QAbstractItemView> view_;
-  QPersistentModelIndex cell_;
+  using QLineEdit::QLineEdit;
+  // The cell it types into now: its column name and its row as spoken.
+  void setCell(const QString& column, const QString& row);
 };

@@ -392,8 +392,7 @@ QAction* LogWindow::keyFor(QMenu* menu, const char* button, const QList<QKeySequ
 }
 
 void LogWindow::sayToOperator(const std::string& sentence) {
-  QWidget* editor = grille_->findChild<CellEditor*>();
-  say(editor && editor->hasFocus() ? editor : focusWidget(), toQt(sentence));
+  say(focusWidget(), toQt(sentence));  // the cell being typed, when it has the focus
 }
 
 void LogWindow::nameControls() {

@@ -35,6 +35,9 @@ QLabel* panel(QWidget* parent, const char* name) {
   l->setObjectName(name);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setMinimumHeight(22);
+  // A stop of the Tab order, read by a screen reader as Tab reaches it, as the fields are.
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  l->setFocusPolicy(Qt::StrongFocus);
   return l;
 }
 
@@ -84,6 +87,7 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   auto* pj_row = new QHBoxLayout;
   pj_row->addWidget(image);
   pj_row->addWidget(pj_, 1);
+  setTabOrder(image, pj_);  // Tab reads the row from the left, the preview first
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
   memo_->setTabChangesFocus(true);  // Tab goes on to the next field, as in the others

@@ -292,12 +292,14 @@ QsoGridDelegate::QsoGridDelegate(QsoGrid* grid, Session& session, LogView& view)
 
 QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
-  // The editor closed last is taken again: the cursor moves at every Enter, and a new line
-  // edit costs far more to make, style and delete than to clear.
-  QLineEdit* line = spare_;
-  spare_ = nullptr;
+  // Two editors take turns: the cursor moves at every Enter, and a new line edit costs far
+  // more to make, style and delete than to clear. The one closed before last is taken, not
+  // the one just closed: a screen reader says a cell only when the focus comes to another
+  // object than the one it is on.
+  spares_.removeIf([](const QPointer<QLineEdit>& p) { return p.isNull(); });
+  QLineEdit* line = spares_.size() >= 2 ? spares_.takeFirst().data() : nullptr;
   if (!line || line->parentWidget() != parent) {
-    line = new CellEditor(grid_, parent);
+    line = new CellEditor(parent);
     line->setFrame(false);
   }
   editor_ = line;
@@ -309,7 +311,7 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     // description of the control taking the focus.
     const bool fresh = s_.display.spoken_count != spoken_shown_;
     spoken_shown_ = s_.display.spoken_count;
-    cell->setCell(index, toQt(spoken_column(langue, col)),
+    cell->setCell(toQt(spoken_column(langue, col)),
                   toQt(fresh ? s_.display.spoken
                              : spoken_row(langue, s_.Grille.cell(QsoTable::QsoNr, row))));
   }
@@ -327,12 +329,13 @@ QWidget* QsoGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 void QsoGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
   auto* line = qobject_cast<QLineEdit*>(editor);
-  if (!line || spare_) {
+  spares_.removeIf([](const QPointer<QLineEdit>& p) { return p.isNull(); });
+  if (!line || spares_.size() >= 2) {
     QStyledItemDelegate::destroyEditor(editor, index);
     return;
   }
-  disconnect(edited_);  // closed: its cell no longer takes its text
-  spare_ = line;        // hidden by the view, kept for the next cell
+  disconnect(edited_);    // closed: its cell no longer takes its text
+  spares_.append(line);  // hidden by the view, kept for a next cell
 }
 
 void QsoGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

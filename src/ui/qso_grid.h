@@ -114,7 +114,7 @@ class QsoGridDelegate : public QStyledItemDelegate {
   Session& s_;
   LogView& view_;
   mutable QPointer<QWidget> editor_;
-  mutable QPointer<QLineEdit> spare_;
+  mutable QList<QPointer<QLineEdit>> spares_;  // closed editors, the oldest first
   mutable QMetaObject::Connection edited_;
   mutable QHash<QString, QStaticText> laid_out_;
   mutable QFont laid_out_font_;

@@ -466,6 +466,11 @@ void StartWindow::refresh() {
   nomfichier_->setFullText(interfaceText(s_.textes, c.Label_nomfichier.empty()
                                                     ? s_.textes.text(Txt::MsgFileToChoose)
                                                     : c.Label_nomfichier));
+  // The work file made or loaded is said at once: a label's new text is not.
+  if (c.Label_nomfichier != file_said_) {
+    file_said_ = c.Label_nomfichier;
+    if (!file_said_.empty() && isActiveWindow()) say(focusWidget(), nomfichier_->text());
+  }
   bienvenue_->setText(interfaceText(s_.textes, c.Label_bienvenue));
   bienvenue_->setVisible(!c.Label_bienvenue.empty());
   version_->setText(toQt(c.Label_version));

@@ -89,6 +89,7 @@ class StartWindow : public QWidget {
   QToolButton* charger_ = nullptr;
   QToolButton* importer_ = nullptr;
   ElidedLabel* nomfichier_ = nullptr;
+  std::string file_said_;  // the work file last named to a screen reader
   QLabel* bienvenue_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* panel_info_ = nullptr;

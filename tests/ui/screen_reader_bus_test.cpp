@@ -30,10 +30,14 @@ QString heard_so_far(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Lines of the listener: type, role, name, parent's role, text.
-bool heard_line(const QString& heard, const QString& type, const QString& part) {
-  for (const QString& line : heard.split('\n'))
-    if (line.startsWith(type) && line.contains(part)) return true;
+// Lines of the listener: type, role, name, parent's role, text. A line of that type on an
+// object of that name whose text holds the part.
+bool heard_line(const QString& heard, const QString& type, const QString& name,
+                const QString& part) {
+  for (const QString& line : heard.split('\n')) {
+    const QStringList f = line.split('\t');
+    if (f.size() == 5 && f[0] == type && f[2] == name && f[4].contains(part)) return true;
+  }
   return false;
 }
 
@@ -75,13 +79,14 @@ TEST_F(ScreenReaderBusChild, DISABLED_ThreeContactsTyped) {
   const struct {
     const char* keys;
     const char* type;
+    const char* name;
     const char* heard;
   } steps[] = {
-      {"", kFocus, "Indicatif\ttable cell\tQSO 1"},
-      {"F5XYZ\r", kFocus, "Nom\ttable cell\tF5XYZ, France, 1 point"},
-      {"PAUL\rABC\r1\r", kFocus, "Indicatif\ttable cell\tscore "},
-      {"G4ABC\rJOHN\rABC\r4\r", kFocus, "Indicatif\ttable cell\tscore "},
-      {"F5XYZ\r", kFocus, "Indicatif\ttable cell\tF5XYZ, DOUBLON, 0 point. score "},
+      {"", kFocus, "Indicatif", "QSO 1"},
+      {"F5XYZ\r", kFocus, "Nom", "F5XYZ, France, 1 point"},
+      {"PAUL\rABC\r1\r", kFocus, "Indicatif", "score "},
+      {"G4ABC\rJOHN\rABC\r4\r", kFocus, "Indicatif", "score "},
+      {"F5XYZ\r", kFocus, "Indicatif", "F5XYZ, DOUBLON, 0 point. score "},
   };
   // On a real display the focus passes through the grid while the cell editor moves on after
   // Enter: each key waits for the editor to be open and focused on another cell than the one
@@ -108,7 +113,8 @@ TEST_F(ScreenReaderBusChild, DISABLED_ThreeContactsTyped) {
     // The event loop runs meanwhile: the listener's questions about the focused cell are
     // answered.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return heard_line(heard_so_far(events), step.type, step.heard); }, kPatienceMs))
+        [&] { return heard_line(heard_so_far(events), step.type, step.name, step.heard); },
+        kPatienceMs))
         << step.heard << " not heard in:\n"
         << heard_so_far(events).toStdString();
   }

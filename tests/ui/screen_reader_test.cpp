@@ -171,8 +171,9 @@ TEST_P(ScreenReaderLanguageTest, NamesFollowTheInterfaceLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndEnglish, ScreenReaderLanguageTest, ::testing::Values(1, 2));
 
-// The cell being typed sits in its table cell, named by its column, its row the QSO number.
-TEST_F(ScreenReaderTest, TheCellBeingTypedIsInsideItsCellNamedByItsColumn) {
+// The cell being typed is a live text field of the grid, named by its column, its row the
+// QSO number.
+TEST_F(ScreenReaderTest, TheCellBeingTypedIsALiveFieldNamedByItsColumn) {
   enterActiveLog();
   QsoGrid* grid = program->logWindow().grid();
   const struct {
@@ -190,14 +191,15 @@ TEST_F(ScreenReaderTest, TheCellBeingTypedIsInsideItsCellNamedByItsColumn) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->role(), QAccessible::EditableText);
     EXPECT_EQ(editor->text(QAccessible::Name), step.column);
-    QAccessibleInterface* cell = editor->parent();
-    ASSERT_NE(cell, nullptr);
-    ASSERT_EQ(cell->role(), QAccessible::Cell);
-    QAccessibleTableCellInterface* place = cell->tableCellInterface();
-    ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->table()->object(), grid);
-    EXPECT_EQ(place->columnIndex(), step.col);
-    EXPECT_EQ(place->rowIndex(), grid->currentIndex().row());
+    // Its parent lists it among its children: a screen reader takes an object its parent
+    // does not list (index -1) for a dead one and says nothing of it.
+    QAccessibleInterface* parent = editor->parent();
+    ASSERT_NE(parent, nullptr);
+    const int index = parent->indexOfChild(editor);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(parent->child(index), editor);
+    EXPECT_TRUE(grid->isAncestorOf(qobject_cast<QWidget*>(editor->object())));
+    EXPECT_EQ(grid->currentIndex().column(), step.col);
     EXPECT_EQ(s().Grille.cell(QsoTable::QsoNr, s().Grille.row()), std::to_string(row));
     // The row, unless Enter had something to say about the cell.
     if (!*step.keys) {

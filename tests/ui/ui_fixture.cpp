@@ -107,14 +107,15 @@ void typeAsOperator(const QString& keys) {
   }
 }
 
-void expect_child_test_passes(const QProcessEnvironment& env, const char* filter) {
+void expect_child_test_passes(const QProcessEnvironment& env, const char* filter,
+                              int limit_ms) {
   QProcess child;
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(),
               {QString("--gtest_filter=") + filter, "--gtest_also_run_disabled_tests"});
   // Within the test's own time limit, so that a child that hangs still shows its output.
-  const bool ended = child.waitForFinished(100000);
+  const bool ended = child.waitForFinished(limit_ms);
   if (!ended) {
     child.kill();
     child.waitForFinished();

@@ -62,8 +62,10 @@ class MemoryPasswordStore : public PasswordStore {
 
 // Runs the tests of this program that the filter names (disabled ones included, as the
 // tests a parent test runs are) in a child process with that environment, within the test's
-// own time limit; fails with the child's output unless exactly one test ran and passed.
-void expect_child_test_passes(const QProcessEnvironment& env, const char* filter);
+// own time limit (limit_ms); fails with the child's output unless exactly one test ran and
+// passed.
+void expect_child_test_passes(const QProcessEnvironment& env, const char* filter,
+                              int limit_ms = 100000);
 
 // Types into whatever has the focus, one key at a time, as an operator ('\r' is Enter).
 void typeAsOperator(const QString& keys);

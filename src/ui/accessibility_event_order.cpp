@@ -1,0 +1,92 @@
+#include "ui/accessibility_event_order.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QTableView>
+#include <utility>
+
+namespace {
+
+// The object of the last focus event sent.
+QPointer<QObject> focus_sent;
+
+struct Held {
+  QPointer<QObject> object;
+  QAccessible::Event type;
+};
+QList<Held> held;
+
+void order_events(QAccessibleEvent* event);
+
+// The event goes on to the platform (the AT-SPI bridge), as it would without this handler.
+void send(QAccessibleEvent* event) {
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(order_events);
+}
+
+// The text field of an editable combo box: its box takes the focus events.
+bool inside_focus(QObject* object) {
+  auto* box = qobject_cast<QComboBox*>(focus_sent.data());
+  return box && box->lineEdit() == object;
+}
+
+// A table tells of its current cell as of the focus whenever the cell changes, hidden or
+// without the focus (the cursor of a window not yet shown, a cell editor holding the focus);
+// a screen reader would leave the control that has the focus for it.
+bool has_focus(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return true;
+  if (!widget->isVisible()) return false;
+  return !qobject_cast<QTableView*>(widget) || widget->hasFocus();
+}
+
+// The caret and selection as the field holds them now.
+void send_again(const Held& h) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h.object);
+  QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+  if (!text) return;
+  if (h.type == QAccessible::TextCaretMoved) {
+    QAccessibleTextCursorEvent caret(h.object, text->cursorPosition());
+    send(&caret);
+    return;
+  }
+  int start = 0;
+  int end = 0;
+  if (text->selectionCount() > 0) text->selection(0, &start, &end);
+  QAccessibleTextSelectionEvent selection(h.object, start, end);
+  selection.setCursorPosition(text->cursorPosition());
+  send(&selection);
+}
+
+void order_events(QAccessibleEvent* event) {
+  const QAccessible::Event type = event->type();
+  // A table takes its model's change in before any handler is asked, and the AT-SPI bridge
+  // has no use for it: sent again, the table would take it in twice.
+  if (type == QAccessible::TableModelChanged) return;
+  QObject* object = event->object();
+  const bool text_event =
+      type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
+  if (text_event && object && event->child() < 0 && object != focus_sent &&
+      !inside_focus(object)) {
+    for (const Held& h : held)
+      if (h.object == object && h.type == type) return;  // sent again as it is then
+    held.append({object, type});
+    return;
+  }
+  if (type == QAccessible::Focus && !has_focus(object)) return;
+  send(event);
+  if (type != QAccessible::Focus) return;
+  focus_sent = object;
+  // Held events of other objects are dropped: a screen reader heeds only the focused one's.
+  const QList<Held> waiting = std::exchange(held, {});
+  for (const Held& h : waiting)
+    if (h.object && h.object == object) send_again(h);
+}
+
+}  // namespace
+
+void order_focus_events() { QAccessible::installUpdateHandler(order_events); }

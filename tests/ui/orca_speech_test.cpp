@@ -1,0 +1,168 @@
+// A contest as a blind operator hears it: Debian's screen reader, Orca, reads the program on
+// an X display, a window manager and a D-Bus session of the test's own, and the verdict is
+// what Orca itself says (the sentences of its debug log). The keys wait for Orca: each step
+// goes on once Orca has said what the step is to make it say.
+#include <QApplication>
+#include <algorithm>
+#include <QKeyEvent>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "session/session.h"
+#include "own_display.h"
+#include "screen_reader_orca.h"
+#include "ui/log_window.h"
+#include "ui/mail_window.h"
+#include "ui/start_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+// Orca on a busy 2-core machine lags behind the program by up to a minute (it reads every
+// event over the bus): the bound for what it is to say.
+constexpr int kOrcaPatienceMs = 3 * kPatienceMs;
+
+// What Orca says from now on, read from its debug log.
+class OrcaHears {
+ public:
+  explicit OrcaHears(std::string log) : log_(std::move(log)) {}
+  // Waits, within the test's patience, until Orca has said something holding each of the
+  // parts (in one sentence or several) since the last step; that is the step's end.
+  bool said(const std::vector<QString>& parts) {
+    bool all = false;
+    all = QTest::qWaitFor(
+        [&] {
+          const std::vector<std::string> lines = orca_spoken_lines(log_);
+          heard_ = QString();
+          for (std::size_t i = from_; i < lines.size(); ++i)
+            heard_ += QString::fromStdString(lines[i]) + '\n';
+          all = std::all_of(parts.begin(), parts.end(),
+                            [&](const QString& p) { return heard_.contains(p); });
+          if (all) from_ = lines.size();
+          return all;
+        },
+        kOrcaPatienceMs);
+    return all;
+  }
+  // What Orca said since the last step's end.
+  std::string heard() const { return heard_.toStdString(); }
+
+ private:
+  std::string log_;
+  std::size_t from_ = 0;
+  QString heard_;
+};
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// A key pressed and released on the focused control. The events are not marked as the
+// window system's: Qt would first hand each to the screen reader over the bus and wait for
+// its answer, which a busy machine delays by seconds and a human typist does not cause.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  QWidget* target = focused();
+  ASSERT_NE(target, nullptr);
+  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &up);
+}
+
+// '\t' is Tab, '\r' Enter.
+void type_keys(const QString& keys) {
+  for (QChar c : keys) {
+    if (c == '\t')
+      press(Qt::Key_Tab);
+    else if (c == '\r')
+      press(Qt::Key_Return);
+    else
+      press(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+  }
+}
+
+struct Step {
+  QString keys;
+  std::vector<QString> said;  // each part in what Orca says after the keys
+};
+
+// Run by the test below, in a program that Orca reads.
+using OrcaChild = ProgramFixture;
+TEST_F(OrcaChild, DISABLED_ContestSpoken) {
+  OrcaHears orca(qEnvironmentVariable("KOVA_ORCA_LOG").toStdString());
+  clock.time = LocalTime{Date{2026, 12, 6}, 21, 34, 0};
+  Session& s = program->session();
+  StartControls& c = s.start;
+  c.call = s.station.indicatif = "F6ABC";
+  c.Prenom = "JEAN";
+  c.nom = "DUPONT";
+  c.nr_club = "12";
+  c.Ville = "PARIS";
+  c.Zip = "75001";
+  c.pays = "FRANCE";
+  StartWindow& start = program->startWindow();
+  start.choosePath = [&](StartWindow::FileChoice) {
+    return QString::fromStdString(s.files.Dossier_files + "/orca.160");
+  };
+  program->start();
+  waitForUpdateReport(2);
+  start.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.isActiveWindow(); }, kPatienceMs));
+  auto run = [&](const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.keys.toStdString());
+      type_keys(step.keys);
+      EXPECT_TRUE(orca.said(step.said)) << "Orca said:\n" << orca.heard();
+    }
+  };
+  // The first field, then an empty one and a list by their captions.
+  run({{"", {"Call"}}, {"\t", {"Op\u00e9rateur"}}, {"\t", {"Club"}}});
+  // The work file, then the log window.
+  // (Tab's way through the window is the Tab-order tests' business: here the focus goes to
+  // the button at once, rather than through a score of fields Orca would lag behind.)
+  start.findChild<QPushButton*>("BitBtn_creer")->setFocus();
+  run({{"\r", {"Fichier : orca.160"}}});
+  start.findChild<QPushButton*>("BitBtn_OK")->setFocus();
+  run({
+      {"\r", {"KOVA 160z", "Indicatif", "QSO 1"}},
+      {"F5XYZ\r", {"Nom", "F5XYZ, France, 1 point"}},
+      {"PAUL\r", {"Club"}},
+      {"ABC\r", {"Num\u00e9ro de club"}},
+      {"1\r", {"Indicatif", "score 1 : 1 point, 1 multiplicateurs"}},
+      {"G4ABC\rJOHN\rABC\r4\r", {"Indicatif", "score "}},
+      {"F5XYZ\r", {"F5XYZ, DOUBLON"}},
+  });
+  press(Qt::Key_F10);
+  EXPECT_TRUE(orca.said({"score "})) << orca.heard();
+  type_keys("F5");
+  press(Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_TRUE(orca.said({"F5XYZ"})) << orca.heard();
+}
+
+TEST(OrcaTest, OrcaSpeaksTheContest) {
+  if (!QFile::exists("/usr/bin/orca") || !QFile::exists("/usr/bin/speech-dispatcher"))
+    GTEST_SKIP() << "needs orca and speech-dispatcher (scripts/install-deps.sh)";
+  OwnDisplay display("1366x768x24");
+  ASSERT_EQ(display.error(), "");
+  WindowManager manager(display.name());
+  ASSERT_EQ(manager.error(), "");
+  PrivateSessionBus bus;
+  ASSERT_EQ(bus.error(), "");
+  OrcaScreenReader orca(
+      {"DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=" + bus.address()});
+  ASSERT_EQ(orca.error(), "");
+  QProcessEnvironment child_env = QProcessEnvironment::systemEnvironment();
+  for (const std::string& e : orca.environment()) {
+    const std::size_t eq = e.find('=');
+    child_env.insert(QString::fromStdString(e.substr(0, eq)),
+                     QString::fromStdString(e.substr(eq + 1)));
+  }
+  child_env.remove("WAYLAND_DISPLAY");
+  child_env.insert("KOVA_TEST_PLATFORM", "xcb");
+  child_env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  child_env.insert("KOVA_ORCA_LOG", QString::fromStdString(orca.debugLog()));
+  expect_child_test_passes(child_env, "OrcaChild.*", 30 * kPatienceMs);
+}
+
+}  // namespace
