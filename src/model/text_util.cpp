@@ -136,7 +136,8 @@ std::u32string shown_unicode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != kNameOpen) {
+    // A stray opening byte (read from a file, not put in by shown_name) is an unused byte.
+    if (text[i] != kNameOpen || text.find(kNameClose, i + 1) == std::string_view::npos) {
       out.push_back(to_unicode(text[i++]));
       continue;
     }

@@ -240,16 +240,25 @@ void MailWindow::prepare() {
   refresh();
 }
 
+// A panel is a Tab stop: a screen reader names it by its caption and its value, so that the
+// sender and the copy, which often show the same address, are told apart.
+void MailWindow::showPanel(QLabel* panel, const QString& caption, const QString& value) {
+  panel->setText(value);
+  const QString name = (caption + " " + value).simplified();
+  if (panel->accessibleName() != name) panel->setAccessibleName(name);
+}
+
 void MailWindow::refresh() {
-  de_->setText(toQt(form_.Panel_DE));
+  showLanguage();  // first: the panels are named after their captions
+  showPanel(de_, findChild<QLabel*>("Label_de")->text(), toQt(form_.Panel_DE));
   if (destinataire_->text() != toQt(form_.Edit_Ad_Destinataire))
     destinataire_->setText(toQt(form_.Edit_Ad_Destinataire));
   erreur_->setVisible(form_.Label_erreur_visible);
   statut_->setText(interfaceText(s_.textes, form_.Label_statut));
   statut_->setVisible(!form_.Label_statut.empty());
-  cc_->setText(toQt(form_.Panel_CC));
-  objet_->setText(toQt(form_.Panel_objet));
-  pj_->setText(toQt(form_.Panel_PJ));
+  showPanel(cc_, "CC", toQt(form_.Panel_CC));
+  showPanel(objet_, findChild<QLabel*>("Label_objet")->text(), toQt(form_.Panel_objet));
+  showPanel(pj_, findChild<QLabel*>("Label_pj")->text(), toQt(form_.Panel_PJ));
   QStringList lines;
   for (const std::string& l : form_.Memo1) lines << interfaceText(s_.textes, l);
   memo_->setPlainText(lines.join('\n'));
@@ -258,7 +267,6 @@ void MailWindow::refresh() {
   if (mot_de_passe_->text().toStdString() != form_.Mot_de_passe)
     mot_de_passe_->setText(QString::fromStdString(form_.Mot_de_passe));
   memoriser_->setChecked(form_.Memoriser);
-  showLanguage();
 }
 
 void MailWindow::showLanguage() {

@@ -32,6 +32,7 @@ class MailWindow : public QWidget, private MailWindowHost {
 
   // What the window's activation runs: the Cabrillo log rewritten, the message rebuilt.
   void prepare();
+  void showPanel(QLabel* panel, const QString& caption, const QString& value);
   void refresh();
   const MailForm& form() const { return form_; }
   // True while a message is on its way.

@@ -45,6 +45,8 @@ std::vector<std::pair<int, std::string>> included_folders(const fs::path& file) 
   for (int n = 1; std::getline(in, line); ++n) {
     if (line.rfind(directive, 0) != 0) continue;
     const std::string header = line.substr(directive.size());
+    // The meta-object code Qt generates for a source's own classes is the source's own.
+    if (header.find(".moc\"") != std::string::npos) continue;
     const auto slash = header.find('/');
     found.emplace_back(n, slash == std::string::npos ? std::string() : header.substr(0, slash));
   }
