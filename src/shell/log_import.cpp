@@ -3,7 +3,6 @@
 #include "import/contact_row.h"
 #include "import/contest_days.h"
 #include "import/log_reader.h"
-#include "refdata/call_sign.h"
 #include "logging/club_check.h"
 #include "logging/marks.h"
 #include "logging/score.h"

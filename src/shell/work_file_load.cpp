@@ -8,8 +8,6 @@
 #include "logging/station_count.h"
 #include "model/file_locations.h"
 #include "model/log_view.h"
-#include "refdata/country_table.h"
-#include "session/country_lookup.h"
 #include "session/session.h"
 #include "session/work_file.h"
 

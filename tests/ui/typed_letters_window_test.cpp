@@ -60,7 +60,8 @@ TEST_F(TypedLettersWindowTest, AHungarianNameIsKeptWithItsNearestLettersAndToldO
   // Told once only: the next missing letter goes in without a word.
   typeAsOperator("ha5xyz ");
   typeWord(U"\u0171");
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.cell(QsoTable::Name, 2) == "\xFC"; }, kPatienceMs));
+  QCoreApplication::processEvents();  // a notice, had there been one, is posted by now
   EXPECT_EQ(notices(boxes.texts, QChar(0x171)), 0);
   EXPECT_EQ(grid.cell(QsoTable::Name, 2), "\xFC");
 }
