@@ -152,15 +152,7 @@ TEST(OrcaTest, OrcaSpeaksTheContest) {
   OrcaScreenReader orca(
       {"DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=" + bus.address()});
   ASSERT_EQ(orca.error(), "");
-  QProcessEnvironment child_env = QProcessEnvironment::systemEnvironment();
-  for (const std::string& e : orca.environment()) {
-    const std::size_t eq = e.find('=');
-    child_env.insert(QString::fromStdString(e.substr(0, eq)),
-                     QString::fromStdString(e.substr(eq + 1)));
-  }
-  child_env.remove("WAYLAND_DISPLAY");
-  child_env.insert("KOVA_TEST_PLATFORM", "xcb");
-  child_env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  QProcessEnvironment child_env = accessible_child_environment(orca.environment());
   child_env.insert("KOVA_ORCA_LOG", QString::fromStdString(orca.debugLog()));
   expect_child_test_passes(child_env, "OrcaChild.*", 30 * kPatienceMs);
 }

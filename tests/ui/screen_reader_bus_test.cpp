@@ -175,15 +175,7 @@ TEST(ScreenReaderBusTest, EveryControlIsNamedAndTheContestIsSpoken) {
   }));
   ASSERT_TRUE(listener.running()) << read_file(dir.file("listener.log"));
 
-  QProcessEnvironment child_env = QProcessEnvironment::systemEnvironment();
-  for (const std::string& e : env) {
-    const std::size_t eq = e.find('=');
-    child_env.insert(QString::fromStdString(e.substr(0, eq)),
-                     QString::fromStdString(e.substr(eq + 1)));
-  }
-  child_env.remove("WAYLAND_DISPLAY");
-  child_env.insert("KOVA_TEST_PLATFORM", "xcb");
-  child_env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  QProcessEnvironment child_env = accessible_child_environment(env);
   child_env.insert("KOVA_ATSPI_EVENTS", QString::fromStdString(events));
   expect_child_test_passes(child_env, "ScreenReaderBusChild.*");
 }

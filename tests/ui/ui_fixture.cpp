@@ -128,3 +128,15 @@ void expect_child_test_passes(const QProcessEnvironment& env, const char* filter
   EXPECT_EQ(out.find("[  PASSED  ] 0 tests"), std::string::npos) << out;
   EXPECT_EQ(out.find("[  FAILED  ]"), std::string::npos) << out;
 }
+
+QProcessEnvironment accessible_child_environment(const std::vector<std::string>& entries) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const std::string& e : entries) {
+    const std::size_t eq = e.find('=');
+    env.insert(QString::fromStdString(e.substr(0, eq)), QString::fromStdString(e.substr(eq + 1)));
+  }
+  env.remove("WAYLAND_DISPLAY");
+  env.insert("KOVA_TEST_PLATFORM", "xcb");
+  env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  return env;
+}

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ports/downloader.h"
 #include "ports/password_store.h"
@@ -66,6 +67,10 @@ class MemoryPasswordStore : public PasswordStore {
 // passed.
 void expect_child_test_passes(const QProcessEnvironment& env, const char* filter,
                               int limit_ms = 100000);
+
+// The environment of a child test that runs on a real X server with the accessibility bus:
+// this process's, with the given "NAME=value" entries, the xcb platform and accessibility on.
+QProcessEnvironment accessible_child_environment(const std::vector<std::string>& entries);
 
 // Types into whatever has the focus, one key at a time, as an operator ('\r' is Enter).
 void typeAsOperator(const QString& keys);
