@@ -49,8 +49,10 @@ class ClickableLabelAccessible : public QAccessibleWidget {
   }
 };
 
-// A line edit with its text, cursor and selection, as the line edits of the program's own
-// interfaces below are.
+// A line edit with its text, cursor and selection, as every line edit of the program is.
+// Its text has one run of attributes from the first letter to the last: a screen reader
+// reads a field as the runs it is told of, and Qt's own line edit tells of empty runs, so
+// that the last letter was never said ("F6AB" for F6ABC).
 class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit LineEditAccessible(QLineEdit* editor)
@@ -62,13 +64,15 @@ class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return QAccessibleWidget::interface_cast(t);
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return editor()->text();
+    if (t == QAccessible::Value) return shown();
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.editable = !editor()->isReadOnly();
+    s.readOnly = editor()->isReadOnly();
     s.selectableText = true;
+    s.passwordEdit = editor()->echoMode() != QLineEdit::Normal;
     return s;
   }
 
@@ -87,10 +91,8 @@ class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInter
   }
   int cursorPosition() const override { return editor()->cursorPosition(); }
   void setCursorPosition(int position) override { editor()->setCursorPosition(position); }
-  QString text(int start, int end) const override {
-    return editor()->text().mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(editor()->text().size()); }
+  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(shown().size()); }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -98,6 +100,15 @@ class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInter
     *start = 0;
     *end = characterCount();
     return {};
+  }
+ private:
+  // What the field shows: a password is never handed out, only as many stars.
+  QString shown() const {
+    switch (editor()->echoMode()) {
+      case QLineEdit::Normal: return editor()->text();
+      case QLineEdit::NoEcho: return {};
+      default: return QString(editor()->text().size(), QLatin1Char('*'));
+    }
   }
 };
 
@@ -150,8 +161,11 @@ QAccessibleInterface* program_interfaces(const QString& class_name, QObject* obj
     return new LineEditAccessible(static_cast<CellEditor*>(object));
   if (class_name == QLatin1String("SpokenNotice"))
     return new SpokenNoticeAccessible(static_cast<QWidget*>(object));
-  if (class_name == QLatin1String("QLineEdit") && qobject_cast<QComboBox*>(object->parent()))
-    return new ComboTextAccessible(static_cast<QLineEdit*>(object));
+  if (class_name == QLatin1String("QLineEdit")) {
+    auto* editor = static_cast<QLineEdit*>(object);
+    if (qobject_cast<QComboBox*>(object->parent())) return new ComboTextAccessible(editor);
+    return new LineEditAccessible(editor);
+  }
   return nullptr;
 }
 

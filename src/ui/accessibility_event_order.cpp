@@ -78,6 +78,11 @@ void order_events(QAccessibleEvent* event) {
     return;
   }
   if (type == QAccessible::Focus && !has_focus(object)) return;
+  // A field being left drops its selection: the screen reader, on its way to the next
+  // control, would say "unselected" about the one behind it.
+  if (type == QAccessible::TextSelectionChanged && object && object == focus_sent &&
+      event->child() < 0)
+    if (auto* field = qobject_cast<QWidget*>(object); field && !field->hasFocus()) return;
   send(event);
   if (type != QAccessible::Focus) return;
   focus_sent = object;

@@ -1,5 +1,7 @@
 #include "ui/mail_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -240,11 +242,18 @@ void MailWindow::prepare() {
   refresh();
 }
 
-// A panel is a Tab stop: a screen reader names it by its caption and its value, so that the
-// sender and the copy, which often show the same address, are told apart.
+// A panel is a Tab stop. A screen reader says the caption of a panel that is its label's
+// buddy and then its name, which is its value, so that the sender and the copy, which often
+// show the same address, are told apart; a panel that shares its caption with another
+// control (the attachment and its preview) carries the caption in its name. An empty panel
+// is named by its caption alone.
 void MailWindow::showPanel(QLabel* panel, const QString& caption, const QString& value) {
   panel->setText(value);
-  const QString name = (caption + " " + value).simplified();
+  const auto labels = findChildren<QLabel*>();
+  const bool captioned =
+      std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == panel; });
+  const QString shown = value.simplified();
+  const QString name = shown.isEmpty() ? caption : captioned ? shown : caption + " " + shown;
   if (panel->accessibleName() != name) panel->setAccessibleName(name);
 }
 

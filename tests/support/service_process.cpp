@@ -92,8 +92,14 @@ bool ServiceProcess::running() {
 void ServiceProcess::stop() {
   if (pid_ <= 0) return;
   ::kill(pid_, SIGTERM);
+  // A service busy shutting down (a screen reader saying goodbye to a bus that is gone)
+  // has the test's patience; then it is killed, so that no test waits on it for ever.
   int status = 0;
-  ::waitpid(pid_, &status, 0);
+  const bool ended = wait_until([&] { return ::waitpid(pid_, &status, WNOHANG) != 0; });
+  if (!ended) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status, 0);
+  }
   pid_ = -1;
 }
 

@@ -3,7 +3,10 @@
 // what Orca itself says (the sentences of its debug log). The keys wait for Orca: each step
 // goes on once Orca has said what the step is to make it say.
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <QKeyEvent>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -21,37 +24,48 @@
 
 namespace {
 
-// Orca on a busy 2-core machine lags behind the program by up to a minute (it reads every
-// event over the bus): the bound for what it is to say.
+// Orca asks the program about every event over the bus, and on a busy 2-core machine it may
+// lag seconds behind: the bound for what it is to say.
 constexpr int kOrcaPatienceMs = 3 * kPatienceMs;
 
 // What Orca says from now on, read from its debug log.
 class OrcaHears {
  public:
-  explicit OrcaHears(std::string log) : log_(std::move(log)) {}
+  explicit OrcaHears(std::string log) : speech_(std::move(log)) {}
   // Waits, within the test's patience, until Orca has said something holding each of the
   // parts (in one sentence or several) since the last step; that is the step's end.
+  // The program's event loop sleeps meanwhile and wakes for each of Orca's questions, as it
+  // does for a real operator: a wait that polls would answer each a few milliseconds late,
+  // and Orca asks hundreds of them for a cell.
   bool said(const std::vector<QString>& parts) {
+    QEventLoop loop;
     bool all = false;
-    all = QTest::qWaitFor(
-        [&] {
-          const std::vector<std::string> lines = orca_spoken_lines(log_);
-          heard_ = QString();
-          for (std::size_t i = from_; i < lines.size(); ++i)
-            heard_ += QString::fromStdString(lines[i]) + '\n';
-          all = std::all_of(parts.begin(), parts.end(),
-                            [&](const QString& p) { return heard_.contains(p); });
-          if (all) from_ = lines.size();
-          return all;
-        },
-        kOrcaPatienceMs);
+    auto look = [&] {
+      const std::vector<std::string>& lines = speech_.lines();
+      heard_ = QString();
+      for (std::size_t i = from_; i < lines.size(); ++i)
+        heard_ += QString::fromStdString(lines[i]) + '\n';
+      all = std::all_of(parts.begin(), parts.end(),
+                        [&](const QString& p) { return heard_.contains(p); });
+      if (all) {
+        from_ = lines.size();
+        loop.quit();
+      }
+    };
+    look();
+    if (all) return true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, look);
+    poll.start(50);
+    QTimer::singleShot(kOrcaPatienceMs, &loop, &QEventLoop::quit);
+    loop.exec();
     return all;
   }
   // What Orca said since the last step's end.
   std::string heard() const { return heard_.toStdString(); }
 
  private:
-  std::string log_;
+  OrcaSpeech speech_;
   std::size_t from_ = 0;
   QString heard_;
 };
@@ -68,6 +82,14 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QStr
   QApplication::sendEvent(target, &down);
   QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &up);
+}
+
+// A command key of a menu (F10, Ctrl+M...): the window system's road, which the menus' keys
+// take; it passes by the screen reader first, as an operator's key does.
+void command_key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = focused();
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
 // '\t' is Tab, '\r' Enter.
@@ -117,27 +139,47 @@ TEST_F(OrcaChild, DISABLED_ContestSpoken) {
     }
   };
   // The first field, then an empty one and a list by their captions.
-  run({{"", {"Call"}}, {"\t", {"Op\u00e9rateur"}}, {"\t", {"Club"}}});
+  run({{"", {"Call", "F6ABC"}}, {"\t", {"Op\u00e9rateur"}}, {"\t", {"Club"}}});
   // The work file, then the log window.
   // (Tab's way through the window is the Tab-order tests' business: here the focus goes to
   // the button at once, rather than through a score of fields Orca would lag behind.)
   start.findChild<QPushButton*>("BitBtn_creer")->setFocus();
   run({{"\r", {"Fichier : orca.160"}}});
   start.findChild<QPushButton*>("BitBtn_OK")->setFocus();
+  // The contest, a cell at a time, as an operator who listens before the next key.
   run({
       {"\r", {"KOVA 160z", "Indicatif", "QSO 1"}},
       {"F5XYZ\r", {"Nom", "F5XYZ, France, 1 point"}},
-      {"PAUL\r", {"Club"}},
+      {"PAUL\r", {"Club", "QSO 1"}},
       {"ABC\r", {"Num\u00e9ro de club"}},
-      {"1\r", {"Indicatif", "score 1 : 1 point, 1 multiplicateurs"}},
-      {"G4ABC\rJOHN\rABC\r4\r", {"Indicatif", "score "}},
-      {"F5XYZ\r", {"F5XYZ, DOUBLON"}},
+      {"1\r", {"Indicatif", "score 0 : 1 point"}},
+      {"G4ABC\r", {"Nom", "G4ABC, England, 2 points"}},
+      {"JOHN\r", {"Club", "QSO 2"}},
+      {"ABC\r", {"Num\u00e9ro de club"}},
+      {"4\r", {"Indicatif", "score 0 : 3 points"}},
+      {"F5XYZ\r", {"F5XYZ, DOUBLON, 0 point. score 0 : 3 points"}},
   });
-  press(Qt::Key_F10);
-  EXPECT_TRUE(orca.said({"score "})) << orca.heard();
-  type_keys("F5");
-  press(Qt::Key_F12, Qt::ControlModifier);
-  EXPECT_TRUE(orca.said({"F5XYZ"})) << orca.heard();
+  command_key(Qt::Key_F10);
+  EXPECT_TRUE(orca.said({"notification score 0 : 3 points"})) << orca.heard();
+  type_keys("F5X");  // over the duplicate, which stays selected
+  command_key(Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_TRUE(orca.said({"indicatifs connus : F5XYZ"})) << orca.heard();
+  // The mail window, field by field.
+  s.station.email_envoi = "f6abc@example.org";
+  s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
+  s.station.port = s.start.Edit_port = "587";
+  command_key(Qt::Key_M, Qt::ControlModifier);
+  run({{"", {"ENVOI CR", "De f6abc@example.org"}},
+       {"\t", {"A text", "kova160-logs@example.org selected"}},
+       {"\t", {"CC f6abc@example.org"}},
+       {"\t", {"Objet KOVA 160z F6ABC"}},
+       {"\t", {"Voir la pi\u00e8ce jointe"}},
+       {"\t", {"Pi\u00e8ce jointe orca.LOG"}},
+       {"\t", {"Message"}},
+       {"\t", {"S\u00e9curit\u00e9"}},
+       {"\t", {"Identifiant"}},
+       {"\t", {"mot de passe"}},
+       {"\t", {"M\u00e9moriser"}}});
 }
 
 TEST(OrcaTest, OrcaSpeaksTheContest) {
@@ -154,7 +196,10 @@ TEST(OrcaTest, OrcaSpeaksTheContest) {
   ASSERT_EQ(orca.error(), "");
   QProcessEnvironment child_env = accessible_child_environment(orca.environment());
   child_env.insert("KOVA_ORCA_LOG", QString::fromStdString(orca.debugLog()));
-  expect_child_test_passes(child_env, "OrcaChild.*", 30 * kPatienceMs);
+  expect_child_test_passes(child_env, "OrcaChild.*", 16 * kPatienceMs);
+  // Orca's whole account of the run, kept beside the test for whoever reads a failure.
+  std::filesystem::copy_file(orca.debugLog(), "orca-debug.log",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

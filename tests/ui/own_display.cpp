@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "support/patience.h"
@@ -140,10 +142,15 @@ PrivateSessionBus::PrivateSessionBus() {
     return;
   }
   const std::string log = logs_.file("dbus.log");
+  // The accessibility bus that this bus starts puts its socket under XDG_RUNTIME_DIR, or else
+  // in the user's home, where that of another test's bus would take its place.
+  const std::string runtime = logs_.file("run");
+  std::filesystem::create_directories(runtime);
+  ::chmod(runtime.c_str(), 0700);
   try {
     daemon_.start({"/usr/bin/dbus-daemon", "--session", "--nofork", "--nopidfile",
                    "--address=unix:dir=" + logs_.path(), "--print-address=3"},
-                  log, {}, ready[1]);
+                  log, {"XDG_RUNTIME_DIR=" + runtime}, ready[1]);
   } catch (const std::exception& e) {
     error_ = e.what();
   }

@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
-#include <sstream>
 
 #include "support/patience.h"
 
@@ -57,6 +58,21 @@ OrcaScreenReader::OrcaScreenReader(const std::vector<std::string>& session) : en
   fs::permissions(bin + "/pgrep", fs::perms::owner_all);
   std::vector<std::string> orca_env = env_;
   orca_env.push_back("PATH=" + bin + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"));
+  // Orca writes its debug file through Python's block buffer: a sentence said while Orca then
+  // falls quiet would reach the file only with the next eight kilobytes. Its Python opens
+  // that one file a line at a time instead, so that the file keeps up with the speech.
+  const std::string python = home_.file("python");
+  fs::create_directories(python);
+  write_file(python + "/sitecustomize.py",
+             "import builtins, os\n"
+             "_open = builtins.open\n"
+             "def _open_debug_file_by_line(file, mode='r', buffering=-1, *args, **kwargs):\n"
+             "    if mode == 'w' and isinstance(file, str) and file == os.environ.get('KOVA_ORCA_DEBUG_FILE'):\n"
+             "        buffering = 1\n"
+             "    return _open(file, mode, buffering, *args, **kwargs)\n"
+             "builtins.open = _open_debug_file_by_line\n");
+  orca_env.push_back("PYTHONPATH=" + python);
+  orca_env.push_back("KOVA_ORCA_DEBUG_FILE=" + debugLog());
   try {
     orca_.start({"/usr/bin/orca", "--user-prefs", home_.file("prefs"), "--debug-file",
                  debugLog()},
@@ -72,13 +88,22 @@ OrcaScreenReader::OrcaScreenReader(const std::vector<std::string>& session) : en
     error_ = "Orca did not start within the bound: " + read_file(home_.file("orca.log"));
 }
 
-std::vector<std::string> orca_spoken_lines(const std::string& debug_log) {
+const std::vector<std::string>& OrcaSpeech::lines() {
   // "HH:MM:SS.micro - SPEECH OUTPUT: 'sentence'" and the voice: " voice=name{...}".
   static const std::regex spoken("SPEECH OUTPUT: '(.*)'(?: voice=\\S+)? ?\\{.*\\}\\s*$");
-  std::vector<std::string> lines;
-  std::istringstream in(read_file(debug_log));
-  std::smatch m;
-  for (std::string line; std::getline(in, line);)
-    if (std::regex_search(line, m, spoken)) lines.push_back(m[1]);
-  return lines;
+  std::ifstream in(log_, std::ios::binary);
+  if (!in) return lines_;
+  in.seekg(static_cast<std::streamoff>(offset_));
+  std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  offset_ += added.size();
+  partial_ += added;
+  std::size_t start = 0;
+  for (std::size_t end; (end = partial_.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = partial_.substr(start, end - start);
+    std::smatch m;
+    if (line.find("SPEECH OUTPUT: '") != std::string::npos && std::regex_search(line, m, spoken))
+      lines_.push_back(m[1]);
+  }
+  partial_.erase(0, start);
+  return lines_;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,18 @@ class OrcaScreenReader {
   ServiceProcess orca_;
 };
 
-// The sentences in Orca's debug log, in the order Orca said them.
-std::vector<std::string> orca_spoken_lines(const std::string& debug_log);
+// The sentences of Orca's debug log, in the order Orca said them, read as the log grows: each
+// read takes only what was added since the last one, so that polling it often does not keep
+// the program Orca questions from answering.
+class OrcaSpeech {
+ public:
+  explicit OrcaSpeech(std::string debug_log) : log_(std::move(debug_log)) {}
+  // Every sentence so far.
+  const std::vector<std::string>& lines();
+
+ private:
+  std::string log_;
+  std::uintmax_t offset_ = 0;
+  std::string partial_;  // the start of a line Orca is still writing
+  std::vector<std::string> lines_;
+};

@@ -32,18 +32,19 @@
 
 namespace {
 
-// What a screen reader calls a control: a combo box by its captions (its name is its
-// value), anything else by its name.
+// What a screen reader calls a control: its captions (the labels it is the buddy of), then
+// its name where that is not the caption again; a combo box by its captions alone (its name
+// is its value).
 QString spoken_name(QWidget* w) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
   if (!i) return {};
-  if (i->role() == QAccessible::ComboBox) {
-    QStringList captions;
-    for (const auto& [other, relation] : i->relations(QAccessible::Label))
-      if (qobject_cast<QLabel*>(other->object())) captions << other->text(QAccessible::Name);
-    return captions.join(' ').simplified();
-  }
-  return i->text(QAccessible::Name).simplified();
+  QStringList captions;
+  for (const auto& [other, relation] : i->relations(QAccessible::Label))
+    if (qobject_cast<QLabel*>(other->object())) captions << other->text(QAccessible::Name);
+  const QString caption = captions.join(' ').simplified();
+  const QString name = i->text(QAccessible::Name).simplified();
+  if (i->role() == QAccessible::ComboBox || name == caption) return caption;
+  return (caption + ' ' + name).simplified();
 }
 
 // The controls that Tab reaches in a window, with what a screen reader calls them.
@@ -331,6 +332,41 @@ TEST_F(ScreenReaderTest, TabLeavesTheMessageAndEscapeClosesTheMailWindow) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(preview)->role(), QAccessible::Button);
   QTest::keyClick(focused(), Qt::Key_Escape);
   EXPECT_FALSE(mail.isVisible());
+}
+
+// A screen reader reads a field through its runs of text attributes: every letter lies in a
+// run, the last one too, so that a call or an address is not said one letter short; a
+// password is only stars.
+TEST_F(ScreenReaderTest, EveryLetterOfAFieldLiesInARunAndAPasswordIsOnlyStars) {
+  enterActiveLog();
+  typeAsOperator("F5XYZ\rPAUL\rABC\r1\rG4ABC");
+  std::vector<QLineEdit*> fields{qobject_cast<QLineEdit*>(focused())};  // the grid's cell
+  ASSERT_NE(fields[0], nullptr);
+  openMailWindow();
+  MailWindow& mail = program->mailWindow();
+  auto* password = mail.findChild<QLineEdit*>("Edit_mot_de_passe");
+  password->setText("s3cret");
+  fields.push_back(mail.findChild<QLineEdit*>("Edit_Ad_Destinataire"));
+  fields.push_back(password);
+  for (QLineEdit* field : fields) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    field->selectAll();
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(field);
+    QAccessibleTextInterface* text = control->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString shown = field == password ? QString(6, '*') : field->text();
+    ASSERT_GE(shown.size(), 5);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), shown);
+    for (int letter = 0; letter < text->characterCount(); ++letter) {
+      text->attributes(letter, &start, &end);
+      EXPECT_TRUE(start <= letter && letter < end) << letter << " in " << start << "-" << end;
+    }
+    EXPECT_EQ(text->text(0, text->characterCount()), shown);
+    EXPECT_EQ(control->text(QAccessible::Value), shown);
+    EXPECT_EQ(control->state().passwordEdit, field == password);
+  }
 }
 
 // Up and Down go through a box's entries and the focus stays to hear them; Enter or Tab
