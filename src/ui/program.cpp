@@ -14,6 +14,7 @@
 #include "platform/smtp_mail_sender.h"
 #include "model/version.h"
 #include "session/reference_files.h"
+#include "logging/partial_calls.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
@@ -145,12 +146,28 @@ void Program::loadCountries() {
   start_->refresh();  // its list of countries
 }
 
+void Program::loadMasterList() {
+  if (!master_list_) {
+    master_list_ = std::make_unique<MasterListLoader>(services_.master_list_reader);
+    master_list_->onLoaded = [this](MasterListRead read) {
+      run_guarded(view_, session_.textes, [&] {
+        install_master_list(session_, view_, std::move(read));
+        look_up_partials_again(session_);  // the call being typed meets the list
+      });
+      if (log_) log_->refresh();
+    };
+  }
+  master_list_->start(Chemin_master(session_.files));
+}
+
 void Program::finishStartUp() {
   if (finished_start_up_) return;
   finished_start_up_ = true;
+  // The master list of calls and the call history serve the log window alone; the list's
+  // index is built while the log window is made and used.
+  loadMasterList();
   loadCountries();
-  // The master list of calls and the call history serve the log window alone.
-  run_guarded(view_, session_.textes, [&] { Charge_aides_saisie(session_, view_); });
+  run_guarded(view_, session_.textes, [&] { Charge_historique(session_, view_); });
   log_ = std::make_unique<LogWindow>(session_, view_);
   log_->setFileOpener(*services_.opener);
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
