@@ -1,5 +1,14 @@
 #include "ui/master_list_loader.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+// The list is wanted soon, not at once: on a busy machine the window thread, and what
+// else the operator runs, go first (Linux sets the niceness of one thread).
+constexpr int kWorkerNiceness = 10;
+}  // namespace
+
 MasterListLoader::MasterListLoader(Reader reader, QObject* parent)
     : QObject(parent), reader_(reader ? std::move(reader) : Reader(read_master_list)) {}
 
@@ -17,6 +26,7 @@ void MasterListLoader::start(const std::string& path) {
 
 void MasterListLoader::run(const std::string& path) {
   worker_ = std::thread([this, path] {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
     auto read = std::make_shared<MasterListRead>(reader_(path));
     // Queued to the window thread; dropped if this object is gone by then.
     QMetaObject::invokeMethod(this, [this, read] { finish(read); }, Qt::QueuedConnection);
