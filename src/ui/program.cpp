@@ -62,6 +62,12 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   fill<SystemTimeZone>(services_.zone, own_zone_);
   fill<MountedDrives>(services_.drives, own_drives_);
   fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
+  // A welcome-back start counts the last log with the countries before the first paint:
+  // the country file is parsed meanwhile, beside the making of the start window (it lies
+  // where the session's folders will say; it is never copied to the user's folder).
+  FileLocations files;
+  choose_layout(files, folders);
+  countries_read_ = std::async(std::launch::async, read_country_file, country_file_path(files));
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, folders, *services_.zone, *services_.drives, &view_);
   // The country file is read once the window is seen, or before a first action needs it.
@@ -142,7 +148,8 @@ void Program::showAboutTexts() {
 void Program::loadCountries() {
   if (countries_loaded_) return;
   countries_loaded_ = true;
-  run_guarded(view_, session_.textes, [&] { Charge_pays(session_, view_); });
+  run_guarded(view_, session_.textes,
+              [&] { install_country_file(session_, view_, countries_read_.get()); });
   start_->refresh();  // its list of countries
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <QObject>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "model/program_layout.h"
+#include "session/reference_files.h"
 #include "session/session.h"
 #include "ui/master_list_loader.h"
 #include "ui/qt_view.h"
@@ -89,6 +91,9 @@ class Program : public QObject {
   Services services_;
   std::unique_ptr<ReferenceUpdateRunner> update_;
   std::unique_ptr<MasterListLoader> master_list_;
+  // The country file, parsed on a worker from the start window's making on; put in place
+  // on the window thread when first needed.
+  std::future<CountryFileRead> countries_read_;
   std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;
