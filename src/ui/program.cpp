@@ -62,18 +62,13 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   fill<SystemTimeZone>(services_.zone, own_zone_);
   fill<MountedDrives>(services_.drives, own_drives_);
   fill<KeyringPasswordStore>(services_.passwords, own_passwords_);
-  // A welcome-back start counts the last log with the countries before the first paint:
-  // the country file is parsed meanwhile, beside the making of the start window (it lies
-  // where the session's folders will say; it is never copied to the user's folder).
-  FileLocations files;
-  choose_layout(files, folders);
-  countries_read_ = std::async(std::launch::async, read_country_file, country_file_path(files));
   start_ = std::make_unique<StartWindow>(session_, view_);
   start_window_create(session_, folders, *services_.zone, *services_.drives, &view_);
   // The country file is read once the window is seen, or before a first action needs it.
   run_guarded(view_, session_.textes, [&] { ready_ = log_window_prepare(session_, view_); });
   start_->beforeAction = [this] { loadCountries(); };
   run_guarded(view_, session_.textes, [&] { Lit_config(session_, view_); });
+  if (!session_.files.Dernier_fichier.empty()) readCountriesAhead();  // welcome back
   // Built again now that the language file has given the drive type names.
   Liste_lecteurs(session_, *services_.drives);
   place_window(*start_, session_.geometry.form2);
@@ -145,11 +140,20 @@ void Program::showAboutTexts() {
   apply_program_texts(about_.get(), t, "Form3");
 }
 
+void Program::readCountriesAhead() {
+  if (countries_loaded_ || countries_read_.valid()) return;
+  countries_read_ =
+      std::async(std::launch::async, read_country_file, country_file_path(session_.files));
+}
+
 void Program::loadCountries() {
   if (countries_loaded_) return;
   countries_loaded_ = true;
-  run_guarded(view_, session_.textes,
-              [&] { install_country_file(session_, view_, countries_read_.get()); });
+  run_guarded(view_, session_.textes, [&] {
+    install_country_file(session_, view_,
+                         countries_read_.valid() ? countries_read_.get()
+                                                 : read_country_file(country_file_path(session_.files)));
+  });
   start_->refresh();  // its list of countries
 }
 
@@ -228,6 +232,7 @@ Program::~Program() {
 }
 
 void Program::start(const std::string& work_file) {
+  if (!work_file.empty()) readCountriesAhead();
   start_->show();  // brought up to date as it shows
   started_ = true;
   if (log_) log_->clock()->start();

@@ -70,6 +70,10 @@ class Program : public QObject {
   // The log and mail windows and what only they need.
   void finishStartUp();
   void loadCountries();
+  // A start that loads a work file counts its log with the countries before the start
+  // window's first paint: the country file is parsed on a worker meanwhile, beside the
+  // placing and showing of the window. Other starts read it once the window is seen.
+  void readCountriesAhead();
   // Reads the master list on a worker; the partial calls follow once it is in place.
   void loadMasterList();
   // The about box's texts in the interface language.
@@ -91,8 +95,8 @@ class Program : public QObject {
   Services services_;
   std::unique_ptr<ReferenceUpdateRunner> update_;
   std::unique_ptr<MasterListLoader> master_list_;
-  // The country file, parsed on a worker from the start window's making on; put in place
-  // on the window thread when first needed.
+  // The country file parsed ahead (see readCountriesAhead), put in place on the window
+  // thread when first needed.
   std::future<CountryFileRead> countries_read_;
   std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
