@@ -69,6 +69,12 @@ void Cherche_partiels(Session& s, int row, const std::string& typed) {
   for (const std::string& call : s.refs.aides.master.matching(part, room, not_shown)) push(call, false);
 }
 
+void look_up_partials_again(Session& s) {
+  const QsoTable& g = s.Grille;
+  if (g.col() != C::Call || g.row() < 1) return;
+  Cherche_partiels(s, g.row(), g.cell(C::Call, g.row()));
+}
+
 bool Prend_partiel(Session& s) {
   QsoTable& g = s.Grille;
   if (g.col() != C::Call || s.display.Calls_Partiels.empty()) return false;

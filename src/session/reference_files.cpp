@@ -55,11 +55,39 @@ bool country_file_found(const Session& s, LogView& view) {
   return false;
 }
 
+std::string country_file_path(const FileLocations& files) {
+  return user_or_shipped_file(files, "CTY.DAT");
+}
+
+CountryFileRead read_country_file(const std::string& path) {
+  CountryFileRead read;
+  if (path.empty()) return read;  // reported when the lists were loaded
+  read.present = true;
+  std::string bytes;
+  try {
+    bytes = text_file::read_all(path, kMaxCountryFileBytes);
+  } catch (const text_file::FileTooLarge& e) {
+    read.too_large = e.what();
+    return read;
+  }
+  read.table.load(bytes, read.entity_items);
+  return read;
+}
+
+void install_country_file(Session& s, LogView& view, CountryFileRead read) {
+  if (!read.present) return;
+  if (!read.too_large.empty()) {
+    view.showError(read.too_large);
+    return;
+  }
+  s.refs.Table_pays = std::move(read.table);
+  std::vector<std::string>& items = s.start.ComboBox_DXCC_items;
+  items.insert(items.end(), std::make_move_iterator(read.entity_items.begin()),
+               std::make_move_iterator(read.entity_items.end()));
+}
+
 void Charge_pays(Session& s, LogView& view) {
-  std::string cty = user_or_shipped_file(s.files, "CTY.DAT");
-  if (cty.empty()) return;  // reported when the lists were loaded
-  load_within(view, cty, kMaxCountryFileBytes,
-              [&](std::string_view bytes) { Charge_CTY(s, bytes); });
+  install_country_file(s, view, read_country_file(country_file_path(s.files)));
 }
 
 bool Charge_references(Session& s, LogView& view) {

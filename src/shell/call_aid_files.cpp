@@ -17,28 +17,41 @@ namespace {
 constexpr std::size_t kMaxMasterBytes = 8u << 20;
 constexpr std::size_t kMaxHistoryBytes = 8u << 20;
 
-// The file's bytes; nothing when absent (silence) or refused (reported).
-std::optional<std::string> read_aid_file(LogView& view, const LanguageTexts& t,
-                                         const std::string& path,
-                                         const std::string& name, std::size_t max_bytes) {
-  if (!text_file::exists(path)) return std::nullopt;
+// The outcome of reading an aid file: its bytes, or why there are none.
+struct AidFileRead {
+  AidFileOutcome outcome = AidFileOutcome::Absent;
+  std::optional<IoError> error;  // when Unreadable
+  std::string bytes;
+};
+
+// Touches no session and no view: a worker thread may run it.
+AidFileRead read_aid_bytes(const std::string& path, std::size_t max_bytes) {
+  AidFileRead read;
+  if (!text_file::exists(path)) return read;
   try {
-    std::string bytes = text_file::read_all(path, max_bytes);
-    if (text::trim(bytes).empty()) {
-      view.showError(t.text(Txt::MsgAidFileEmpty, {name}));
-      return std::nullopt;
-    }
-    return bytes;
+    read.bytes = text_file::read_all(path, max_bytes);
+    read.outcome = text::trim(read.bytes).empty() ? AidFileOutcome::Empty : AidFileOutcome::Read;
   } catch (const text_file::FileTooLarge&) {
-    view.showError(t.text(Txt::MsgAidFileTooLarge, {name}));
+    read.outcome = AidFileOutcome::TooLarge;
   } catch (const IoError& e) {
-    view.showError(t.text(e));
+    read.outcome = AidFileOutcome::Unreadable;
+    read.error = e;
   }
-  return std::nullopt;
+  if (read.outcome != AidFileOutcome::Read) read.bytes.clear();
+  return read;
 }
 
-void garbage(LogView& view, const LanguageTexts& t, const std::string& name) {
-  view.showError(t.text(Txt::MsgAidFileNoCall, {name}));
+// The one message of a file that is there but cannot serve (none for an absent one).
+void report(LogView& view, const LanguageTexts& t, const std::string& name,
+            AidFileOutcome outcome, const std::optional<IoError>& error) {
+  switch (outcome) {
+    case AidFileOutcome::Empty: view.showError(t.text(Txt::MsgAidFileEmpty, {name})); break;
+    case AidFileOutcome::TooLarge: view.showError(t.text(Txt::MsgAidFileTooLarge, {name})); break;
+    case AidFileOutcome::Unreadable: view.showError(t.text(*error)); break;
+    case AidFileOutcome::NoCall: view.showError(t.text(Txt::MsgAidFileNoCall, {name})); break;
+    case AidFileOutcome::Absent:
+    case AidFileOutcome::Read: break;
+  }
 }
 
 // The contest date of a work file as yyyymmdd (0 when unreadable), and its stations.
@@ -108,25 +121,42 @@ std::string Chemin_historique(const FileLocations& files) {
   return files.Dossier_utilisateur + "KOVA_HISTORIQUE.TXT";
 }
 
-void Charge_aides_saisie(Session& s, LogView& view) {
-  CallAids& aides = s.refs.aides;
-  aides.master.clear();
-  aides.history.clear();
-  if (auto bytes = read_aid_file(view, s.textes, Chemin_master(s.files), "MASTER.SCP", kMaxMasterBytes)) {
-    MasterRead read = Charge_master(aides.master, *bytes);
-    if (read.calls == 0 || read.refused > read.calls) {  // not a list of calls
-      aides.master.clear();
-      garbage(view, s.textes, "MASTER.SCP");
-    }
+MasterListRead read_master_list(const std::string& path) {
+  AidFileRead file = read_aid_bytes(path, kMaxMasterBytes);
+  MasterListRead read;
+  read.outcome = file.outcome;
+  read.error = std::move(file.error);
+  if (file.outcome != AidFileOutcome::Read) return read;
+  const MasterRead calls = Charge_master(read.index, file.bytes);
+  if (calls.calls == 0 || calls.refused > calls.calls) {  // not a list of calls
+    read.index.clear();
+    read.outcome = AidFileOutcome::NoCall;
   }
-  if (auto bytes = read_aid_file(view, s.textes, Chemin_historique(s.files), "KOVA_HISTORIQUE.TXT",
-                                 kMaxHistoryBytes)) {
-    HistoryRead read = read_history(*bytes);
+  return read;
+}
+
+void install_master_list(Session& s, LogView& view, MasterListRead read) {
+  s.refs.aides.master = std::move(read.index);
+  report(view, s.textes, "MASTER.SCP", read.outcome, read.error);
+}
+
+void Charge_historique(Session& s, LogView& view) {
+  const char* name = "KOVA_HISTORIQUE.TXT";
+  s.refs.aides.history.clear();
+  AidFileRead file = read_aid_bytes(Chemin_historique(s.files), kMaxHistoryBytes);
+  if (file.outcome == AidFileOutcome::Read) {
+    HistoryRead read = read_history(file.bytes);
     if (!read.has_header || read.stations.empty() || read.refused > read.stations.size())
-      garbage(view, s.textes, "KOVA_HISTORIQUE.TXT");
+      file.outcome = AidFileOutcome::NoCall;
     else
-      aides.history = std::move(read.stations);
+      s.refs.aides.history = std::move(read.stations);
   }
+  report(view, s.textes, name, file.outcome, file.error);
+}
+
+void Charge_aides_saisie(Session& s, LogView& view) {
+  install_master_list(s, view, read_master_list(Chemin_master(s.files)));
+  Charge_historique(s, view);
 }
 
 bool Importer_historique(Session& s, LogView& view, const std::vector<std::string>& paths) {

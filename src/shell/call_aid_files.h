@@ -1,6 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/io_error.h"
+#include "refdata/call_index.h"
 
 class LogView;
 struct FileLocations;
@@ -11,9 +15,28 @@ struct Session;
 std::string Chemin_master(const FileLocations& files);
 std::string Chemin_historique(const FileLocations& files);
 
-// Reads the master list and the call history at start. A file that is absent is passed
-// over in silence; one that is empty, too large, unreadable or holds no call is reported
-// in one message and left out. Never stops the program.
+// What became of reading one call-aid file. A file that is absent is passed over in
+// silence; one that is empty, too large, unreadable or holds no call is reported in one
+// message and left out.
+enum class AidFileOutcome { Absent, Empty, TooLarge, Unreadable, NoCall, Read };
+
+// The master list read into its finished index, or why there is none (the index is then
+// empty). Building the index of 85,000 calls takes a while: the log window's thread
+// should not wait for it.
+struct MasterListRead {
+  AidFileOutcome outcome = AidFileOutcome::Absent;
+  std::optional<IoError> error;  // the cause, when Unreadable
+  CallIndex index;
+};
+// Reads the master list at path. Touches no session and no view, so that a worker thread
+// may run it.
+MasterListRead read_master_list(const std::string& path);
+// Puts a master list read by read_master_list in place of the session's and reports a
+// file that could not serve. On the thread that owns the session.
+void install_master_list(Session& s, LogView& view, MasterListRead read);
+// Reads the call history in place of the session's, reporting a file that cannot serve.
+void Charge_historique(Session& s, LogView& view);
+// Both at once: the master list, then the call history. Never stops the program.
 void Charge_aides_saisie(Session& s, LogView& view);
 
 // "Importer un historique": the stations of the chosen work files are merged into the

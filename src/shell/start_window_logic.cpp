@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -388,15 +389,13 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
 
 namespace {
 
-// The file is there and its lines can be read (not a folder, not a file kept from us).
+// The file is there, within the size the program reads, and opens for reading (not a
+// folder, not a file kept from us). Opened, not read: loading it reads it next.
 bool readable(const std::string& path) {
-  if (!text_file::exists(path)) return false;
-  try {
-    text_file::read_lines(path);
-    return true;
-  } catch (const IoError&) {
+  std::error_code error;
+  if (!text_file::exists(path) || std::filesystem::file_size(path, error) > text_file::kMaxReadBytes)
     return false;
-  }
+  return std::ifstream(path, std::ios::binary).is_open();
 }
 
 }  // namespace

@@ -12,20 +12,21 @@ class LazyStandardIconEngine : public QIconEngine {
       : style_(style), which_(which) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    icon(rect.size(), scale).paint(painter, rect, Qt::AlignCenter, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return icon().actualSize(size, mode, state);
+    return icon(size, 1.0).actualSize(size, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return icon().pixmap(size, mode, state);
+    return icon(size, 1.0).pixmap(size, mode, state);
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    return icon().pixmap(size, scale, mode, state);
+    return icon(size, scale).pixmap(size, scale, mode, state);
   }
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return icon().availableSizes(mode, state);
+    return full().availableSizes(mode, state);
   }
   QString key() const override { return QStringLiteral("LazyStandardIconEngine"); }
   QIconEngine* clone() const override { return new LazyStandardIconEngine(*this); }
@@ -33,19 +34,32 @@ class LazyStandardIconEngine : public QIconEngine {
   bool isNull() override { return false; }
 
  private:
-  const QIcon& icon() {
-    if (!loaded_) {
-      QStyle* style = style_ ? style_.data() : QApplication::style();
-      icon_ = style->standardIcon(which_);
-      loaded_ = true;
+  QStyle* style() const { return style_ ? style_.data() : QApplication::style(); }
+  // The style's small image alone serves an icon of just its size: the whole icon reads
+  // every size of its image files, which costs a window's first paint more than the rest
+  // of it. Only with Qt's own images (no icon theme), where that image is the icon's own.
+  const QIcon& icon(const QSize& size, qreal scale) {
+    if (!full_loaded_ && !small_loaded_) {
+      if (QIcon::themeName().isEmpty()) small_ = QIcon(style()->standardPixmap(which_));
+      small_size_ = small_.availableSizes().value(0);
+      small_loaded_ = true;
     }
-    return icon_;
+    if (!full_loaded_ && !small_size_.isEmpty() && size * scale == small_size_) return small_;
+    return full();
+  }
+  const QIcon& full() {
+    if (!full_loaded_) {
+      full_ = style()->standardIcon(which_);
+      full_loaded_ = true;
+    }
+    return full_;
   }
 
   QPointer<QStyle> style_;
   QStyle::StandardPixmap which_;
-  QIcon icon_;
-  bool loaded_ = false;
+  QIcon small_, full_;
+  QSize small_size_;
+  bool small_loaded_ = false, full_loaded_ = false;
 };
 }  // namespace
 

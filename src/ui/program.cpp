@@ -14,6 +14,7 @@
 #include "platform/smtp_mail_sender.h"
 #include "model/version.h"
 #include "session/reference_files.h"
+#include "logging/partial_calls.h"
 #include "shell/call_aid_files.h"
 #include "shell/log_window_logic.h"
 #include "shell/start_window_logic.h"
@@ -67,6 +68,7 @@ Program::Program(const ProgramFolders& folders, const Clock& clock, Services ser
   run_guarded(view_, session_.textes, [&] { ready_ = log_window_prepare(session_, view_); });
   start_->beforeAction = [this] { loadCountries(); };
   run_guarded(view_, session_.textes, [&] { Lit_config(session_, view_); });
+  if (!session_.files.Dernier_fichier.empty()) readCountriesAhead();  // welcome back
   // Built again now that the language file has given the drive type names.
   Liste_lecteurs(session_, *services_.drives);
   place_window(*start_, session_.geometry.form2);
@@ -138,19 +140,45 @@ void Program::showAboutTexts() {
   apply_program_texts(about_.get(), t, "Form3");
 }
 
+void Program::readCountriesAhead() {
+  if (countries_loaded_ || countries_read_.valid()) return;
+  countries_read_ =
+      std::async(std::launch::async, read_country_file, country_file_path(session_.files));
+}
+
 void Program::loadCountries() {
   if (countries_loaded_) return;
   countries_loaded_ = true;
-  run_guarded(view_, session_.textes, [&] { Charge_pays(session_, view_); });
+  run_guarded(view_, session_.textes, [&] {
+    install_country_file(session_, view_,
+                         countries_read_.valid() ? countries_read_.get()
+                                                 : read_country_file(country_file_path(session_.files)));
+  });
   start_->refresh();  // its list of countries
+}
+
+void Program::loadMasterList() {
+  if (!master_list_) {
+    master_list_ = std::make_unique<MasterListLoader>(services_.master_list_reader);
+    master_list_->onLoaded = [this](MasterListRead read) {
+      run_guarded(view_, session_.textes, [&] {
+        install_master_list(session_, view_, std::move(read));
+        look_up_partials_again(session_);  // the call being typed meets the list
+      });
+      if (log_) log_->refresh();
+    };
+  }
+  master_list_->start(Chemin_master(session_.files));
 }
 
 void Program::finishStartUp() {
   if (finished_start_up_) return;
   finished_start_up_ = true;
+  // The master list of calls and the call history serve the log window alone; the list's
+  // index is built while the log window is made and used.
+  loadMasterList();
   loadCountries();
-  // The master list of calls and the call history serve the log window alone.
-  run_guarded(view_, session_.textes, [&] { Charge_aides_saisie(session_, view_); });
+  run_guarded(view_, session_.textes, [&] { Charge_historique(session_, view_); });
   log_ = std::make_unique<LogWindow>(session_, view_);
   log_->setFileOpener(*services_.opener);
   mail_ = std::make_unique<MailWindow>(session_, view_, *log_->clock(), *services_.sender,
@@ -204,6 +232,7 @@ Program::~Program() {
 }
 
 void Program::start(const std::string& work_file) {
+  if (!work_file.empty()) readCountriesAhead();
   start_->show();  // brought up to date as it shows
   started_ = true;
   if (log_) log_->clock()->start();

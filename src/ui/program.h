@@ -1,10 +1,13 @@
 #pragma once
 #include <QObject>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "model/program_layout.h"
+#include "session/reference_files.h"
 #include "session/session.h"
+#include "ui/master_list_loader.h"
 #include "ui/qt_view.h"
 
 class AboutBox;
@@ -28,6 +31,8 @@ struct ProgramServices {
   const TimeZone* zone = nullptr;
   const DriveSource* drives = nullptr;
   PasswordStore* passwords = nullptr;
+  // How the master list is read on its worker thread; null: read_master_list.
+  MasterListLoader::Reader master_list_reader;
 };
 
 // The running program: its one session and its windows, created in their order.
@@ -52,6 +57,9 @@ class Program : public QObject {
   AboutBox& aboutBox();
   MailWindow& mailWindow();
   ReferenceUpdateRunner& referenceUpdate() { return *update_; }
+  // The master list is being read (from the start window's first paint): partial calls
+  // come from the log alone until it is in place.
+  bool masterListLoading() const { return master_list_ && master_list_->loading(); }
 
  Q_SIGNALS:
   void finished();
@@ -62,6 +70,12 @@ class Program : public QObject {
   // The log and mail windows and what only they need.
   void finishStartUp();
   void loadCountries();
+  // A start that loads a work file counts its log with the countries before the start
+  // window's first paint: the country file is parsed on a worker meanwhile, beside the
+  // placing and showing of the window. Other starts read it once the window is seen.
+  void readCountriesAhead();
+  // Reads the master list on a worker; the partial calls follow once it is in place.
+  void loadMasterList();
   // The about box's texts in the interface language.
   void showAboutTexts();
   void startUpdate();
@@ -80,6 +94,10 @@ class Program : public QObject {
   std::unique_ptr<PasswordStore> own_passwords_;
   Services services_;
   std::unique_ptr<ReferenceUpdateRunner> update_;
+  std::unique_ptr<MasterListLoader> master_list_;
+  // The country file parsed ahead (see readCountriesAhead), put in place on the window
+  // thread when first needed.
+  std::future<CountryFileRead> countries_read_;
   std::unique_ptr<MailWindow> mail_;
   std::unique_ptr<AboutBox> about_;
   bool ready_ = false;

@@ -36,6 +36,7 @@
 #include "ui/guarded.h"
 #include "ui/help_link.h"
 #include "ui/language_apply.h"
+#include "ui/lazy_standard_icon.h"
 #include "ui/qt_text.h"
 #include "ui/qt_view.h"
 #include "ui/start_window_wiring.h"
@@ -240,7 +241,7 @@ void StartWindow::buildLayout() {
   charger_->setText("Charger");
   charger_->setToolTip("Charger une fichier existant");
   charger_->setAutoRaise(true);
-  charger_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  charger_->setIcon(lazy_standard_icon(style(), QStyle::SP_DialogOpenButton));
   charger_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   charger_->installEventFilter(this);
   file_form->addRow(caption(this, "Label_nouveaufichier", "Nouveau Fichier"), creer_);
@@ -249,7 +250,7 @@ void StartWindow::buildLayout() {
   importer_ = new QToolButton(this);
   importer_->setObjectName("SpeedButton_importer");
   importer_->setAutoRaise(true);
-  importer_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  importer_->setIcon(lazy_standard_icon(style(), QStyle::SP_FileDialogContentsView));
   importer_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   importer_->installEventFilter(this);
   file_form->addRow(importer_);

@@ -89,6 +89,21 @@ TEST_F(PartialCalls, ContactsLoggedLaterAreMatched) {
   EXPECT_EQ(strip(), (std::vector<std::pair<std::string, S>>{{"W1AW", S::WorkedToday}}));
 }
 
+// A master list that comes once the call is typed: the strip looked up again holds it; with
+// the cursor gone on from the call, nothing is looked up.
+TEST_F(PartialCalls, AMasterListThatComesLateMeetsTheCallBeingTyped) {
+  s.refs.aides.master.clear();
+  type("G4");
+  EXPECT_TRUE(s.display.Calls_Partiels.empty());
+  s.refs.aides.master.add("G4F5A");
+  look_up_partials_again(s);
+  EXPECT_EQ(strip(), (std::vector<std::pair<std::string, S>>{{"G4F5A", S::Master}}));
+  key(' ');  // on to the name
+  s.refs.aides.master.add("G4ZZZ");
+  look_up_partials_again(s);
+  EXPECT_TRUE(s.display.Calls_Partiels.empty());
+}
+
 struct HistoryFill : EntryTest {
   void SetUp() override {
     EntryTest::SetUp();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <future>
 
 #include "session/session.h"
 #include "support/temp_dir.h"
@@ -15,8 +16,10 @@ namespace {
 class PartialCallsWindowTest : public ProgramFixture {
  protected:
   void type(const QString& keys) { typeAsOperator(keys); }
+  // The log window ready for keys, the master list in place.
   void enterLog() {
     enterActiveLog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program->masterListLoading(); }, kPatienceMs));
   }
   QListWidget* strip() { return program->logWindow().findChild<QListWidget*>("Calls_Partiels"); }
   const QsoTable& grid() { return program->session().Grille; }
@@ -47,6 +50,61 @@ class PartialCallsWindowTest : public ProgramFixture {
     EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
   }
 };
+
+// Holds the reading of the master list back until let go, as a slow disk would; lets it
+// go at the latest when the test ends, so that the program's worker can end.
+class HeldBackMasterList {
+ public:
+  MasterListLoader::Reader reader() {
+    return [go = go_](const std::string& path) {
+      go.wait();
+      return read_master_list(path);
+    };
+  }
+  void letGo() {
+    if (!let_go_) release_.set_value();
+    let_go_ = true;
+  }
+  ~HeldBackMasterList() { letGo(); }
+
+ private:
+  std::promise<void> release_;
+  std::shared_future<void> go_ = release_.get_future().share();
+  bool let_go_ = false;
+};
+
+// A call typed while the master list's index is still being built gets the log's matches
+// (none yet) and no more; F12 and Ctrl+F12 find nothing to take or say. Once the index
+// lands, the strip shows its matches for the call being typed, without a key, and F12
+// takes the first.
+TEST_F(PartialCallsWindowTest, CallTypedWhileTheMasterListIsReadMeetsItWhenItLands) {
+  HeldBackMasterList held;
+  master_list_reader = held.reader();
+  program.reset();
+  ProgramFixture::SetUp();
+  enterActiveLog();
+  ASSERT_TRUE(program->masterListLoading());
+  type("f5a");
+  EXPECT_EQ(strip()->count(), 0);
+  EXPECT_EQ(program->session().refs.aides.master.size(), 0u);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12, Qt::ControlModifier);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "F5A");
+
+  held.letGo();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->count() > 0; }, kPatienceMs));
+  EXPECT_FALSE(program->masterListLoading());
+  EXPECT_GT(program->session().refs.aides.master.size(), 1000u);
+  for (int i = 0; i < strip()->count(); ++i)
+    EXPECT_TRUE(strip()->item(i)->text().contains("F5A")) << strip()->item(i)->text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), editor);  // the typing goes on where it was
+  EXPECT_EQ(editor->text(), "F5A");
+  const QString first = strip()->item(0)->text();
+  QTest::keyClick(editor, Qt::Key_F12);
+  EXPECT_EQ(grid().cell(QsoTable::Call, 1), first.toStdString());
+}
 
 TEST_F(PartialCallsWindowTest, TypedCallShowsMasterListMatchesAndF12TakesTheFirst) {
   enterLog();

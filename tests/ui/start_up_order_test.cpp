@@ -46,7 +46,9 @@ TEST_F(ProgramFixture, StartWindowIsPaintedBeforeTheListsAndTheNetwork) {
   EXPECT_EQ(snapshot.countries, 0u);
   EXPECT_EQ(snapshot.downloads, 0);
   waitForUpdateReport(2);
-  EXPECT_GT(program->session().refs.aides.master.size(), 1000u);
+  // The master list's index is built on a worker: it lands on its own.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return program->session().refs.aides.master.size() > 1000u; }, kPatienceMs));
   EXPECT_GT(program->session().start.ComboBox_DXCC_items.size(), 100u);
 }
 

@@ -48,6 +48,7 @@ void ProgramFixture::SetUp() {
   ProgramServices services;
   services.downloader = &downloader;
   services.passwords = &passwords;
+  services.master_list_reader = master_list_reader;
   program = std::make_unique<Program>(dir.path(), clock, services);
 }
 

@@ -95,6 +95,7 @@ class ProgramFixture : public ::testing::Test {
   FakeClock clock;
   FailingDownloader downloader;
   MemoryPasswordStore passwords;
+  MasterListLoader::Reader master_list_reader;  // null: the file read as it is
   BoxAnswerer boxes;
   std::unique_ptr<Program> program;
 };

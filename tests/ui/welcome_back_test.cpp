@@ -56,6 +56,9 @@ TEST_F(WelcomeBackTest, ASecondStartReopensTheLastLogWithOneKey) {
   StartWindow& w = startAgain();
   EXPECT_TRUE(start_texts.isEmpty()) << start_texts.join("|").toStdString();
   EXPECT_EQ(text("call"), "F6ABC");
+  // Counted with the countries, read ahead of the start window's first paint.
+  EXPECT_EQ(program->session().station.dxcc, "F");
+  EXPECT_GT(program->session().start.ComboBox_DXCC_items.size(), 100u);
   EXPECT_EQ(text("Ville"), "X");
   auto* ok = w.findChild<QPushButton*>("BitBtn_OK");
   EXPECT_TRUE(ok->isEnabled());
