@@ -44,22 +44,13 @@ bool has_focus(QObject* object) {
   return !qobject_cast<QTableView*>(widget) || widget->hasFocus();
 }
 
-// The caret and selection as the field holds them now.
+// The caret as the field holds it now.
 void send_again(const Held& h) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h.object);
   QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
   if (!text) return;
-  if (h.type == QAccessible::TextCaretMoved) {
-    QAccessibleTextCursorEvent caret(h.object, text->cursorPosition());
-    send(&caret);
-    return;
-  }
-  int start = 0;
-  int end = 0;
-  if (text->selectionCount() > 0) text->selection(0, &start, &end);
-  QAccessibleTextSelectionEvent selection(h.object, start, end);
-  selection.setCursorPosition(text->cursorPosition());
-  send(&selection);
+  QAccessibleTextCursorEvent caret(h.object, text->cursorPosition());
+  send(&caret);
 }
 
 void order_events(QAccessibleEvent* event) {
@@ -87,9 +78,12 @@ void order_events(QAccessibleEvent* event) {
   if (type != QAccessible::Focus) return;
   focus_sent = object;
   // Held events of other objects are dropped: a screen reader heeds only the focused one's.
+  // Its selection goes too: the screen reader reads the selection with the focus, and a
+  // selection event it takes up once the operator has tabbed on finds the field left, which
+  // it would call "unselected".
   const QList<Held> waiting = std::exchange(held, {});
   for (const Held& h : waiting)
-    if (h.object && h.object == object) send_again(h);
+    if (h.object && h.object == object && h.type == QAccessible::TextCaretMoved) send_again(h);
 }
 
 }  // namespace

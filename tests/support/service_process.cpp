@@ -89,9 +89,9 @@ bool ServiceProcess::running() {
   return false;
 }
 
-void ServiceProcess::stop() {
+void ServiceProcess::stop(int signal) {
   if (pid_ <= 0) return;
-  ::kill(pid_, SIGTERM);
+  ::kill(pid_, signal);
   // A service busy shutting down (a screen reader saying goodbye to a bus that is gone)
   // has the test's patience; then it is killed, so that no test waits on it for ever.
   int status = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ class ServiceProcess {
              const std::vector<std::string>& env = {}, int fd3 = -1);
   // False once the program has ended.
   bool running();
-  void stop();
+  // Ends the process with the signal (SIGTERM: it may end cleanly), and kills it if it has not
+  // ended within the test's patience.
+  void stop(int signal = SIGTERM);
   pid_t pid() const { return pid_; }
 
  private:

@@ -63,6 +63,12 @@ class OrcaHears {
   }
   // What Orca said since the last step's end.
   std::string heard() const { return heard_.toStdString(); }
+  // Everything Orca said.
+  QString everything() {
+    QString all;
+    for (const std::string& line : speech_.lines()) all += QString::fromStdString(line) + '\n';
+    return all;
+  }
 
  private:
   OrcaSpeech speech_;
@@ -138,15 +144,26 @@ TEST_F(OrcaChild, DISABLED_ContestSpoken) {
       EXPECT_TRUE(orca.said(step.said)) << "Orca said:\n" << orca.heard();
     }
   };
-  // The first field, then an empty one and a list by their captions.
-  run({{"", {"Call", "F6ABC"}}, {"\t", {"Op\u00e9rateur"}}, {"\t", {"Club"}}});
-  // The work file, then the log window.
-  // (Tab's way through the window is the Tab-order tests' business: here the focus goes to
-  // the button at once, rather than through a score of fields Orca would lag behind.)
-  start.findChild<QPushButton*>("BitBtn_creer")->setFocus();
-  run({{"\r", {"Fichier : orca.160"}}});
+  // The first field, then every station field by its caption as Tab reaches it, a field's
+  // whole content with it, up to the button that makes the work file.
+  run({{"", {"Call", "F6ABC"}},
+       {"\t", {"Op\u00e9rateur text"}},
+       {"\t", {"Club editable combo box"}},
+       {"\t", {"Club n\u00b0 text", "12 selected"}},
+       {"\t", {"Cat\u00e9gorie editable combo box", "B: KOVA"}},
+       {"\t", {"DXCC combo box"}},
+       {"\t", {"Pr\u00e9nom text", "JEAN"}},
+       {"\t", {"Nom text", "DUPONT"}},
+       {"\t", {"Rue text"}},
+       {"\t", {"Ville text", "PARIS"}},
+       {"\t", {"Code postal text", "75001 selected"}},
+       {"\t", {"Pays text", "FRANCE"}},
+       {"\t", {"D\u00e9calage UTC text"}},
+       {"\t", {"Cr\u00e9er push button"}},
+       {"\r", {"Fichier : orca.160"}}});
+  // (The way on from the file buttons is the Tab-order tests' business: the focus goes to OK
+  // at once.)
   start.findChild<QPushButton*>("BitBtn_OK")->setFocus();
-  // The contest, a cell at a time, as an operator who listens before the next key.
   run({
       {"\r", {"KOVA 160z", "Indicatif", "QSO 1"}},
       {"F5XYZ\r", {"Nom", "F5XYZ, France, 1 point"}},
@@ -180,6 +197,8 @@ TEST_F(OrcaChild, DISABLED_ContestSpoken) {
        {"\t", {"Identifiant"}},
        {"\t", {"mot de passe"}},
        {"\t", {"M\u00e9moriser"}}});
+  // Nothing was said of a field left behind.
+  EXPECT_FALSE(orca.everything().contains("unselected")) << orca.everything().toStdString();
 }
 
 TEST(OrcaTest, OrcaSpeaksTheContest) {

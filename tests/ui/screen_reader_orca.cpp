@@ -1,5 +1,6 @@
 #include "screen_reader_orca.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -87,6 +88,10 @@ OrcaScreenReader::OrcaScreenReader(const std::vector<std::string>& session) : en
   if (!wait_until([&] { return started() || !orca_.running(); }) || !started())
     error_ = "Orca did not start within the bound: " + read_file(home_.file("orca.log"));
 }
+
+// Orca told to end says goodbye over buses that may be gone by then, and can hang there: it
+// has nothing to keep, so it is killed.
+OrcaScreenReader::~OrcaScreenReader() { orca_.stop(SIGKILL); }
 
 const std::vector<std::string>& OrcaSpeech::lines() {
   // "HH:MM:SS.micro - SPEECH OUTPUT: 'sentence'" and the voice: " voice=name{...}".

@@ -16,6 +16,7 @@ class OrcaScreenReader {
  public:
   // session: "DISPLAY=..." and "DBUS_SESSION_BUS_ADDRESS=..." of the test's own.
   explicit OrcaScreenReader(const std::vector<std::string>& session);
+  ~OrcaScreenReader();
   const std::string& error() const { return error_; }
   // The session's entries and Orca's home, for the program Orca is to read.
   const std::vector<std::string>& environment() const { return env_; }
