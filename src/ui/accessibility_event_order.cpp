@@ -13,11 +13,8 @@ namespace {
 // The object of the last focus event sent.
 QPointer<QObject> focus_sent;
 
-struct Held {
-  QPointer<QObject> object;
-  QAccessible::Event type;
-};
-QList<Held> held;
+// Fields whose caret moved before their focus event went out.
+QList<QPointer<QObject>> held;
 
 void order_events(QAccessibleEvent* event);
 
@@ -45,11 +42,11 @@ bool has_focus(QObject* object) {
 }
 
 // The caret as the field holds it now.
-void send_again(const Held& h) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h.object);
+void send_caret(QObject* field) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
   QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
   if (!text) return;
-  QAccessibleTextCursorEvent caret(h.object, text->cursorPosition());
+  QAccessibleTextCursorEvent caret(field, text->cursorPosition());
   send(&caret);
 }
 
@@ -63,9 +60,10 @@ void order_events(QAccessibleEvent* event) {
       type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
   if (text_event && object && event->child() < 0 && object != focus_sent &&
       !inside_focus(object)) {
-    for (const Held& h : held)
-      if (h.object == object && h.type == type) return;  // sent again as it is then
-    held.append({object, type});
+    // The selection goes: the screen reader reads it with the focus, and a selection event it
+    // took up once the operator had tabbed on would find the field left ("unselected").
+    // The caret is sent again, as it is then, after the focus event.
+    if (type == QAccessible::TextCaretMoved && !held.contains(object)) held.append(object);
     return;
   }
   if (type == QAccessible::Focus && !has_focus(object)) return;
@@ -77,13 +75,8 @@ void order_events(QAccessibleEvent* event) {
   send(event);
   if (type != QAccessible::Focus) return;
   focus_sent = object;
-  // Held events of other objects are dropped: a screen reader heeds only the focused one's.
-  // Its selection goes too: the screen reader reads the selection with the focus, and a
-  // selection event it takes up once the operator has tabbed on finds the field left, which
-  // it would call "unselected".
-  const QList<Held> waiting = std::exchange(held, {});
-  for (const Held& h : waiting)
-    if (h.object && h.object == object && h.type == QAccessible::TextCaretMoved) send_again(h);
+  // The carets of other fields are dropped: a screen reader heeds only the focused one's.
+  if (std::exchange(held, {}).contains(object) && object) send_caret(object);
 }
 
 }  // namespace
