@@ -7,11 +7,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/session.h"
@@ -78,36 +80,27 @@ class OrcaHears {
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
-// A key pressed and released on the focused control. The events are not marked as the
-// window system's: Qt would first hand each to the screen reader over the bus and wait for
-// its answer, which a busy machine delays by seconds and a human typist does not cause.
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-  QWidget* target = focused();
-  ASSERT_NE(target, nullptr);
-  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(target, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(target, &up);
+// Keys typed on the X server, as an operator's keyboard types them (xdotool's XTest): they
+// reach the focused window through the window manager, and the screen reader hears them.
+void x_keys(const QStringList& args) {
+  ASSERT_EQ(QProcess::execute("/usr/bin/xdotool", args), 0) << args.join(' ').toStdString();
 }
 
-// A command key of a menu (F10, Ctrl+M...): the window system's road, which the menus' keys
-// take; it passes by the screen reader first, as an operator's key does.
-void command_key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = focused();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-// '\t' is Tab, '\r' Enter.
+// '\t' is Tab, '\r' Enter, anything else a letter typed.
 void type_keys(const QString& keys) {
+  QString letters;
+  auto type_letters = [&] {
+    if (!letters.isEmpty()) x_keys({"type", "--delay", "30", std::exchange(letters, {})});
+  };
   for (QChar c : keys) {
-    if (c == '\t')
-      press(Qt::Key_Tab);
-    else if (c == '\r')
-      press(Qt::Key_Return);
-    else
-      press(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    if (c != '\t' && c != '\r') {
+      letters += c;
+      continue;
+    }
+    type_letters();
+    x_keys({"key", c == '\t' ? "Tab" : "Return"});
   }
+  type_letters();
 }
 
 struct Step {
@@ -176,16 +169,23 @@ TEST_F(OrcaChild, DISABLED_ContestSpoken) {
       {"4\r", {"Indicatif", "score 0 : 3 points"}},
       {"F5XYZ\r", {"F5XYZ, DOUBLON, 0 point. score 0 : 3 points"}},
   });
-  command_key(Qt::Key_F10);
+  x_keys({"key", "F10"});
   EXPECT_TRUE(orca.said({"notification score 0 : 3 points"})) << orca.heard();
   type_keys("F5X");  // over the duplicate, which stays selected
-  command_key(Qt::Key_F12, Qt::ControlModifier);
+  // The operator asks for the matches once the letters are in the cell.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] {
+        auto* cell = qobject_cast<QLineEdit*>(focused());
+        return cell && cell->text() == "F5X";
+      },
+      kPatienceMs));
+  x_keys({"key", "ctrl+F12"});
   EXPECT_TRUE(orca.said({"indicatifs connus : F5XYZ"})) << orca.heard();
   // The mail window, field by field.
   s.station.email_envoi = "f6abc@example.org";
   s.station.smtp = s.start.Edit_smtp = "127.0.0.1";
   s.station.port = s.start.Edit_port = "587";
-  command_key(Qt::Key_M, Qt::ControlModifier);
+  x_keys({"key", "ctrl+m"});
   run({{"", {"ENVOI CR", "De f6abc@example.org"}},
        {"\t", {"A text", "kova160-logs@example.org selected"}},
        {"\t", {"CC f6abc@example.org"}},
@@ -202,16 +202,12 @@ TEST_F(OrcaChild, DISABLED_ContestSpoken) {
 }
 
 TEST(OrcaTest, OrcaSpeaksTheContest) {
-  if (!QFile::exists("/usr/bin/orca") || !QFile::exists("/usr/bin/speech-dispatcher"))
-    GTEST_SKIP() << "needs orca and speech-dispatcher (scripts/install-deps.sh)";
-  OwnDisplay display("1366x768x24");
-  ASSERT_EQ(display.error(), "");
-  WindowManager manager(display.name());
-  ASSERT_EQ(manager.error(), "");
-  PrivateSessionBus bus;
-  ASSERT_EQ(bus.error(), "");
-  OrcaScreenReader orca(
-      {"DISPLAY=" + display.name(), "DBUS_SESSION_BUS_ADDRESS=" + bus.address()});
+  if (!QFile::exists("/usr/bin/orca") || !QFile::exists("/usr/bin/speech-dispatcher") ||
+      !QFile::exists("/usr/bin/xdotool"))
+    GTEST_SKIP() << "needs orca, speech-dispatcher and xdotool (scripts/install-deps.sh)";
+  ScreenReaderDesktop desktop;
+  ASSERT_EQ(desktop.error(), "");
+  OrcaScreenReader orca(desktop.environment());
   ASSERT_EQ(orca.error(), "");
   QProcessEnvironment child_env = accessible_child_environment(orca.environment());
   child_env.insert("KOVA_ORCA_LOG", QString::fromStdString(orca.debugLog()));

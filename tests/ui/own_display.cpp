@@ -158,3 +158,15 @@ PrivateSessionBus::PrivateSessionBus() {
   if (error_.empty() && address_.empty())
     error_ = "dbus-daemon gave no address within the bound: " + read_file(log);
 }
+
+ScreenReaderDesktop::ScreenReaderDesktop() {
+  if (!(error_ = display_.error()).empty()) return;
+  manager_.emplace(display_.name());
+  if (!(error_ = manager_->error()).empty()) return;
+  bus_.emplace();
+  error_ = bus_->error();
+}
+
+std::vector<std::string> ScreenReaderDesktop::environment() const {
+  return {"DISPLAY=" + display_.name(), "DBUS_SESSION_BUS_ADDRESS=" + bus_->address()};
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/service_process.h"
 #include "support/temp_dir.h"
@@ -56,4 +58,20 @@ class PrivateSessionBus {
   std::string address_;
   std::string error_;
   ServiceProcess daemon_;
+};
+
+// A desktop of the test's own for a screen reader: a 1366x768 display, openbox on it and a
+// session bus. The constructor returns once all three run; error() says which did not.
+class ScreenReaderDesktop {
+ public:
+  ScreenReaderDesktop();
+  const std::string& error() const { return error_; }
+  // "DISPLAY=..." and "DBUS_SESSION_BUS_ADDRESS=...", for the programs on this desktop.
+  std::vector<std::string> environment() const;
+
+ private:
+  OwnDisplay display_{"1366x768x24"};
+  std::optional<WindowManager> manager_;
+  std::optional<PrivateSessionBus> bus_;
+  std::string error_;
 };

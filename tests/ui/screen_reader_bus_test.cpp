@@ -157,14 +157,9 @@ TEST(ScreenReaderBusTest, EveryControlIsNamedAndTheContestIsSpoken) {
   if (!QFile::exists("/usr/libexec/at-spi-bus-launcher") ||
       QProcess::execute("/usr/bin/python3", {"-c", "import pyatspi"}) != 0)
     GTEST_SKIP() << "needs at-spi2-core and python3-pyatspi (scripts/install-deps.sh)";
-  OwnDisplay display("1366x768x24");
-  ASSERT_EQ(display.error(), "");
-  WindowManager manager(display.name());
-  ASSERT_EQ(manager.error(), "");
-  PrivateSessionBus bus;
-  ASSERT_EQ(bus.error(), "");
-  const std::vector<std::string> env{"DISPLAY=" + display.name(),
-                                     "DBUS_SESSION_BUS_ADDRESS=" + bus.address()};
+  ScreenReaderDesktop desktop;
+  ASSERT_EQ(desktop.error(), "");
+  const std::vector<std::string> env = desktop.environment();
   TempDir dir;
   const std::string events = dir.file("events.txt");
   ServiceProcess listener;
