@@ -5,8 +5,11 @@ import subprocess
 import time
 
 
-def time_to_first_paint(command, cwd):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", KOVA_REPORT_FIRST_PAINT="1")
+def time_to_first_paint(command, cwd, display=None):
+    """Seconds from launch to the first paint: off screen, or on the X server `display`."""
+    platform = {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display} if display else {
+        "QT_QPA_PLATFORM": "offscreen"}
+    env = dict(os.environ, KOVA_REPORT_FIRST_PAINT="1", **platform)
     start = time.monotonic()
     proc = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)

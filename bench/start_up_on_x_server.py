@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""The whole first start on a real X server: time from launch to the first painted start
+window of the program, beside a bare Qt Widgets window and the same window showing one label,
+on an Xvfb of a laptop's size (1366x768) with a window manager (openbox), no network
+configured. Runs interleaved; prints the ratios of the medians.
+
+Usage: bench/start_up_on_x_server.py [build] [runs]
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from first_paint import time_to_first_paint
+
+PATIENCE_S = 30
+
+
+def start_x_server():
+    """Xvfb on a free display number, and openbox on it; returns (display, processes)."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1366x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        display = ":" + announced.readline().strip()
+    env = dict(os.environ, DISPLAY=display)
+    wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + PATIENCE_S
+    while time.monotonic() < deadline:  # the window manager has taken the screen
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                               capture_output=True, text=True)
+        if "window id" in check.stdout:
+            return display, [wm, xvfb]
+        time.sleep(0.05)
+    raise RuntimeError("openbox did not take the display %s" % display)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    bare = os.path.abspath(os.path.join(build, "bench", "kova_bare_window"))
+    display, servers = start_x_server()
+    try:
+        with tempfile.TemporaryDirectory(prefix="kova-start-x-") as folder:
+            shutil.copytree(os.path.join(build, "program"), folder, dirs_exist_ok=True)
+            with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
+                ini.write("[Lien_Site]\r\nsite_BD=no-network:\r\n")
+            program = [os.path.join(folder, "KOVA_160Z")]
+            kova, plain, label = [], [], []
+            for _ in range(runs):
+                plain.append(time_to_first_paint([bare], folder, display))
+                label.append(time_to_first_paint([bare, "--label"], folder, display))
+                kova.append(time_to_first_paint(program, folder, display))
+    finally:
+        for process in servers:
+            process.terminate()
+            process.wait()
+    ratio = statistics.median(kova) / statistics.median(plain)
+    print("first painted window on Xvfb with openbox, median of %d runs: program / bare Qt"
+          " window = %.2f (%.1f ms / %.1f ms)"
+          % (runs, ratio, 1000 * statistics.median(kova), 1000 * statistics.median(plain)))
+    print("  bare window with one label / bare Qt window = %.2f; program / that window = %.2f"
+          % (statistics.median(label) / statistics.median(plain),
+             statistics.median(kova) / statistics.median(label)))
+    return 0 if ratio <= 1.5 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
