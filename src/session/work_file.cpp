@@ -198,11 +198,14 @@ std::string work_file_text(const Session& s) {
   return text;
 }
 
-bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
+bool Sauve_fichier(Session& s, LogView& view, const std::string& path, Unchanged unchanged) {
   BusyCursor busy(view);
   try {
     const WorkFilePieces pieces = work_file_pieces(s);
-    text_file::write_or_throw(path, {pieces.head, *pieces.settled, pieces.entry});
+    if (unchanged == Unchanged::Kept)
+      text_file::write_unless_held(path, {pieces.head, *pieces.settled, pieces.entry});
+    else
+      text_file::write_or_throw(path, {pieces.head, *pieces.settled, pieces.entry});
   } catch (const IoError& e) {
     busy.release();
     view.showError(s.textes.text(e));

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "export/text_report.h"
 #include "logging/score.h"
 #include "session/club_lists.h"
@@ -327,6 +329,44 @@ TEST_F(ScoreRoadsTest, OkCountsWhatChangedSinceTheLoad) {
     EXPECT_EQ(count_of(*s), c.expected);
     EXPECT_EQ(written_count(clock, path), c.expected);
   }
+}
+
+ino_t inode_of(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_ino;
+}
+
+// OK writes the work file only when its bytes change: not when the log was loaded as the
+// last OK wrote it, but as soon as a station field differs.
+TEST_F(ScoreRoadsTest, OkRewritesTheWorkFileOnlyWhenItsBytesChange) {
+  const std::string path = dir.file("copy.160");
+  std::filesystem::copy_file(original(kFrench), path);
+  auto welcome_back_and_ok = [&](const std::function<void(Session&)>& change) {
+    std::unique_ptr<Session> s = started();
+    ScriptedView v;
+    s->files.Dernier_fichier = path;
+    ASSERT_TRUE(Rouvre_dernier_fichier(*s, v));
+    change(*s);
+    ASSERT_TRUE(BitBtn_OKClick(*s, v));
+    EXPECT_TRUE(v.errors.empty());
+    EXPECT_FALSE(s->log.Modifie);
+  };
+  const std::string as_found = text_file::read_all(path);
+  welcome_back_and_ok([](Session&) {});  // counted: the points and marks are new
+  const std::string counted = text_file::read_all(path);
+  EXPECT_NE(counted, as_found);
+  const ino_t written = inode_of(path);
+  welcome_back_and_ok([](Session&) {});
+  EXPECT_EQ(inode_of(path), written);
+  EXPECT_EQ(text_file::read_all(path), counted);
+  welcome_back_and_ok([](Session& s) {
+    ClubChange(s, "XYZ");  // a club the list lacks, named nowhere else in the file
+    ClubExit(s);
+  });
+  EXPECT_NE(inode_of(path), written);
+  EXPECT_NE(text_file::read_all(path).find("\r\nXYZ\r\n"), std::string::npos);
+  EXPECT_EQ(written_count(clock, path), kFrench.expected);
 }
 
 }  // namespace
