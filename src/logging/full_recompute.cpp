@@ -1,9 +1,9 @@
-#include <functional>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
+#include "logging/call_day.h"
+#include "logging/kept_points.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "session/log_model.h"
@@ -11,16 +11,6 @@
 #include "session/session.h"
 
 namespace {
-
-using CallDay = std::pair<std::string_view, std::string_view>;
-
-struct CallDayHash {
-  std::size_t operator()(const CallDay& k) const {
-    std::size_t a = std::hash<std::string_view>{}(k.first);
-    std::size_t b = std::hash<std::string_view>{}(k.second);
-    return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-  }
-};
 
 void copy_club_data(QsoTable& g, int from, int to) {
   for (int c : {QsoTable::Name, QsoTable::Club, QsoTable::ClubNr}) g.setCell(c, to, g.cell(c, from));
@@ -36,7 +26,10 @@ void copy_club_data(QsoTable& g, int from, int to) {
 //    that call, so all of them end with those of the first contact with the call;
 //  - a multiplier pass gives a row the same mark whenever it runs after that row was
 //    checked (the rows above it are final by then), so only the last pass counts: the one
-//    after the last new contact, which sees the duplicates below it still unchecked.
+//    after the last new contact, which sees the duplicates below it still unchecked;
+//  - a checked contact's points are those of its call, kept from the last count while
+//    nothing they follow from changed (kept_points.h); its multiplier mark is left to the
+//    pass, which clears or keeps it as a check would.
 void Recalcul_complet(Session& s, LogView& view) {
   BusyCursor busy(view);
   QsoTable& g = s.Grille;
@@ -61,15 +54,22 @@ void Recalcul_complet(Session& s, LogView& view) {
     if (!repeat[k]) last_new = k;
   }
 
+  // No status line for the calls checked: totalling the score clears it at the end.
+  const int kept = first_row_to_score(s);
   auto check = [&](int k) {
     if (source[k]) copy_club_data(g, source[k], k);
     if (repeat[k]) {
       g.setCell(QsoTable::Mul, k, "*DUPE*");
       g.setCell(QsoTable::Pts, k, "0");
-    } else {
-      g.setCell(QsoTable::Mul, k, "");
-      g.setCell(QsoTable::Pts, k, Points_contact(s, g.cell(QsoTable::Call, k)));
+      return;
     }
+    // The pass reads only whether a mark is a duplicate's and puts its own over any other:
+    // a mark of its own is left to it, any other is void.
+    const std::string& mul = g.cell(QsoTable::Mul, k);
+    if (!mul.empty() && mul.front() != ' ') g.setCell(QsoTable::Mul, k, "");
+    const std::string& call = g.cell(QsoTable::Call, k);
+    if (k < kept && !call.empty()) return;  // holds the points of its call
+    g.setCell(QsoTable::Pts, k, points_of_call(s, call));
   };
   for (int k = 1; k <= last_new; ++k) check(k);
   Calcule_multis(s);
@@ -78,4 +78,5 @@ void Recalcul_complet(Session& s, LogView& view) {
   g.setCurrent(QsoTable::Call, last);
   Affiche_score(s, view);
   Affiche_clubs(s);
+  points_counted(s);
 }

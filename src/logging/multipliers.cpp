@@ -10,23 +10,23 @@
 
 namespace {
 
-// One club and day pair; the length prefix keeps "AB"+"C1" apart from "A"+"BC1".
-std::string slot_key(std::string_view club, std::string_view jour) {
-  std::string key;
-  key.reserve(8 + club.size() + jour.size());
+// One club and day pair, into key; the length prefix keeps "AB"+"C1" apart from "A"+"BC1".
+// The caller's key keeps its room from row to row: most rows repeat a pair already counted,
+// and only a new pair is copied into the set.
+void slot_key(std::string& key, std::string_view club, std::string_view jour) {
+  key.clear();
   key += std::to_string(club.size());
   key += ':';
   key.append(club);
   key.append(jour);
-  return key;
 }
 
 // One row of the pass. A club counts once a contest day: the pairs are compared whole, in
 // a set; the worked-clubs table keeps the first 201 of them, cut to its 10 characters, for
 // the clubs panel. Days are compared as contest days: "1" and the date it stands for are one.
-void multiplier_row(QsoTable& g, const ContestCalendar& calendar, MultiplierProgress& p, int r) {
+void multiplier_row(QsoTable& g, const ContestCalendar& calendar, MultiplierProgress& p, int r,
+                    std::string& key) {
   const std::string& club = g.cell(QsoTable::Club, r);
-  const std::string day = calendar.day_key(g.cell(QsoTable::Day, r));
   if (marque_doublon(g.cell(QsoTable::Mul, r))) {
     g.setCell(QsoTable::Mul, r, "*DUPE*");
     return;
@@ -41,10 +41,13 @@ void multiplier_row(QsoTable& g, const ContestCalendar& calendar, MultiplierProg
     g.setCell(QsoTable::Mul, r, "");
     return;
   }
-  if (!p.stored.insert(slot_key(club, day)).second) {
+  const std::string day = calendar.day_key(g.cell(QsoTable::Day, r));
+  slot_key(key, club, day);
+  if (p.stored.contains(key)) {
     g.setCell(QsoTable::Mul, r, "");
     return;
   }
+  p.stored.insert(key);
   if (p.used < TableMultis::kSlots) {
     Multi& slot = p.slots.slots[p.used++];
     slot.club = text::cut(club, TableMultis::kTextLength);
@@ -69,10 +72,11 @@ void Calcule_multis(Session& s) {
     p.next_row = 1;
     p.contest_dates = dates;
   }
-  for (int r = p.next_row; r < entry; ++r) multiplier_row(g, calendar, p, r);
+  std::string key;
+  for (int r = p.next_row; r < entry; ++r) multiplier_row(g, calendar, p, r, key);
   p.next_row = entry;
   MultiplierProgress with_entry = p;
-  multiplier_row(g, calendar, with_entry, entry);
+  multiplier_row(g, calendar, with_entry, entry, key);
   s.log.Table_multis = with_entry.slots;
   g.changes().caughtUp(RowChangeMarks::Multipliers);
   Affiche_clubs(s);

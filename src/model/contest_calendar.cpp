@@ -9,7 +9,20 @@ ContestCalendar::ContestCalendar(const LogFields& log)
 ContestCalendar::ContestCalendar(std::string_view day1, std::string_view day2)
     : day1_(parse_short_date(day1)), day2_(parse_short_date(day2)) {
   if (!day2_ && day1_) day2_ = add_days(*day1_, 1);
+  if (day1_) day1_key_ = format_short_date(*day1_);
+  if (day2_) day2_key_ = format_short_date(*day2_);
 }
+
+namespace {
+
+std::string_view without_blanks(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
 
 std::optional<Date> ContestCalendar::date_of(std::string_view cell) const {
   const std::string day = text::trim(cell);
@@ -19,8 +32,12 @@ std::optional<Date> ContestCalendar::date_of(std::string_view cell) const {
 }
 
 std::string ContestCalendar::day_key(std::string_view cell) const {
-  if (auto date = date_of(cell)) return format_short_date(*date);
-  return text::trim(cell);
+  const std::string_view day = without_blanks(cell);
+  // A contest day's date as the program writes it is its own key: no need to read it.
+  if (day1_ && (day == "1" || day == day1_key_)) return day1_key_;
+  if (day2_ && (day == "2" || day == day2_key_)) return day2_key_;
+  if (auto date = date_of(day)) return format_short_date(*date);
+  return std::string(day);
 }
 
 void set_contest_dates(LogFields& log, const Date& first_day) {

@@ -26,6 +26,10 @@ class ContestCalendar {
  private:
   std::optional<Date> day1_;
   std::optional<Date> day2_;
+  // The keys of the two contest days: most cells of a log name one of them, and every pass
+  // over the log asks for the key of every row.
+  std::string day1_key_;
+  std::string day2_key_;
 };
 
 // The contest dates of a log created on `first_day`: that day and the next.

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "model/table_multis.h"
 
@@ -32,8 +34,22 @@ struct WorkFileCellsText {
   std::string text;
 };
 
+// What the last count of the whole log scored the contacts with. A contact's points follow
+// from its call, the station's own entity and continent, the official stations and the
+// country table; whether it repeats an earlier one follows from the rows above it and the
+// contest dates.
+struct PointsBasis {
+  bool counted = false;
+  std::string station_dxcc;
+  std::string station_continent;
+  std::string contest_dates;
+  std::uint64_t countries = 0;  // CountryTable::stamp
+  std::vector<std::string> officials;
+};
+
 struct LogProgress {
   MultiplierProgress multipliers;
   ScoreProgress score;
   WorkFileCellsText file_cells;
+  PointsBasis points;
 };

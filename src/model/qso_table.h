@@ -21,7 +21,7 @@ class QsoTableObserver {
 // belongs to the table it read.
 class RowChangeMarks {
  public:
-  enum Reader { Multipliers = 0, Score, WorkFileText, kReaders };
+  enum Reader { Multipliers = 0, Score, WorkFileText, Points, kReaders };
 
   RowChangeMarks() = default;
   RowChangeMarks(const RowChangeMarks&) {}

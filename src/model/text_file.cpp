@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,7 +101,41 @@ int sync_folder(const std::string& path) {
   return err == EIO ? EIO : 0;
 }
 
+// Whether the regular file at path holds exactly these bytes, synced to the disk with its
+// folder; false at the first difference or failure.
+bool holds_durably(const std::string& path, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view bytes : pieces) size += bytes.size();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == size;
+  char block[64 * 1024];
+  for (auto piece = pieces.begin(); same && piece != pieces.end(); ++piece) {
+    for (std::string_view rest = *piece; same && !rest.empty();) {
+      const ssize_t n = ::read(fd, block, std::min(rest.size(), sizeof block));
+      if (n < 0 && errno == EINTR) continue;
+      same = n > 0 && std::memcmp(block, rest.data(), static_cast<std::size_t>(n)) == 0;
+      if (same) rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  same = same && ::read(fd, block, 1) == 0;  // and nothing after them
+  // Bytes that another program left unsynced are made as durable as a write makes them.
+  same = same && ::fsync(fd) == 0;
+  ::close(fd);
+  return same && sync_folder(path) == 0;
+}
+
 }  // namespace
+
+bool write_unless_held(const std::string& path, std::initializer_list<std::string_view> pieces) {
+  if (holds_durably(path, pieces)) {
+    leftover_files::remove(path, leftover_files::kSaveMarker);
+    return false;
+  }
+  write_or_throw(path, pieces);
+  return true;
+}
 
 void write_or_throw(const std::string& path, std::string_view bytes) {
   write_or_throw(path, {bytes});

@@ -39,5 +39,9 @@ bool name_taken(const std::string& path);
 void write_or_throw(const std::string& path, std::string_view bytes);
 // The same for a file made of pieces, written one after another.
 void write_or_throw(const std::string& path, std::initializer_list<std::string_view> pieces);
+// The same, unless the regular file at path already holds exactly these bytes: then it is
+// synced with its folder, as the write would leave it, and the leftovers of path are
+// removed. Whenever that cannot be told or done, it writes. True when it wrote.
+bool write_unless_held(const std::string& path, std::initializer_list<std::string_view> pieces);
 
 }  // namespace text_file

@@ -1,5 +1,7 @@
 #include "refdata/country_table.h"
 
+#include <atomic>
+
 #include "model/text_util.h"
 
 namespace {
@@ -106,6 +108,8 @@ DxccCandidates dxcc_candidates(std::string_view call) {
 }
 
 void CountryTable::load(std::string_view bytes, std::vector<std::string>& entity_items) {
+  static std::atomic<std::uint64_t> last_stamp{0};
+  stamp_ = ++last_stamp;
   records_.clear();
   entries_.clear();
   Cursor cur(bytes);

@@ -47,6 +47,9 @@ class CountryTable {
   const Pays* find_call(std::string_view call) const;
   // Continent of the first entry whose prefix equals dxcc; empty when none or dxcc empty.
   std::string_view continent_of(std::string_view dxcc) const;
+  // Taken anew at every load (0 before the first), so that points counted with the table
+  // know when it has been read again; a copy keeps the stamp of what it copied.
+  std::uint64_t stamp() const { return stamp_; }
 
  private:
   struct Hash {
@@ -62,4 +65,5 @@ class CountryTable {
   std::vector<Entree_pays> entries_;
   Index alias_index_;  // alias -> record of its first entry
   Index dxcc_index_;   // dxcc -> record of its first entry
+  std::uint64_t stamp_ = 0;
 };

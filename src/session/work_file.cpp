@@ -1,6 +1,9 @@
 #include "session/work_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "model/io_error.h"
@@ -17,11 +20,11 @@ const char* const kBanner = "KOVA160 KOVA_160Z work file";
 
 // One value per line: a value holding a line break would shift every later value on the
 // next load, so it is refused before anything reaches the disk.
-void put(std::string& out, const std::string& line) {
-  if (line.find_first_of("\r\n") != std::string::npos)
-    throw IoError(KeyedText{Txt::MsgIoLineBreak, {text::cut(text::one_line(line), 40)}});
-  out += line;
-  out += "\r\n";
+void put(std::string& out, std::string_view line) {
+  for (char c : line)
+    if (c == '\r' || c == '\n')
+      throw IoError(KeyedText{Txt::MsgIoLineBreak, {text::cut(text::one_line(line), 40)}});
+  out.append(line).append("\r\n");
 }
 
 void put_rect(std::string& out, const char* marker, const WindowRect& r) {
@@ -29,37 +32,56 @@ void put_rect(std::string& out, const char* marker, const WindowRect& r) {
   for (int v : {r.left, r.top, r.width, r.height}) put(out, std::to_string(v));
 }
 
-// Reads the file line by line; an early end or a non-number in a strict line stops it.
+// Reads the file line by line (CR LF or bare LF); an early end or a non-number in a strict
+// line stops it. Each line is made a string once, as it is taken: a long log has a line a
+// cell.
 class LineReader {
  public:
+  LineReader(std::string bytes, const std::string& path)
+      : bytes_(std::move(bytes)), path_(text::shown_name(path)) {}
+
   // A bare CR inside a line (a file edited by hand) is read as a blank: the writer refuses
   // line breaks in values, so keeping it would make every later save of the log fail.
-  LineReader(std::vector<std::string> lines, const std::string& path)
-      : lines_(std::move(lines)), path_(text::shown_name(path)) {
-    for (std::string& line : lines_) line = text::one_line(line);
-  }
-
-  const std::string& next() {
-    if (pos_ >= lines_.size())
-      throw IoError(KeyedText{Txt::MsgIoEndOfFile, {std::to_string(pos_), path_}});
-    return lines_[pos_++];
+  std::string next() {
+    if (at_ >= bytes_.size())
+      throw IoError(KeyedText{Txt::MsgIoEndOfFile, {std::to_string(taken_), path_}});
+    const std::size_t end = std::min(bytes_.find('\n', at_), bytes_.size());
+    std::size_t length = end - at_;
+    if (length > 0 && bytes_[at_ + length - 1] == '\r') --length;
+    std::string line(bytes_, at_, length);
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    at_ = end + 1;
+    ++taken_;
+    return line;
   }
   int next_int() {
-    const std::string& line = next();
+    const std::string line = next();
     auto v = text::parse_int(line);
     if (!v || *v < -2147483648LL || *v > 2147483647LL)
-      throw IoError(KeyedText{Txt::MsgIoNotInteger, {line, std::to_string(pos_), path_}});
+      throw IoError(KeyedText{Txt::MsgIoNotInteger, {line, std::to_string(taken_), path_}});
     return static_cast<int>(*v);
   }
   void skip(int n) {
     for (int i = 0; i < n; ++i) next();
   }
-  std::size_t remaining() const { return lines_.size() - pos_; }
+  // Lines not yet taken; a last line without its line end counts.
+  std::size_t remaining() const {
+    if (at_ >= bytes_.size()) return 0;
+    std::size_t lines = bytes_.back() == '\n' ? 0 : 1;
+    const char* end = bytes_.data() + bytes_.size();
+    for (const char* p = bytes_.data() + at_;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+         ++p)
+      ++lines;
+    return lines;
+  }
 
  private:
-  std::vector<std::string> lines_;
+  std::string bytes_;
   std::string path_;  // as shown in a message
-  std::size_t pos_ = 0;
+  std::size_t at_ = 0;     // where the next line starts
+  std::size_t taken_ = 0;  // lines taken so far
 };
 
 void read_cells(Session& s, LineReader& in, const std::string& path) {
@@ -198,11 +220,14 @@ std::string work_file_text(const Session& s) {
   return text;
 }
 
-bool Sauve_fichier(Session& s, LogView& view, const std::string& path) {
+bool Sauve_fichier(Session& s, LogView& view, const std::string& path, Unchanged unchanged) {
   BusyCursor busy(view);
   try {
     const WorkFilePieces pieces = work_file_pieces(s);
-    text_file::write_or_throw(path, {pieces.head, *pieces.settled, pieces.entry});
+    if (unchanged == Unchanged::Kept)
+      text_file::write_unless_held(path, {pieces.head, *pieces.settled, pieces.entry});
+    else
+      text_file::write_or_throw(path, {pieces.head, *pieces.settled, pieces.entry});
   } catch (const IoError& e) {
     busy.release();
     view.showError(s.textes.text(e));
@@ -223,7 +248,7 @@ WorkFileRead Charge_fichier(Session& s, LogView& view, const std::string& path) 
   g.setRowCount(2);
   g.setRow(1);
   try {
-    LineReader in(text_file::read_lines(source), path);
+    LineReader in(text_file::read_all(source), path);
     read_header(s, view, in, busy, read);
     read_cells(s, in, path);
   } catch (const IoError& e) {

@@ -14,7 +14,11 @@ std::string work_file_text(const Session& s);
 // Writes the whole work file to path; true and Modifie false when written. Any failure,
 // the temporary file not created included, shows the I/O error, keeps the old file and
 // leaves Modifie as it was.
-bool Sauve_fichier(Session& s, LogView& view, const std::string& path);
+// With Unchanged::Kept, a file that already holds exactly those bytes is kept as it is
+// (synced, as a write would leave it): OK right after a load has nothing new to write.
+enum class Unchanged { Written, Kept };
+bool Sauve_fichier(Session& s, LogView& view, const std::string& path,
+                   Unchanged unchanged = Unchanged::Written);
 // What a load read that other parts of the program follow up; the loader itself calls
 // nothing above the model. A value is missing when the file ended (or was refused) first.
 struct WorkFileRead {

@@ -436,7 +436,7 @@ bool BitBtn_OKClick(Session& s, LogView& view) {
   s.display.StaticText2.clear();
   CalculClick(s, view);
   Affiche_clubs(s);
-  Sauve_fichier(s, view, s.files.Chemin_fichier);
+  Sauve_fichier(s, view, s.files.Chemin_fichier, Unchanged::Kept);
   Affiche_titre(s);
   // The settings only keep language and layout: failing to write them is reported but
   // does not keep the operator from the log.

@@ -101,7 +101,8 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
 // would, with Label_bienvenue saying so. True when it was; a file gone or unreadable is told
 // to the operator and leaves the window as at a first start, the settings still naming it.
 bool Rouvre_dernier_fichier(Session& s, LogView& view);
-// OK: stores the station, writes the work file and the settings, recomputes the score.
+// OK: stores the station, recomputes the score, writes the work file (unless it already
+// holds those very bytes, as right after a load of a log counted before) and the settings.
 // True when the log window takes over; false when an e-mail address has no SMTP server
 // (the message is shown and the start window stays).
 bool BitBtn_OKClick(Session& s, LogView& view);

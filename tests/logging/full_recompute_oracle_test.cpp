@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "logging/score.h"
@@ -85,6 +86,86 @@ TEST(FullRecomputeOracle, MatchesTheStepByStepAlgorithmOnRandomLogs) {
     if (wide && !slow.log.Table_multis.slots[200].club.empty()) ++wide_logs_over_201_pairs;
   }
   EXPECT_GE(wide_logs_over_201_pairs, 20);  // the full table was reached
+}
+
+// What a count can change between two counts of the same log: a cell of any row, the log's
+// length, and each thing a contact's points or repeats follow from.
+struct Change {
+  const char* name;
+  std::function<void(Session&, std::mt19937&)> make;
+};
+
+const Change kChanges[] = {
+    {"nothing", [](Session&, std::mt19937&) {}},
+    {"a cell of a contact",
+     [](Session& s, std::mt19937& rng) {
+       static const char* const values[] = {"F6ABC", "W1AW", "", "1", "2", "ABC", "*DUPE*", "5"};
+       const int cols[] = {QsoTable::Day, QsoTable::Call, QsoTable::Club, QsoTable::Mul,
+                           QsoTable::Pts, QsoTable::Name};
+       QsoTable& g = s.Grille;
+       g.setCell(pick(rng, cols), 1 + static_cast<int>(rng() % g.lastRow()), pick(rng, values));
+     }},
+    {"a contact more",
+     [](Session& s, std::mt19937&) {
+       QsoTable& g = s.Grille;
+       g.setRowCount(g.rowCount() + 1);
+       g.setCell(QsoTable::Call, g.lastRow() - 1, "DL1XY");
+       g.setCell(QsoTable::Day, g.lastRow() - 1, "1");
+     }},
+    {"the last contact dropped",
+     [](Session& s, std::mt19937&) { s.Grille.setRowCount(s.Grille.rowCount() - 1); }},
+    {"the station's entity", [](Session& s, std::mt19937&) { s.station.dxcc = "DL"; }},
+    {"the station's continent", [](Session& s, std::mt19937&) { s.station.continent = "NA"; }},
+    {"the contest dates",
+     [](Session& s, std::mt19937&) {
+       s.log.Date_jour1 = "06/12/2026";
+       s.log.Date_jour2 = "";
+     }},
+    {"the official stations",
+     [](Session& s, std::mt19937&) { Charge_officiels(s, "W1AW\r\nQ1KOVA\r\n"); }},
+    {"the country file, read again with Germany in Asia",
+     [](Session& s, std::mt19937&) {
+       std::string cty = text_file::read_all(std::string(KOVA_TEST_DATA_DIR) + "/cty_small.dat");
+       cty.replace(cty.find("28:  EU:"), 8, "28:  AS:");
+       s.start.ComboBox_DXCC_items.clear();
+       Charge_CTY(s, cty);
+     }},
+};
+
+// A count keeps what the last count found only while it still holds: after any change the
+// next count gives what the step-by-step algorithm gives on the log as it then stands.
+TEST(FullRecomputeOracle, ACountAfterAnEarlierOneMatchesTheStepByStepAlgorithm) {
+  std::mt19937 rng(1601);
+  FakeClock clock;
+  for (int round = 0; round < 2000; ++round) {
+    const Change& change = kChanges[round % std::size(kChanges)];
+    SCOPED_TRACE(change.name);
+    Session counted(clock);
+    load_scoring_references(counted);
+    counted.log.Date_jour1 = "05/12/2026";
+    counted.log.Date_jour2 = "06/12/2026";
+    set_log(counted, random_log(rng, round % 97 == 0));
+    ScriptedView view;
+    // The earlier count: the one of a load, or that of OK or F9.
+    if (rng() % 2) Recompte(counted);
+    else Recalcul_complet(counted, view);
+    change.make(counted, rng);
+    Session fresh(clock);  // the same log, station and lists, nothing counted before
+    fresh.refs = counted.refs;
+    fresh.station = counted.station;
+    fresh.log = counted.log;
+    fresh.Grille = counted.Grille;
+    ScriptedView fresh_view;
+    if (rng() % 2) {
+      Recompte(counted);
+      Recompte(fresh);
+    } else {
+      Recalcul_complet(counted, view);
+      literal::Recalcul_complet(fresh, fresh_view);
+    }
+    expect_same(counted, fresh, round);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "model/file_locations.h"
 #include "session/log_model.h"
@@ -251,6 +254,47 @@ TEST_F(WorkFileTest, FailedWriteKeepsTheOldFileAndReportsIt) {
   EXPECT_EQ(read_file(path + "/keep"), "old");
   for (const auto& e : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos);
+}
+
+// OK right after a load writes what the file already holds: the file is then kept, as a
+// write would leave it; a file that differs in any byte, or is missing, is written.
+TEST_F(WorkFileTest, AFileHoldingTheSameBytesIsKeptAndAnyOtherIsWritten) {
+  fillLikeFixture();
+  const std::string bytes = work_file_text(s);
+  const std::string path = dir.file("log.160");
+  std::string changed = bytes;
+  changed[changed.size() / 2] ^= 1;
+  const struct Case {
+    const char* name;
+    std::optional<std::string> on_disk;
+    bool kept;
+  } cases[] = {
+      {"the same bytes", bytes, true},
+      {"one byte changed", changed, false},
+      {"a byte more", bytes + "x", false},
+      {"a byte less", bytes.substr(0, bytes.size() - 1), false},
+      {"no file", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    if (c.on_disk) write_file(path, *c.on_disk);
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    // A save killed earlier left its temporary file, which OK removes either way.
+    const std::string leftover = path + ".tmp-Ab12Cd";
+    write_file(leftover, bytes);
+    s.log.Modifie = true;
+    ScriptedView v;
+    EXPECT_TRUE(Sauve_fichier(s, v, path, Unchanged::Kept));
+    EXPECT_TRUE(v.errors.empty());
+    EXPECT_FALSE(s.log.Modifie);
+    EXPECT_EQ(read_file(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(c.on_disk && after.st_ino == before.st_ino, c.kept);
+  }
 }
 
 TEST_F(WorkFileTest, BackupCopyGoesToTheChosenFolder) {

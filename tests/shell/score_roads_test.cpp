@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "export/text_report.h"
 #include "logging/score.h"
+#include "session/club_lists.h"
 #include "session/session.h"
 #include "model/text_file.h"
 #include "session/work_file.h"
@@ -264,6 +267,106 @@ TEST_F(ScoreRoadsTest, EveryRoadCountsTheFileAloneAndOkWritesWhatItCounted) {
     }
   }
   EXPECT_FALSE(written_by_ok.empty());
+}
+
+// The count of the file that OK writes, read back without counting it again.
+Count written_count(const FakeClock& clock, const std::string& path) {
+  Session read(clock);
+  CollectedMessages quiet;
+  Charge_fichier(read, quiet, path);
+  sum_score(read);
+  return count_of(read);
+}
+
+// Between the welcome back and OK the operator may change what the log is counted with:
+// OK counts and writes the log with the station as it then stands, not as it was loaded.
+TEST_F(ScoreRoadsTest, OkCountsWhatChangedSinceTheLoad) {
+  const struct Case {
+    const char* name;
+    std::function<void(Session&, ScriptedView&)> change;
+    Count expected;
+  } cases[] = {
+      {"nothing", [](Session&, ScriptedView&) {}, kFrench.expected},
+      {"the club and category",
+       [](Session& s, ScriptedView&) {
+         ClubChange(s, "DEF");
+         ClubExit(s);
+         ClasseClick(s, 3);
+         ClasseExit(s);
+       },
+       kFrench.expected},
+      {"the call, of another country",
+       [](Session& s, ScriptedView& v) {
+         edit_change(s, v, StartEdit::call, "W1ST");
+         edit_exit(s, StartEdit::call);
+       },
+       kAmerican.expected},
+      // The continent stays Europe: France, Germany and England score 2, the USA 1.
+      {"the entity picked by hand",
+       [](Session& s, ScriptedView&) {
+         const auto& items = s.start.ComboBox_DXCC_items;
+         ComboBox_DXCCChange(s, static_cast<int>(std::find(items.begin(), items.end(), "K") -
+                                                 items.begin()));
+       },
+       {2 + 2 + 1 + 10 + 2, 3, 17 * 3}},
+      // A list update landing meanwhile: W1XYZ official, F5OFF only French.
+      {"the official stations",
+       [](Session& s, ScriptedView&) { Charge_officiels(s, "W1XYZ\r\n"); },
+       {1 + 2 + 10 + 1 + 2, 3, 16 * 3}},
+  };
+  int copy = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Session> s = started();
+    ScriptedView v;
+    const std::string path = dir.file("copy" + std::to_string(++copy) + ".160");
+    std::filesystem::copy_file(original(kFrench), path);
+    s->files.Dernier_fichier = path;
+    ASSERT_TRUE(Rouvre_dernier_fichier(*s, v));
+    EXPECT_EQ(count_of(*s), kFrench.expected);
+    c.change(*s, v);
+    ASSERT_TRUE(BitBtn_OKClick(*s, v));
+    EXPECT_EQ(count_of(*s), c.expected);
+    EXPECT_EQ(written_count(clock, path), c.expected);
+  }
+}
+
+ino_t inode_of(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_ino;
+}
+
+// OK writes the work file only when its bytes change: not when the log was loaded as the
+// last OK wrote it, but as soon as a station field differs.
+TEST_F(ScoreRoadsTest, OkRewritesTheWorkFileOnlyWhenItsBytesChange) {
+  const std::string path = dir.file("copy.160");
+  std::filesystem::copy_file(original(kFrench), path);
+  auto welcome_back_and_ok = [&](const std::function<void(Session&)>& change) {
+    std::unique_ptr<Session> s = started();
+    ScriptedView v;
+    s->files.Dernier_fichier = path;
+    ASSERT_TRUE(Rouvre_dernier_fichier(*s, v));
+    change(*s);
+    ASSERT_TRUE(BitBtn_OKClick(*s, v));
+    EXPECT_TRUE(v.errors.empty());
+    EXPECT_FALSE(s->log.Modifie);
+  };
+  const std::string as_found = text_file::read_all(path);
+  welcome_back_and_ok([](Session&) {});  // counted: the points and marks are new
+  const std::string counted = text_file::read_all(path);
+  EXPECT_NE(counted, as_found);
+  const ino_t written = inode_of(path);
+  welcome_back_and_ok([](Session&) {});
+  EXPECT_EQ(inode_of(path), written);
+  EXPECT_EQ(text_file::read_all(path), counted);
+  welcome_back_and_ok([](Session& s) {
+    ClubChange(s, "XYZ");  // a club the list lacks, named nowhere else in the file
+    ClubExit(s);
+  });
+  EXPECT_NE(inode_of(path), written);
+  EXPECT_NE(text_file::read_all(path).find("\r\nXYZ\r\n"), std::string::npos);
+  EXPECT_EQ(written_count(clock, path), kFrench.expected);
 }
 
 }  // namespace
