@@ -75,9 +75,14 @@ void Calcule_multis(Session& s) {
   std::string key;
   for (int r = p.next_row; r < entry; ++r) multiplier_row(g, calendar, p, r, key);
   p.next_row = entry;
-  MultiplierProgress with_entry = p;
-  multiplier_row(g, calendar, with_entry, entry, key);
-  s.log.Table_multis = with_entry.slots;
+  // The row being typed is counted as the next row, then its pair is taken back out of the
+  // progress: it may still change. (A copy of the progress would copy every pair counted.)
+  const int used = p.used;
+  const std::size_t counted = p.stored.size();
+  multiplier_row(g, calendar, p, entry, key);
+  s.log.Table_multis = p.slots;
+  if (p.stored.size() != counted) p.stored.erase(key);  // key still holds the entry's pair
+  if (p.used != used) p.slots.slots[--p.used] = Multi{};
   g.changes().caughtUp(RowChangeMarks::Multipliers);
   Affiche_clubs(s);
 }

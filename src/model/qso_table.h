@@ -21,7 +21,7 @@ class QsoTableObserver {
 // belongs to the table it read.
 class RowChangeMarks {
  public:
-  enum Reader { Multipliers = 0, Score, WorkFileText, Points, kReaders };
+  enum Reader { Multipliers = 0, Score, WorkFileText, Points, Rate, kReaders };
 
   RowChangeMarks() = default;
   RowChangeMarks(const RowChangeMarks&) {}

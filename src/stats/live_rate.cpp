@@ -1,6 +1,7 @@
 #include "stats/live_rate.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/contest_calendar.h"
 #include "session/log_model.h"
@@ -16,19 +17,23 @@ std::string hours_minutes(int minutes) {
 
 }  // namespace
 
-std::optional<LiveRate> live_rate(const QsoTable& g, const ContestCalendar& calendar,
-                                  std::optional<ContactMoment> now) {
+namespace {
+
+// The rate read from the end of the log: minute_of(row) is a logged row's minute count, or
+// nothing for a row with no call, date or time; moment_of(row) its moment.
+template <class MinuteOf, class MomentOf>
+std::optional<LiveRate> rate_from_end(int entry_row, MinuteOf minute_of, MomentOf moment_of,
+                                      std::optional<ContactMoment> now) {
   std::optional<LiveRate> rate;
   long long end = 0;
   std::optional<long long> last;  // the latest contact up to the end
   int in_10 = 0, in_60 = 0;
-  for (int r = g.lastRow() - 1; r >= 1; --r) {
-    if (text::trim(g.cell(QsoTable::Call, r)).empty()) continue;
-    const auto when = contact_moment(calendar, g, r);
+  for (int r = entry_row - 1; r >= 1; --r) {
+    const std::optional<long long> when = minute_of(r);
     if (!when) continue;
-    const long long t = minute_count(*when);
+    const long long t = *when;
     if (!rate) {
-      rate = LiveRate{now.value_or(*when)};
+      rate = LiveRate{now.value_or(moment_of(r))};
       end = minute_count(rate->at);
     }
     if (t > end) continue;  // after the clock's time: not yet
@@ -42,6 +47,24 @@ std::optional<LiveRate> live_rate(const QsoTable& g, const ContestCalendar& cale
   rate->rate_60min = in_60;
   rate->minutes_since_last = last ? static_cast<int>(end - *last) : 0;
   return rate;
+}
+
+std::optional<long long> row_minute(const QsoTable& g, const ContestCalendar& calendar, int r) {
+  if (text::trim(g.cell(QsoTable::Call, r)).empty()) return std::nullopt;
+  const auto when = contact_moment(calendar, g, r);
+  if (!when) return std::nullopt;
+  return minute_count(*when);
+}
+
+constexpr long long kNoMinute = std::numeric_limits<long long>::min();
+
+}  // namespace
+
+std::optional<LiveRate> live_rate(const QsoTable& g, const ContestCalendar& calendar,
+                                  std::optional<ContactMoment> now) {
+  return rate_from_end(
+      g.lastRow(), [&](int r) { return row_minute(g, calendar, r); },
+      [&](int r) { return *contact_moment(calendar, g, r); }, now);
 }
 
 namespace {
@@ -77,7 +100,7 @@ std::string LiveRateLine::text(const Session& s, std::uint64_t contacts_version)
       now ? std::optional<long long>(minute_count(*now)) : std::nullopt;
   if (!counted_ || contacts_version != version_ || minute != minute_ ||
       s.log.Date_jour1 != day1_ || s.log.Date_jour2 != day2_) {
-    rate_ = live_rate(s.Grille, ContestCalendar(s.log), now);
+    rate_ = countRows(s, now);
     counted_ = true;
     version_ = contacts_version;
     minute_ = minute;
@@ -86,4 +109,25 @@ std::string LiveRateLine::text(const Session& s, std::uint64_t contacts_version)
     ++counts_;
   }
   return rate_text(s, rate_, now.has_value());
+}
+
+std::optional<LiveRate> LiveRateLine::countRows(const Session& s, std::optional<ContactMoment> now) {
+  const QsoTable& g = s.Grille;
+  const ContestCalendar calendar(s.log);
+  // The minutes of the rows above the first one changed are still right, unless the
+  // contest dates they were read with changed.
+  const bool same_dates = counted_ && s.log.Date_jour1 == day1_ && s.log.Date_jour2 == day2_;
+  const int entry = g.lastRow();
+  const int from = same_dates ? std::max(1, g.changes().changedFrom(RowChangeMarks::Rate)) : 1;
+  minutes_.resize(static_cast<std::size_t>(std::max(entry, 1)));
+  for (int r = from; r < entry; ++r)
+    minutes_[static_cast<std::size_t>(r)] = row_minute(g, calendar, r).value_or(kNoMinute);
+  g.changes().caughtUp(RowChangeMarks::Rate);
+  return rate_from_end(
+      entry,
+      [&](int r) {
+        const long long t = minutes_[static_cast<std::size_t>(r)];
+        return t == kNoMinute ? std::nullopt : std::optional<long long>(t);
+      },
+      [&](int r) { return *contact_moment(calendar, g, r); }, now);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/contact_moment.h"
 
@@ -33,13 +34,18 @@ std::string live_rate_line(const Session& s);
 // only when the logged contacts changed (the caller's version of them, which must change
 // with any row above the entry row and with the table's shape), the minute of the clock,
 // the entry mode or the contest dates; the text follows the language at every call.
+// A count reads again only the rows changed since the last one (the table's Rate marks,
+// which this line alone follows): a completed contact costs one row, not the whole log.
 class LiveRateLine {
  public:
   std::string text(const Session& s, std::uint64_t contacts_version);
-  // How many times the log was read: once per change, not once per call.
+  // How many times the rate was counted: once per change, not once per call.
   int counts() const { return counts_; }
 
  private:
+  std::optional<LiveRate> countRows(const Session& s, std::optional<ContactMoment> now);
+
+  std::vector<long long> minutes_;  // each logged row's minute count, as last read
   bool counted_ = false;
   std::uint64_t version_ = 0;
   std::optional<long long> minute_;  // of the clock, in real-time entry

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -297,6 +298,47 @@ TEST_F(NightLog, TheWindowsRateLineReadsTheLogAgainOnlyWhenWhatItCountsChanged) 
     EXPECT_EQ(line.counts(), counts);
   }
   EXPECT_FALSE(line.text(s, contacts_version).empty());
+}
+
+// The window's line reads again only the rows changed since its last count; after any edit
+// a log sees it must say what a reading of the whole log says.
+TEST_F(NightLog, TheWindowsRateLineAgreesWithTheWholeLogAfterEveryEdit) {
+  std::mt19937 rng(160);
+  const char* const days[] = {"1", "2", "05/12/2026", "06/12/2026", "", "x"};
+  const char* const times[] = {"23:50", "23:59", "00:01", "00:30", "01:05", "", "99:00"};
+  const char* const calls[] = {"F5AA", "G3AAA", "", "  "};
+  const char* const dates[] = {"05/12/2026", "04/12/2026"};
+  clock.time = LocalTime{Date{2026, 12, 6}, 1, 10, 0};
+  LiveRateLine line;
+  std::uint64_t contacts_version = 0;
+  for (int step = 0; step < 3000; ++step) {
+    QsoTable& g = s.Grille;
+    const int kind = static_cast<int>(rng() % 12);
+    const int row = 1 + static_cast<int>(rng() % g.lastRow());
+    if (kind < 4) {  // a contact typed and completed
+      g.setCell(QsoTable::Day, g.lastRow(), days[rng() % 4]);
+      g.setCell(QsoTable::Time, g.lastRow(), times[rng() % 5]);
+      g.setCell(QsoTable::Call, g.lastRow(), calls[0]);
+      g.setRowCount(g.rowCount() + 1);
+    } else if (kind < 7) {  // a cell of an older contact, or of the entry row, edited
+      g.setCell(QsoTable::Time, row, times[rng() % std::size(times)]);
+      g.setCell(QsoTable::Day, row, days[rng() % std::size(days)]);
+    } else if (kind < 8) {
+      g.setCell(QsoTable::Call, row, calls[rng() % std::size(calls)]);
+    } else if (kind < 9) {  // the last rows dropped
+      g.setRowCount(std::max(2, g.rowCount() - 1 - static_cast<int>(rng() % 3)));
+    } else if (kind < 10) {
+      s.log.Date_jour1 = dates[rng() % 2];
+    } else if (kind < 11) {
+      s.log.Temps_reel = !s.log.Temps_reel;
+    } else {
+      QsoTable other = g;  // another log put in place, as a load does
+      other.setCell(QsoTable::Time, row, "00:59");
+      g = other;
+    }
+    ++contacts_version;  // the window's model counts every change; here every step
+    ASSERT_EQ(line.text(s, contacts_version), live_rate_line(s)) << "step " << step;
+  }
 }
 
 TEST(BestRate, CountsTheWindowHalfOpenAndKeepsTheEarliestStart) {
