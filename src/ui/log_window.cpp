@@ -58,6 +58,7 @@
 #include "ui/stats_window.h"
 #include "ui/text_look.h"
 #include "ui/window_place.h"
+#include "ui/wrapping_label.h"
 
 namespace {
 
@@ -102,19 +103,16 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   panel2->setStyleSheet("#Panel2 { background: navy; } QLabel { color: white; font-weight: bold; }");
   auto* p2 = new QHBoxLayout(panel2);
   p2->setContentsMargins(6, 0, 6, 0);
-  label2_ = new QLabel(panel2);
+  label2_ = new WrappingLabel(panel2);
   label2_->setObjectName("Label2");
   label1_ = new QLabel("Clubs           ", panel2);
   label1_->setObjectName("Label1");
   label1_->setFixedWidth(120);
   // The rate of the last 10 and 60 minutes, after every contact and every minute.
-  rate_ = new QLabel(panel2);
+  rate_ = new WrappingLabel(panel2);
   rate_->setObjectName("Label_rate");
   rate_->setStyleSheet("color: yellow;");
-  for (QLabel* line : {label2_, rate_}) {
-    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    line->setWordWrap(true);
-  }
+  for (QLabel* line : {label2_, rate_}) line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   p2->addWidget(label2_, 1);
   p2->addWidget(rate_, 1);
   p2->addSpacing(12);
@@ -153,7 +151,7 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   info->setMaximumHeight(QWIDGETSIZE_MAX);
   auto* pi = new QHBoxLayout(info);
   pi->setContentsMargins(4, 0, 4, 0);
-  statictext1_ = new QLabel(info);
+  statictext1_ = new WrappingLabel(info);
   statictext1_->setObjectName("Statictext1");
   // The strip's three parts share the width (the messages the most, the score at most 295)
   // and shrink together on a narrower window, so that the strip never makes the window wider
@@ -161,19 +159,17 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   const QSizePolicy shrinking(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statictext1_->setSizePolicy(shrinking);
   statictext1_->setMinimumWidth(100);
-  statictext1_->setWordWrap(true);
   set_text_look(statictext1_, Qt::blue, false);
   label3_ = new QLabel(info);
   label3_->setObjectName("Label3");
   label3_->setAlignment(Qt::AlignCenter);
   label3_->setSizePolicy(shrinking);
   label3_->setMinimumWidth(120);
-  statictext2_ = new QLabel(info);
+  statictext2_ = new WrappingLabel(info);
   statictext2_->setObjectName("StaticText2");
   statictext2_->setSizePolicy(shrinking);
   statictext2_->setMinimumWidth(100);
   statictext2_->setMaximumWidth(295);
-  statictext2_->setWordWrap(true);
   set_text_look(statictext2_, Qt::red);
   statictext2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pi->addWidget(statictext1_, 425);
@@ -541,8 +537,13 @@ void LogWindow::shareStatusStrip() {
     return std::max(1, l->fontMetrics().horizontalAdvance(plain));
   };
   auto* row = static_cast<QBoxLayout*>(label2_->parentWidget()->layout());
-  row->setStretchFactor(label2_, width(label2_));
-  row->setStretchFactor(rate_, rate_->text().isEmpty() ? 0 : width(rate_));
+  // Setting a stretch lays the strip out again, which measures its wrapped lines: only a
+  // new one is set, not the same at every key.
+  auto share = [row](QLabel* line, int stretch) {
+    if (row->stretch(row->indexOf(line)) != stretch) row->setStretchFactor(line, stretch);
+  };
+  share(label2_, width(label2_));
+  share(rate_, rate_->text().isEmpty() ? 0 : width(rate_));
 }
 
 void LogWindow::showStatistics() {
