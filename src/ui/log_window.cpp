@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -530,20 +529,14 @@ void LogWindow::showRate() {
 void LogWindow::shareStatusStrip() {
   // Each line's part of the strip in proportion to its length: both whole while the width
   // holds them, both wrapped alike when it does not.
-  auto width = [](const QLabel* l) {
-    const QString plain = l->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(
-                                                                l->text()).toPlainText()
-                                                          : l->text();
-    return std::max(1, l->fontMetrics().horizontalAdvance(plain));
-  };
   auto* row = static_cast<QBoxLayout*>(label2_->parentWidget()->layout());
   // Setting a stretch lays the strip out again, which measures its wrapped lines: only a
   // new one is set, not the same at every key.
   auto share = [row](QLabel* line, int stretch) {
     if (row->stretch(row->indexOf(line)) != stretch) row->setStretchFactor(line, stretch);
   };
-  share(label2_, width(label2_));
-  share(rate_, rate_->text().isEmpty() ? 0 : width(rate_));
+  share(label2_, label2_->lineWidth());
+  share(rate_, rate_->text().isEmpty() ? 0 : rate_->lineWidth());
 }
 
 void LogWindow::showStatistics() {

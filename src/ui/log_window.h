@@ -20,6 +20,7 @@ class QMenu;
 class QsoGrid;
 class QTimer;
 class QToolButton;
+class WrappingLabel;
 class ClubsPanel;
 class QsoTableModel;
 class RadioKeyer;
@@ -113,9 +114,9 @@ class LogWindow : public QMainWindow {
   bool shown_exact_ = false;
   QStringList partial_calls_;  // all the matches; the strip shows those that fit whole
   QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  WrappingLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
-  QLabel* rate_ = nullptr;
+  WrappingLabel* rate_ = nullptr;
   LiveRateLine rate_line_;
   QAction* statistics_action_ = nullptr;
   QAction* import_action_ = nullptr;

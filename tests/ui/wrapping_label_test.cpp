@@ -4,10 +4,11 @@
 
 #include <QFont>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
-// The heights a wrapping label remembers are those a plain wrapping label gives for the
+// The heights and the line width a wrapping label remembers are those a plain wrapping label gives for the
 // same text, font and style, after each of them changed between two questions.
 TEST(WrappingLabelTest, GivesAPlainLabelsHeightsAfterEachChange) {
   WrappingLabel remembering;
@@ -17,6 +18,8 @@ TEST(WrappingLabelTest, GivesAPlainLabelsHeightsAfterEachChange) {
     SCOPED_TRACE(what);
     for (int width : {60, 200, 60, 900, 37})
       EXPECT_EQ(remembering.heightForWidth(width), plain.heightForWidth(width)) << width;
+    EXPECT_EQ(remembering.lineWidth(),
+              std::max(1, plain.fontMetrics().horizontalAdvance(plain.text())));
   };
   for (QLabel* l : {static_cast<QLabel*>(&remembering), &plain}) l->setText("F5XYZ, France");
   same("a short text");
