@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QStringList>
 #include <QDateEdit>
 #include <QCloseEvent>
 #include <QEvent>
@@ -51,15 +52,26 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text) {
   return l;
 }
 
+// Fills the box with the items unless it shows them already. `shown_from` is what the box
+// was last filled from: while the items and the box's count are those, nothing is compared
+// text by text (the start window refreshes at every key, and the countries are many).
 void set_items(QComboBox* box, const std::vector<std::string>& items,
-               QString (*shown)(const std::string&) = toQt) {
+               std::vector<std::string>& shown_from, QString (*shown)(const std::string&) = toQt) {
   if (box->count() == static_cast<int>(items.size())) {
+    if (items == shown_from) return;
     bool same = true;
     for (int i = 0; i < box->count() && same; ++i) same = box->itemText(i) == shown(items[i]);
-    if (same) return;
+    if (same) {
+      shown_from = items;
+      return;
+    }
   }
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& it : items) texts.append(shown(it));
   box->clear();
-  for (const std::string& it : items) box->addItem(shown(it));
+  box->addItems(texts);  // in one insertion: the list of countries is long
+  shown_from = items;
 }
 
 // The entry of the box spelled exactly by the text, or -1.
@@ -434,7 +446,7 @@ void StartWindow::refresh() {
     QString t = toQt(edit_text(s_, f.which));
     if (f.edit->text() != t) f.edit->setText(t);
   }
-  set_items(club_, c.Club_items);
+  set_items(club_, c.Club_items, items_shown_[0]);
   // The entry selected, or the club typed or loaded that the list lacks. A text being
   // typed is already shown: it is left alone, with its cursor and its completion.
   const bool club_entry = c.Club_index >= 0 && c.Club_index < club_->count();
@@ -445,7 +457,7 @@ void StartWindow::refresh() {
     else
       club_->setEditText(club);
   }
-  set_items(classe_, c.Classe_items);
+  set_items(classe_, c.Classe_items, items_shown_[1]);
   // The selected category. With none, a text typed is left as it stands; a category still
   // shown gives way to the station's own (a loaded file's, when it is none of the list).
   if (c.Classe_index >= 0) {
@@ -455,10 +467,10 @@ void StartWindow::refresh() {
              classe_->currentText() != toQt(s_.station.classe)) {
     classe_->setEditText(toQt(s_.station.classe));
   }
-  set_items(dxcc_, c.ComboBox_DXCC_items);
+  set_items(dxcc_, c.ComboBox_DXCC_items, items_shown_[2]);
   if (dxcc_->currentIndex() != c.ComboBox_DXCC_index) dxcc_->setCurrentIndex(c.ComboBox_DXCC_index);
   // The backup choices are folders: system paths, not Windows-1252 texts.
-  set_items(save_, c.ComboBox_save_items, pathToQt);
+  set_items(save_, c.ComboBox_save_items, items_shown_[3], pathToQt);
   if (save_->currentText() != pathToQt(c.ComboBox_save_text))
     save_->setEditText(pathToQt(c.ComboBox_save_text));
   QDate d(c.DateTimePicker1.year, c.DateTimePicker1.month, c.DateTimePicker1.day);

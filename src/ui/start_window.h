@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -96,4 +97,6 @@ class StartWindow : public QWidget {
   QLabel* mise_a_jour_ = nullptr;
   class QScrollArea* scroll_ = nullptr;
   std::map<std::string, std::string> applied_texts_;
+  // What the club, category, country and backup-drive boxes were last filled from.
+  std::array<std::vector<std::string>, 4> items_shown_;
 };
