@@ -1,7 +1,10 @@
 """Launch-to-first-paint timing shared by the start-up benchmarks: the program prints
 "start window painted" (KOVA_REPORT_FIRST_PAINT) when its start window first paints."""
 import os
+import shutil
+import statistics
 import subprocess
+import tempfile
 import time
 
 
@@ -25,3 +28,21 @@ def time_to_first_paint(command, cwd, display=None):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+
+
+def first_paints_beside_bare_windows(build, runs, display=None):
+    """Medians (program, bare window, bare window with one label) in seconds, the three run
+    interleaved so that machine load weighs on all alike; the program in a copy of its
+    folder with no network configured."""
+    bare = os.path.abspath(os.path.join(build, "bench", "kova_bare_window"))
+    with tempfile.TemporaryDirectory(prefix="kova-start-") as folder:
+        shutil.copytree(os.path.join(build, "program"), folder, dirs_exist_ok=True)
+        with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
+            ini.write("[Lien_Site]\r\nsite_BD=no-network:\r\n")
+        program = [os.path.join(folder, "KOVA_160Z")]
+        kova, plain, label = [], [], []
+        for _ in range(runs):
+            plain.append(time_to_first_paint([bare], folder, display))
+            label.append(time_to_first_paint([bare, "--label"], folder, display))
+            kova.append(time_to_first_paint(program, folder, display))
+    return tuple(statistics.median(times) for times in (kova, plain, label))

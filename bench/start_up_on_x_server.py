@@ -7,14 +7,11 @@ configured. Runs interleaved; prints the ratios of the medians.
 Usage: bench/start_up_on_x_server.py [build] [runs]
 """
 import os
-import shutil
-import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
-from first_paint import time_to_first_paint
+from first_paint import first_paints_beside_bare_windows
 
 PATIENCE_S = 30
 
@@ -44,30 +41,18 @@ def start_x_server():
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
-    bare = os.path.abspath(os.path.join(build, "bench", "kova_bare_window"))
     display, servers = start_x_server()
     try:
-        with tempfile.TemporaryDirectory(prefix="kova-start-x-") as folder:
-            shutil.copytree(os.path.join(build, "program"), folder, dirs_exist_ok=True)
-            with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
-                ini.write("[Lien_Site]\r\nsite_BD=no-network:\r\n")
-            program = [os.path.join(folder, "KOVA_160Z")]
-            kova, plain, label = [], [], []
-            for _ in range(runs):
-                plain.append(time_to_first_paint([bare], folder, display))
-                label.append(time_to_first_paint([bare, "--label"], folder, display))
-                kova.append(time_to_first_paint(program, folder, display))
+        kova, plain, label = first_paints_beside_bare_windows(build, runs, display)
     finally:
         for process in servers:
             process.terminate()
             process.wait()
-    ratio = statistics.median(kova) / statistics.median(plain)
+    ratio = kova / plain
     print("first painted window on Xvfb with openbox, median of %d runs: program / bare Qt"
-          " window = %.2f (%.1f ms / %.1f ms)"
-          % (runs, ratio, 1000 * statistics.median(kova), 1000 * statistics.median(plain)))
+          " window = %.2f (%.1f ms / %.1f ms)" % (runs, ratio, 1000 * kova, 1000 * plain))
     print("  bare window with one label / bare Qt window = %.2f; program / that window = %.2f"
-          % (statistics.median(label) / statistics.median(plain),
-             statistics.median(kova) / statistics.median(label)))
+          % (label / plain, kova / label))
     return 0 if ratio <= 1.5 else 1
 
 

@@ -9,35 +9,20 @@ program adds beyond what text itself costs.
 
 Usage: bench/start_up_vs_bare_window.py [build] [runs]
 """
-import os
-import shutil
-import statistics
 import sys
-import tempfile
 
-from first_paint import time_to_first_paint
+from first_paint import first_paints_beside_bare_windows
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-    bare = os.path.abspath(os.path.join(build, "bench", "kova_bare_window"))
-    with tempfile.TemporaryDirectory(prefix="kova-start-") as folder:
-        shutil.copytree(os.path.join(build, "program"), folder, dirs_exist_ok=True)
-        with open(os.path.join(folder, "SETUP_KOVA.ini"), "w", newline="") as ini:
-            ini.write("[Lien_Site]\r\nsite_BD=no-network:\r\n")
-        program = [os.path.join(folder, "KOVA_160Z")]
-        kova, plain, label = [], [], []
-        for _ in range(runs):
-            plain.append(time_to_first_paint([bare], folder))
-            label.append(time_to_first_paint([bare, "--label"], folder))
-            kova.append(time_to_first_paint(program, folder))
-    ratio = statistics.median(kova) / statistics.median(plain)
+    kova, plain, label = first_paints_beside_bare_windows(build, runs)
+    ratio = kova / plain
     print("first painted window, median of %d runs: program / bare Qt window = %.2f"
           % (runs, ratio))
     print("  bare window with one label / bare Qt window = %.2f; program / that window = %.2f"
-          % (statistics.median(label) / statistics.median(plain),
-             statistics.median(kova) / statistics.median(label)))
+          % (label / plain, kova / label))
     return 0 if ratio <= 1.5 else 1
 
 
