@@ -111,7 +111,8 @@ std::string LiveRateLine::text(const Session& s, std::uint64_t contacts_version)
   return rate_text(s, rate_, now.has_value());
 }
 
-std::optional<LiveRate> LiveRateLine::countRows(const Session& s, std::optional<ContactMoment> now) {
+std::optional<LiveRate> LiveRateLine::countRows(const Session& s,
+                                                std::optional<ContactMoment> now) {
   const QsoTable& g = s.Grille;
   const ContestCalendar calendar(s.log);
   // The minutes of the rows above the first one changed are still right, unless the

@@ -111,7 +111,8 @@ LogWindow::LogWindow(Session& session, QtView& view, QWidget* parent)
   rate_ = new WrappingLabel(panel2);
   rate_->setObjectName("Label_rate");
   rate_->setStyleSheet("color: yellow;");
-  for (QLabel* line : {label2_, rate_}) line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  for (QLabel* line : {label2_, rate_})
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   p2->addWidget(label2_, 1);
   p2->addWidget(rate_, 1);
   p2->addSpacing(12);

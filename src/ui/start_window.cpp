@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QStringList>
 #include <QDateEdit>
 #include <QCloseEvent>
 #include <QEvent>
@@ -20,6 +19,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -3,9 +3,10 @@
 #include <array>
 
 // A label whose text wraps, which remembers the heights it gave for the last few widths,
-// and the width of its text on one line, until its text, font or style changes. The window's layout asks a wrapping label its
-// height for a width many times over whenever any label of the window gets a new text
-// (after every contact), and the label would lay its text out again at each question.
+// and the width of its text on one line, until its text, font or style changes. The
+// window's layout asks a wrapping label its height for a width many times over whenever
+// any label of the window gets a new text (after every contact), and the label would lay
+// its text out again at each question.
 class WrappingLabel : public QLabel {
  public:
   explicit WrappingLabel(QWidget* parent = nullptr);
