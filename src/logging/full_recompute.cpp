@@ -4,6 +4,7 @@
 
 #include "logging/call_day.h"
 #include "logging/kept_points.h"
+#include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "session/log_model.h"
@@ -65,8 +66,7 @@ void Recalcul_complet(Session& s, LogView& view) {
     }
     // The pass reads only whether a mark is a duplicate's and puts its own over any other:
     // a mark of its own is left to it, any other is void.
-    const std::string& mul = g.cell(QsoTable::Mul, k);
-    if (!mul.empty() && mul.front() != ' ') g.setCell(QsoTable::Mul, k, "");
+    if (foreign_mark(g.cell(QsoTable::Mul, k))) g.setCell(QsoTable::Mul, k, "");
     const std::string& call = g.cell(QsoTable::Call, k);
     if (k < kept && !call.empty()) return;  // holds the points of its call
     g.setCell(QsoTable::Pts, k, points_of_call(s, call));

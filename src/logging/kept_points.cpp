@@ -1,20 +1,13 @@
 #include "logging/kept_points.h"
 
-#include <climits>
-
+#include "model/contest_calendar.h"
 #include "session/session.h"
-
-namespace {
-
-std::string contest_dates(const Session& s) { return s.log.Date_jour1 + "|" + s.log.Date_jour2; }
-
-}  // namespace
 
 int first_row_to_score(const Session& s) {
   const PointsBasis& b = s.progress.points;
   const bool same_basis = b.counted && b.station_dxcc == s.station.dxcc &&
                           b.station_continent == s.station.continent &&
-                          b.contest_dates == contest_dates(s) &&
+                          b.contest_dates == contest_dates_text(s.log) &&
                           b.countries == s.refs.Table_pays.stamp() &&
                           b.officials == s.refs.Liste_officiels;
   if (!same_basis) return 1;
@@ -27,7 +20,7 @@ void points_counted(const Session& s) {
   b.counted = true;
   b.station_dxcc = s.station.dxcc;
   b.station_continent = s.station.continent;
-  b.contest_dates = contest_dates(s);
+  b.contest_dates = contest_dates_text(s.log);
   b.countries = s.refs.Table_pays.stamp();
   b.officials = s.refs.Liste_officiels;
   s.Grille.changes().caughtUp(RowChangeMarks::Points);

@@ -5,6 +5,8 @@
 // or nothing. Duplicates are recognised by "DUPE" anywhere in the cell, but never in a
 // multiplier mark, which begins with its blank: a club whose name holds "DUPE" keeps its
 // multiplier from one pass to the next.
+// A mark the multiplier pass did not put there itself.
+inline bool foreign_mark(std::string_view mul) { return !mul.empty() && mul.front() != ' '; }
 inline bool marque_doublon(std::string_view mul) {
-  return !mul.empty() && mul.front() != ' ' && mul.find("DUPE") != std::string_view::npos;
+  return foreign_mark(mul) && mul.find("DUPE") != std::string_view::npos;
 }

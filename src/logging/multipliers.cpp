@@ -64,7 +64,7 @@ void Calcule_multis(Session& s) {
   QsoTable& g = s.Grille;
   MultiplierProgress& p = s.progress.multipliers;
   const ContestCalendar calendar(s.log);
-  const std::string dates = s.log.Date_jour1 + "|" + s.log.Date_jour2;
+  const std::string dates = contest_dates_text(s.log);
   const int entry = g.lastRow();
   if (p.next_row == 0 || p.next_row > entry || p.contest_dates != dates ||
       g.changes().changedFrom(RowChangeMarks::Multipliers) < p.next_row) {

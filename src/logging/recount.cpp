@@ -6,6 +6,7 @@
 
 #include "logging/call_day.h"
 #include "logging/kept_points.h"
+#include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "session/session.h"
@@ -35,8 +36,7 @@ void Recompte(Session& s) {
       continue;
     }
     // A multiplier mark is the multiplier pass's to keep or clear; any other mark is void.
-    const std::string& mul = g.cell(QsoTable::Mul, r);
-    if (!mul.empty() && mul.front() != ' ') g.setCell(QsoTable::Mul, r, "");
+    if (foreign_mark(g.cell(QsoTable::Mul, r))) g.setCell(QsoTable::Mul, r, "");
     if (r < kept) continue;  // holds the points of its call
     auto [known, fresh] = points.try_emplace(call);
     if (fresh) known->second = points_of_call(s, call);

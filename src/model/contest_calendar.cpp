@@ -13,17 +13,6 @@ ContestCalendar::ContestCalendar(std::string_view day1, std::string_view day2)
   if (day2_) day2_key_ = format_short_date(*day2_);
 }
 
-namespace {
-
-std::string_view without_blanks(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
-}  // namespace
-
 std::optional<Date> ContestCalendar::date_of(std::string_view cell) const {
   const std::string day = text::trim(cell);
   if (day == "1") return day1_;
@@ -32,12 +21,16 @@ std::optional<Date> ContestCalendar::date_of(std::string_view cell) const {
 }
 
 std::string ContestCalendar::day_key(std::string_view cell) const {
-  const std::string_view day = without_blanks(cell);
+  const std::string_view day = text::trim_view(cell);
   // A contest day's date as the program writes it is its own key: no need to read it.
   if (day1_ && (day == "1" || day == day1_key_)) return day1_key_;
   if (day2_ && (day == "2" || day == day2_key_)) return day2_key_;
   if (auto date = date_of(day)) return format_short_date(*date);
   return std::string(day);
+}
+
+std::string contest_dates_text(const LogFields& log) {
+  return log.Date_jour1 + "|" + log.Date_jour2;
 }
 
 void set_contest_dates(LogFields& log, const Date& first_day) {

@@ -32,5 +32,9 @@ class ContestCalendar {
   std::string day2_key_;
 };
 
+// The log's two contest dates as one text: a pass over the log that read its days with
+// other dates must read them again.
+std::string contest_dates_text(const LogFields& log);
+
 // The contest dates of a log created on `first_day`: that day and the next.
 void set_contest_dates(LogFields& log, const Date& first_day);

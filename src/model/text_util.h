@@ -8,6 +8,8 @@ namespace text {
 
 // Removes leading and trailing characters at or below the blank.
 std::string trim(std::string_view s);
+// The same, as a view into s.
+std::string_view trim_view(std::string_view s);
 // First n bytes of s (all of s when shorter).
 std::string cut(std::string_view s, std::size_t n);
 bool contains(std::string_view s, std::string_view part);

@@ -50,7 +50,7 @@ bool Charge_listes(Session& s, LogView& view) {
 }
 
 bool country_file_found(const Session& s, LogView& view) {
-  if (!user_or_shipped_file(s.files, "CTY.DAT").empty()) return true;
+  if (!country_file_path(s.files).empty()) return true;
   view.showError(s.textes.text(Txt::MsgCountryFileNotFound));
   return false;
 }

@@ -50,7 +50,7 @@ std::optional<LiveRate> rate_from_end(int entry_row, MinuteOf minute_of, MomentO
 }
 
 std::optional<long long> row_minute(const QsoTable& g, const ContestCalendar& calendar, int r) {
-  if (text::trim(g.cell(QsoTable::Call, r)).empty()) return std::nullopt;
+  if (text::trim_view(g.cell(QsoTable::Call, r)).empty()) return std::nullopt;
   const auto when = contact_moment(calendar, g, r);
   if (!when) return std::nullopt;
   return minute_count(*when);
@@ -99,13 +99,12 @@ std::string LiveRateLine::text(const Session& s, std::uint64_t contacts_version)
   const std::optional<long long> minute =
       now ? std::optional<long long>(minute_count(*now)) : std::nullopt;
   if (!counted_ || contacts_version != version_ || minute != minute_ ||
-      s.log.Date_jour1 != day1_ || s.log.Date_jour2 != day2_) {
+      contest_dates_text(s.log) != dates_) {
     rate_ = countRows(s, now);
     counted_ = true;
     version_ = contacts_version;
     minute_ = minute;
-    day1_ = s.log.Date_jour1;
-    day2_ = s.log.Date_jour2;
+    dates_ = contest_dates_text(s.log);
     ++counts_;
   }
   return rate_text(s, rate_, now.has_value());
@@ -117,7 +116,7 @@ std::optional<LiveRate> LiveRateLine::countRows(const Session& s,
   const ContestCalendar calendar(s.log);
   // The minutes of the rows above the first one changed are still right, unless the
   // contest dates they were read with changed.
-  const bool same_dates = counted_ && s.log.Date_jour1 == day1_ && s.log.Date_jour2 == day2_;
+  const bool same_dates = counted_ && contest_dates_text(s.log) == dates_;
   const int entry = g.lastRow();
   const int from = same_dates ? std::max(1, g.changes().changedFrom(RowChangeMarks::Rate)) : 1;
   minutes_.resize(static_cast<std::size_t>(std::max(entry, 1)));

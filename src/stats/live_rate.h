@@ -49,7 +49,7 @@ class LiveRateLine {
   bool counted_ = false;
   std::uint64_t version_ = 0;
   std::optional<long long> minute_;  // of the clock, in real-time entry
-  std::string day1_, day2_;
+  std::string dates_;  // contest_dates_text of the last count
   std::optional<LiveRate> rate_;
   int counts_ = 0;
 };

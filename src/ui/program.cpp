@@ -150,9 +150,10 @@ void Program::loadCountries() {
   if (countries_loaded_) return;
   countries_loaded_ = true;
   run_guarded(view_, session_.textes, [&] {
-    install_country_file(session_, view_,
-                         countries_read_.valid() ? countries_read_.get()
-                                                 : read_country_file(country_file_path(session_.files)));
+    if (countries_read_.valid())
+      install_country_file(session_, view_, countries_read_.get());
+    else
+      Charge_pays(session_, view_);
   });
   start_->refresh();  // its list of countries
 }
