@@ -154,9 +154,15 @@ TEST_F(OrcaChild, DISABLED_ContestSpoken) {
        {"\t", {"D\u00e9calage UTC text"}},
        {"\t", {"Cr\u00e9er push button"}},
        {"\r", {"Fichier : orca.160"}}});
-  // (The way on from the file buttons is the Tab-order tests' business: the focus goes to OK
-  // at once.)
-  start.findChild<QPushButton*>("BitBtn_OK")->setFocus();
+  // On to OK with Tab, as the operator goes (what Orca says of the controls on the way is the
+  // Tab-order tests' business).
+  auto* ok = start.findChild<QPushButton*>("BitBtn_OK");
+  for (int tabs = 0; tabs < 30 && focused() != ok; ++tabs) {
+    QWidget* before = focused();
+    type_keys("\t");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() != before; }, kPatienceMs));
+  }
+  ASSERT_EQ(focused(), ok);
   run({
       {"\r", {"KOVA 160z", "Indicatif", "QSO 1"}},
       {"F5XYZ\r", {"Nom", "F5XYZ, France, 1 point"}},
