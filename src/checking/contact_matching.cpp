@@ -15,20 +15,17 @@ const std::vector<ContactRef> kNoEntries;
 // Partners' entries further apart than this are other contacts, not a clock's error.
 constexpr long long kFarthestOffset = 12 * 60;
 
-bool close(long long a, long long b, int tolerance) {
-  return std::llabs(a - b) <= tolerance && day_of_moment(a) == day_of_moment(b);
-}
+// Moments count from a fixed day: two entries a minute apart are one contact even when
+// 00:00 UTC falls between them.
+bool close(long long a, long long b, int tolerance) { return std::llabs(a - b) <= tolerance; }
 
 }  // namespace
 
-ContactIndex::ContactIndex(const std::vector<StationLog>& logs,
-                           const std::vector<std::vector<bool>>& dupe)
-    : by_worked_(logs.size()) {
+ContactIndex::ContactIndex(const std::vector<StationLog>& logs) : by_worked_(logs.size()) {
   for (std::size_t l = 0; l < logs.size(); ++l) {
     log_of_call_.emplace(logs[l].call, static_cast<int>(l));
     const auto& contacts = logs[l].log.contacts;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
-      if (dupe[l][i]) continue;
       by_worked_[l][contacts[i].call].push_back(static_cast<int>(i));
       entries_[contacts[i].call].push_back({static_cast<int>(l), static_cast<int>(i)});
     }
@@ -96,43 +93,50 @@ std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const Contac
 }
 
 void match_pairs(const std::vector<StationLog>& logs, const ContactIndex& index,
-                 const Moments& moments, int tolerance_minutes, Matches& matches) {
+                 const Moments& moments, int tolerance_minutes, const Flags& dupe,
+                 Matches& matches) {
   std::vector<std::tuple<long long, int, int>> candidates;
-  for (std::size_t l = 0; l < logs.size(); ++l) {
-    for (const auto& [call, mine] : index.worked_calls(static_cast<int>(l))) {
-      const int w = index.log_of(call);
-      // Each pair of logs once, from the first of the two.
-      if (w <= static_cast<int>(l)) continue;
-      const auto& theirs = index.worked_by(w, logs[l].call);
-      const auto& my_moments = moments[l];
-      const auto& their_moments = moments[static_cast<std::size_t>(w)];
-      candidates.clear();
-      for (int i : mine)
-        for (int j : theirs) {
-          const long long a = my_moments[static_cast<std::size_t>(i)];
-          const long long b = their_moments[static_cast<std::size_t>(j)];
-          if (close(a, b, tolerance_minutes)) candidates.emplace_back(std::llabs(a - b), i, j);
+  for (const bool with_dupes : {false, true}) {
+    for (std::size_t l = 0; l < logs.size(); ++l) {
+      for (const auto& [call, mine] : index.worked_calls(static_cast<int>(l))) {
+        const int w = index.log_of(call);
+        // Each pair of logs once, from the first of the two.
+        if (w <= static_cast<int>(l)) continue;
+        const std::size_t x = static_cast<std::size_t>(w);
+        const auto& theirs = index.worked_by(w, logs[l].call);
+        candidates.clear();
+        for (int i : mine) {
+          const std::size_t a = static_cast<std::size_t>(i);
+          if (matches[l][a].valid() || (!with_dupes && dupe[l][a])) continue;
+          for (int j : theirs) {
+            const std::size_t b = static_cast<std::size_t>(j);
+            if (matches[x][b].valid() || (!with_dupes && dupe[x][b])) continue;
+            if (close(moments[l][a], moments[x][b], tolerance_minutes))
+              candidates.emplace_back(std::llabs(moments[l][a] - moments[x][b]), i, j);
+          }
         }
-      std::sort(candidates.begin(), candidates.end());
-      for (const auto& [gap, i, j] : candidates) {
-        ContactRef& my_match = matches[l][static_cast<std::size_t>(i)];
-        ContactRef& their_match = matches[static_cast<std::size_t>(w)][static_cast<std::size_t>(j)];
-        if (my_match.valid() || their_match.valid()) continue;
-        my_match = {w, j};
-        their_match = {static_cast<int>(l), i};
+        std::sort(candidates.begin(), candidates.end());
+        for (const auto& [gap, i, j] : candidates) {
+          ContactRef& my_match = matches[l][static_cast<std::size_t>(i)];
+          ContactRef& their_match = matches[x][static_cast<std::size_t>(j)];
+          if (my_match.valid() || their_match.valid()) continue;
+          my_match = {w, j};
+          their_match = {static_cast<int>(l), i};
+        }
       }
     }
   }
 }
 
 void match_busted_calls(const std::vector<StationLog>& logs, const ContactIndex& index,
-                        const Moments& moments, int tolerance_minutes, Matches& matches,
-                        std::vector<std::vector<bool>>& busted) {
+                        const Moments& moments, int tolerance_minutes, const Flags& dupe,
+                        Matches& matches, Flags& busted) {
   for (std::size_t l = 0; l < logs.size(); ++l) {
     const std::string& me = logs[l].call;
     for (const auto& [logged, mine] : index.worked_calls(static_cast<int>(l))) {
       for (int i : mine) {
-        if (matches[l][static_cast<std::size_t>(i)].valid()) continue;
+        if (matches[l][static_cast<std::size_t>(i)].valid() || dupe[l][static_cast<std::size_t>(i)])
+          continue;
         const long long t = moments[l][static_cast<std::size_t>(i)];
         ContactRef best;
         long long best_gap = tolerance_minutes + 1;
@@ -147,7 +151,9 @@ void match_busted_calls(const std::vector<StationLog>& logs, const ContactIndex&
           const std::size_t x = static_cast<std::size_t>(e->log);
           const long long u = moments[x][static_cast<std::size_t>(e->contact)];
           if (u > t + tolerance_minutes) break;
-          if (x == l || matches[x][static_cast<std::size_t>(e->contact)].valid()) continue;
+          if (x == l || matches[x][static_cast<std::size_t>(e->contact)].valid() ||
+              dupe[x][static_cast<std::size_t>(e->contact)])
+            continue;
           if (!close(t, u, tolerance_minutes) || std::llabs(t - u) >= best_gap) continue;
           if (logs[x].call == logged || !one_or_two_off(logged, logs[x].call)) continue;
           best = *e;

@@ -9,12 +9,14 @@
 // The moments of the contacts, per log, with each log's clock offset taken off.
 using Moments = std::vector<std::vector<long long>>;
 
-// The contacts of all the logs, indexed for the cross-check. A duplicate takes no part: the
-// contact it repeats stands for it.
+// Per log and contact, a yes or no: the duplicates, the busted calls.
+using Flags = std::vector<std::vector<bool>>;
+
+// The contacts of all the logs, indexed for the cross-check, duplicates included: a station
+// that logged a contact twice may have the other station's entry beside the second only.
 class ContactIndex {
  public:
-  // dupe[log][contact] marks the duplicates.
-  ContactIndex(const std::vector<StationLog>& logs, const std::vector<std::vector<bool>>& dupe);
+  explicit ContactIndex(const std::vector<StationLog>& logs);
 
   // The log sent by a call, or -1.
   int log_of(const std::string& call) const;
@@ -49,15 +51,18 @@ std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const Contac
 // The matches: for each log and contact, the other log's entry of the same contact.
 using Matches = std::vector<std::vector<ContactRef>>;
 
-// Matches each contact of a log with the other station's entry: the same pair of calls on the
-// same day, the moments within the tolerance, each entry matched once (the closest pairs
-// first).
+// Matches each contact of a log with the other station's entry: the same pair of calls, the
+// moments within the tolerance (on either side of midnight), each entry matched once, the
+// closest pairs first. The contacts that repeat no other are matched first; a duplicate
+// (dupe) then takes an entry still free, as when the first of two contacts is missing from
+// the other log and the second is in both.
 void match_pairs(const std::vector<StationLog>& logs, const ContactIndex& index,
-                 const Moments& moments, int tolerance_minutes, Matches& matches);
+                 const Moments& moments, int tolerance_minutes, const Flags& dupe,
+                 Matches& matches);
 
 // For a contact still unmatched, the station that logged this one at that time under a call
 // one or two characters from the logged call, itself unmatched: the contact's right call.
-// Both entries are matched; the busted ones are marked in busted.
+// Both entries are matched; the busted ones are marked in busted. A duplicate is left alone.
 void match_busted_calls(const std::vector<StationLog>& logs, const ContactIndex& index,
-                        const Moments& moments, int tolerance_minutes, Matches& matches,
-                        std::vector<std::vector<bool>>& busted);
+                        const Moments& moments, int tolerance_minutes, const Flags& dupe,
+                        Matches& matches, Flags& busted);

@@ -5,10 +5,6 @@
 
 long long moment_of(const ImportedContact& c) { return day_number(c.day) * 1440 + c.minutes; }
 
-long long day_of_moment(long long moment) {
-  return moment >= 0 ? moment / 1440 : (moment - 1439) / 1440;
-}
-
 std::optional<Date> contest_first_day(const std::vector<StationLog>& logs) {
   std::map<long long, long long> per_day;
   std::map<long long, Date> dates;

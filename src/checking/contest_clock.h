@@ -8,8 +8,6 @@
 // Time in the cross-check: minutes counted from a fixed day, so that contacts on both sides
 // of midnight compare as numbers.
 long long moment_of(const ImportedContact& c);
-// The day of a moment, as a number that two moments share exactly when on the same UTC day.
-long long day_of_moment(long long moment);
 
 // The contest's first day for all the logs: the day that, with the next, holds the most
 // contacts (the earliest on a tie). Nullopt without any contact.

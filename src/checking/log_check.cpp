@@ -12,8 +12,6 @@
 
 namespace {
 
-using Flags = std::vector<std::vector<bool>>;
-
 const OutcomeCost* cost_of(const CheckRules& rules, Outcome o) {
   switch (o) {
     case Outcome::Nil: return &rules.nil;
@@ -24,11 +22,14 @@ const OutcomeCost* cost_of(const CheckRules& rules, Outcome o) {
   }
 }
 
-// The first contact each duplicate repeats (by the program's rule: same call, same day).
-void mark_dupes(const StationLog& log, const std::vector<bool>& dupe, LogCheck& check) {
+// The duplicates among the contacts kept, each with the first contact it repeats (by the
+// program's rule: same call, same day); keep may be null for all of them.
+void mark_dupes(const StationLog& log, const std::vector<bool>& dupe,
+                const std::vector<bool>* keep, LogCheck& check) {
   std::unordered_map<std::string, int> first;
   const auto& contacts = log.log.contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
+    if (keep && !(*keep)[i]) continue;
     const std::string key = std::to_string(day_number(contacts[i].day)) + contacts[i].call;
     const auto [at, fresh] = first.try_emplace(key, static_cast<int>(i) + 1);
     if (!dupe[i]) continue;
@@ -44,8 +45,14 @@ void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& in
   const auto& contacts = logs[l].log.contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     ContactCheck& c = check.contacts[i];
-    if (c.outcome == Outcome::Dupe) continue;
     c.other = matches[l][i];
+    // A duplicate the other log has is that log's contact: the first may be the one missing.
+    if (c.outcome == Outcome::Dupe) {
+      if (!c.other.valid()) continue;
+      c = ContactCheck{};
+      c.other = matches[l][i];
+      continue;
+    }
     if (busted[l][i]) {
       c.outcome = Outcome::BustedCall;
       c.right_call = logs[static_cast<std::size_t>(c.other.log)].call;
@@ -81,7 +88,7 @@ std::unordered_map<std::string, SentExchange> sent_exchanges(
     copies.clear();
     for (const ContactRef& e : index.entries_of(call)) {
       const auto& check = checks[static_cast<std::size_t>(e.log)].contacts[static_cast<std::size_t>(e.contact)];
-      if (check.outcome == Outcome::BustedCall) continue;
+      if (check.outcome == Outcome::BustedCall || check.outcome == Outcome::Dupe) continue;
       copies.push_back(copied_exchange(
           logs[static_cast<std::size_t>(e.log)].log.contacts[static_cast<std::size_t>(e.contact)]));
     }
@@ -109,8 +116,9 @@ void check_exchanges(const StationLog& log, const std::unordered_map<std::string
   }
 }
 
-// The log counted again without what the rules remove (and without its duplicates, which
-// score nothing and must not score once the contact they repeat is gone).
+// The log counted again without what the rules remove and without the duplicates the other
+// log does not have. A duplicate that stays (both logs hold the contact twice, or its first
+// is gone) is counted by the program's rule again: a repeat scores nothing, and is listed.
 void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
                      const std::vector<long long>& raw_points, const CheckRules& rules,
                      LogCheck& check) {
@@ -125,7 +133,11 @@ void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
       check.penalty_points = saturating_add(
           check.penalty_points, saturating_mul(cost->penalty_contacts, raw_points[i]));
   }
-  check.checked = rescore_log(s, log, first_day, &keep).score;
+  const Rescored checked = rescore_log(s, log, first_day, &keep);
+  mark_dupes(log, checked.dupe, &keep, check);
+  for (std::size_t i = 0; i < keep.size(); ++i)
+    if (checked.dupe[i]) check.contacts[i].removed = true;
+  check.checked = checked.score;
   check.checked.points = std::max(0LL, check.checked.points - check.penalty_points);
   check.checked.score = saturating_mul(check.checked.points, check.checked.multipliers);
 }
@@ -187,12 +199,12 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     check.raw = raw.score;
     dupe[l] = std::move(raw.dupe);
     raw_points[l] = std::move(raw.points);
-    mark_dupes(logs[l], dupe[l], check);
+    mark_dupes(logs[l], dupe[l], nullptr, check);
     results.contacts += static_cast<long long>(logs[l].log.contacts.size());
     if (progress) progress(++done, steps);
   }
 
-  ContactIndex index(logs, dupe);
+  ContactIndex index(logs);
   const std::vector<int> offsets = clock_offsets(logs, index, rules.tolerance_minutes);
   Moments moments(n);
   Matches matches(n);
@@ -204,8 +216,8 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     busted[l].assign(logs[l].log.contacts.size(), false);
   }
   sort_entries(index, moments);
-  match_pairs(logs, index, moments, rules.tolerance_minutes, matches);
-  match_busted_calls(logs, index, moments, rules.tolerance_minutes, matches, busted);
+  match_pairs(logs, index, moments, rules.tolerance_minutes, dupe, matches);
+  match_busted_calls(logs, index, moments, rules.tolerance_minutes, dupe, matches, busted);
   for (std::size_t l = 0; l < n; ++l) class_unmatched(logs, index, matches, busted, l, checks[l]);
 
   const auto sent = sent_exchanges(logs, checks, index, members);

@@ -25,7 +25,9 @@ Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
   set_contest_dates(s.log, first_day);
-  // Counted as the operator's program counts a loaded log: with its station's own country.
+  // Counted as an imported log is: the club check of a typed contact on every row, then
+  // the count with the station's own country.
+  check_laid_clubs(s);
   count_log_of_its_station(s);
 
   Rescored out;

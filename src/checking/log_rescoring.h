@@ -6,10 +6,11 @@
 
 struct Session;
 
-// A received log counted by the program's own scoring: its contacts laid in the log table as
-// an import lays them (day as a date, time, number, call, report, name, club, club number),
-// the contest dates from first_day, then Recompte (duplicates, points, club multipliers per
-// day, score). s must hold the reference lists; its log and station are replaced.
+// A received log counted by the program's own scoring, as --import then --stats count it:
+// its contacts laid in the log table as an import lays them (day as a date, time, number,
+// call, report, name, club, club number), the contest dates from first_day, the club check
+// of every row (a club missing from the club list marked "*", which brings no multiplier),
+// then Recompte (duplicates, points, club multipliers per day, score). s must hold the reference lists; its log and station are replaced.
 struct Rescored {
   LogScore score;
   std::vector<long long> points;  // per contact laid, as its points cell says

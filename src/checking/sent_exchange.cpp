@@ -13,7 +13,46 @@ constexpr std::size_t kNameWidth = 10;  // the Cabrillo log's name column
 
 std::string without_marks(std::string club) {
   std::erase(club, '*');
-  return text::trim(club);
+  return club;
+}
+
+// The plain capital(s) of a Windows-1252 letter, accent dropped: what an ASCII file (ADIF)
+// holds of RENÉ is RENE. Other bytes in capitals.
+std::string_view plain_capital(unsigned char c, char& one) {
+  static const char* const kHigh[64] = {
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",    // C0
+      "D", "N", "O", "O", "O", "O", "O", "\xD7", "O", "U", "U", "U", "U", "Y", "TH", "SS",  // D0
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",    // E0
+      "D", "N", "O", "O", "O", "O", "O", "\xF7", "O", "U", "U", "U", "U", "Y", "TH", "Y"};  // F0
+  if (c >= 0xC0) return kHigh[c - 0xC0];
+  switch (c) {
+    case 0x8A: case 0x9A: return "S";
+    case 0x8C: case 0x9C: return "OE";
+    case 0x8E: case 0x9E: return "Z";
+    case 0x9F: return "Y";
+    default: break;
+  }
+  one = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+  return {&one, 1};
+}
+
+// A name or club as copies compare: capitals without accents, blanks inside made one, none
+// around.
+std::string plain(std::string_view t) {
+  std::string out;
+  out.reserve(t.size());
+  bool blank = false;
+  for (const char c : text::trim_view(t)) {
+    if (c == ' ' || c == '\t') {
+      blank = true;
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    char one = 0;
+    out += plain_capital(static_cast<unsigned char>(c), one);
+  }
+  return out;
 }
 
 std::vector<std::string> fields_of(const std::string& line) {
@@ -28,8 +67,7 @@ std::vector<std::string> fields_of(const std::string& line) {
 }  // namespace
 
 Exchange comparable(const Exchange& e) {
-  return {text::cut(text::upper_ascii(text::trim(e.name)), kNameWidth),
-          text::upper_ascii(without_marks(e.club)), text::upper_ascii(text::trim(e.nr))};
+  return {text::cut(plain(e.name), kNameWidth), plain(without_marks(e.club)), plain(e.nr)};
 }
 
 std::unordered_map<std::string, Exchange> read_members(const std::string& text) {

@@ -3,7 +3,6 @@
 #include "import/contact_row.h"
 #include "import/contest_days.h"
 #include "import/log_reader.h"
-#include "logging/club_check.h"
 #include "logging/marks.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
@@ -106,20 +105,6 @@ struct ImportedParts {
   LogProgress progress;
 };
 
-// The club check of a typed contact on every imported one (the duplicates known first, as
-// when typed): a club of the list as the list writes it, another marked unknown, so that
-// the log scores what the same contacts typed would. A club already marked is left alone.
-void check_clubs(Session& s) {
-  Recompte(s);
-  QsoTable& g = s.Grille;
-  const std::string status = s.display.Statictext1;
-  for (int r = 1; r < g.lastRow(); ++r) {
-    const std::string club = g.cell(QsoTable::Club, r);
-    if (!club.empty() && !text::contains(club, "*")) validite_club(s, club, r);
-  }
-  s.display.Statictext1 = status;
-}
-
 int duplicates_of(const QsoTable& g) {
   int dupes = 0;
   for (int r = 1; r < g.lastRow(); ++r) dupes += marque_doublon(g.cell(QsoTable::Mul, r)) ? 1 : 0;
@@ -154,7 +139,7 @@ ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_
   take_station(s, read.log.station);
   take_contacts(s, read.log.contacts);
   set_contest_dates(s.log, *first_day);
-  check_clubs(s);
+  check_laid_clubs(s);
   s.log.Date_choisie = format_short_date(*first_day);
   s.start.DateTimePicker1 = *first_day;
   Nomme_fichier(s.files, chosen_path);

@@ -7,6 +7,7 @@
 
 #include "export/cabrillo.h"
 #include "export/text_report.h"
+#include "import/contact_row.h"
 #include "logging/score.h"
 #include "model/contest_calendar.h"
 #include "session/log_model.h"
@@ -139,6 +140,8 @@ void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& st
   }
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
+  // Each club typed goes through the club check: one missing from the club list is marked.
+  check_laid_clubs(s);
   Recompte(s);
 }
 

@@ -56,8 +56,8 @@ struct ProgramScore {
   std::string text_report;
 };
 
-// A station's contacts typed into the program's table in the order of its clock, and
-// counted (Recompte). s holds the reference lists.
+// A station's contacts typed into the program's table in the order of its clock, each club
+// through the club check, and counted (Recompte). s holds the reference lists.
 void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& station);
 
 // Each station that sends a log: typed as above and exported as CALL.log into folder with
