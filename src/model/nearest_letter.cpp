@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/text_util.h"
+#include "model/windows_1252.h"
 
 namespace text {
 

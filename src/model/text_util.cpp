@@ -64,12 +64,6 @@ std::string one_line(std::string_view s) {
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; 0 where the code page has no character.
-constexpr char16_t kHigh1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // Number of continuation bytes after a UTF-8 lead byte; -1 for a byte that cannot lead.
 int continuation_bytes(unsigned char lead) {
   if (lead < 0x80) return 0;
@@ -106,12 +100,6 @@ constexpr char kNameClose = '\x8D';
 }  // namespace
 
 char from_unicode(char32_t u) { return letter_1252(u).byte; }
-
-char32_t to_unicode(char c) {
-  unsigned char b = static_cast<unsigned char>(c);
-  if (b < 0x80 || b >= 0xA0) return b;
-  return kHigh1252[b - 0x80] ? kHigh1252[b - 0x80] : 0xFFFD;
-}
 
 std::string from_utf8(std::string_view s) {
   std::string out;

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// to_unicode, the character of a byte, is the code page's own (windows_1252.h).
+#include "model/windows_1252.h"
+
 // Byte-text helpers: every text of the program is Windows-1252 bytes.
 namespace text {
 
@@ -28,8 +31,6 @@ std::string one_line(std::string_view s);
 // The Windows-1252 byte of a Unicode character, or of its nearest letter (see
 // nearest_letter.h); "?" when neither is in the code page.
 char from_unicode(char32_t u);
-// The Unicode character of a Windows-1252 byte; U+FFFD for the five bytes it leaves unused.
-char32_t to_unicode(char c);
 // UTF-8 text (an imported name) in Windows-1252; a character the code page cannot hold
 // becomes its nearest letter, or "?" as does a byte that is not UTF-8.
 std::string from_utf8(std::string_view s);
