@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct Exchange {
   friend bool operator==(const Exchange&, const Exchange&) = default;
 };
 
+// The parts of an exchange, each judged apart: a log that does not hold a part (a logger
+// that keeps the name alone) is not judged on it, and a part no one knows is not judged.
+enum ExchangePart { kName, kClub, kNr, kExchangeParts };
+using PartFlags = std::array<bool, kExchangeParts>;
+
 struct ContactCheck {
   Outcome outcome = Outcome::Confirmed;
   ContactRef other;            // the other log's entry of the contact, when it has one
@@ -65,6 +71,7 @@ struct LogCheck {
   std::string call, file, club;
   char category = '?';     // 'A' to 'E', '?' when the log names none
   int clock_offset = 0;    // minutes this log's clock was ahead of its partners'
+  PartFlags judged{};      // the parts of the exchange its copies were judged on
   std::vector<ContactCheck> contacts;  // in the order of the log's contacts
   LogScore raw, checked;
   long long penalty_points = 0;

@@ -68,51 +68,66 @@ void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& in
   }
 }
 
-Exchange copied_exchange(const ImportedContact& c) { return comparable({c.name, c.club, c.nr}); }
+// Each log's copies of the exchanges it logged, as compared.
+std::vector<std::vector<CopiedExchange>> copies_of(const std::vector<StationLog>& logs,
+                                                   std::vector<LogCheck>& checks) {
+  std::vector<std::vector<CopiedExchange>> copies(logs.size());
+  for (std::size_t l = 0; l < logs.size(); ++l) {
+    const ImportedLog& log = logs[l].log;
+    checks[l].judged = parts_held(log.contacts);
+    const bool cabrillo = log.format == LogFormat::Cabrillo;
+    copies[l].reserve(log.contacts.size());
+    for (const ImportedContact& c : log.contacts)
+      copies[l].push_back(copied_exchange(c, cabrillo, checks[l].judged));
+  }
+  return copies;
+}
 
 // What each worked station sent: its members entry, else the consensus of its copies.
 std::unordered_map<std::string, SentExchange> sent_exchanges(
     const std::vector<StationLog>& logs, const std::vector<LogCheck>& checks,
-    const ContactIndex& index, const std::unordered_map<std::string, Exchange>& members) {
+    const std::vector<std::vector<CopiedExchange>>& copied, const ContactIndex& index,
+    const std::unordered_map<std::string, Exchange>& members) {
   std::unordered_map<std::string, SentExchange> sent;
   std::unordered_set<std::string> calls;
   for (const StationLog& log : logs)
     for (const ImportedContact& c : log.log.contacts) calls.insert(c.call);
-  std::vector<Exchange> copies;
-  std::vector<const Exchange*> pointers;
+  std::vector<const CopiedExchange*> copies;
   for (const std::string& call : calls) {
     if (const auto m = members.find(call); m != members.end()) {
-      sent[call] = {m->second, true, 0, 0};
+      sent[call] = sent_from_members(m->second);
       continue;
     }
     copies.clear();
     for (const ContactRef& e : index.entries_of(call)) {
-      const auto& check = checks[static_cast<std::size_t>(e.log)].contacts[static_cast<std::size_t>(e.contact)];
-      if (check.outcome == Outcome::BustedCall || check.outcome == Outcome::Dupe) continue;
-      copies.push_back(copied_exchange(
-          logs[static_cast<std::size_t>(e.log)].log.contacts[static_cast<std::size_t>(e.contact)]));
+      const auto l = static_cast<std::size_t>(e.log), i = static_cast<std::size_t>(e.contact);
+      const Outcome o = checks[l].contacts[i].outcome;
+      if (o == Outcome::BustedCall || o == Outcome::Dupe) continue;
+      copies.push_back(&copied[l][i]);
     }
-    pointers.clear();
-    for (const Exchange& e : copies) pointers.push_back(&e);
     SentExchange consensus;
-    if (consensus_of(pointers, consensus)) sent[call] = consensus;
+    if (consensus_of(copies, consensus)) sent[call] = consensus;
   }
   return sent;
 }
 
-void check_exchanges(const StationLog& log, const std::unordered_map<std::string, SentExchange>& sent,
-                     LogCheck& check) {
+void check_exchanges(const StationLog& log, const std::vector<CopiedExchange>& copied,
+                     const std::unordered_map<std::string, SentExchange>& sent, LogCheck& check) {
   const auto& contacts = log.log.contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     ContactCheck& c = check.contacts[i];
     if (c.outcome != Outcome::Confirmed && c.outcome != Outcome::NotChecked) continue;
     const auto s = sent.find(contacts[i].call);
-    if (s == sent.end() || !differs(copied_exchange(contacts[i]), s->second)) continue;
+    if (s == sent.end()) continue;
+    const PartFlags wrong = wrong_parts(copied[i], s->second);
+    const auto first = std::find(wrong.begin(), wrong.end(), true);
+    if (first == wrong.end()) continue;
+    const auto part = static_cast<std::size_t>(first - wrong.begin());
     c.outcome = Outcome::BustedExchange;
     c.sent = s->second.exchange;
     c.sent_from_members = s->second.from_members;
-    c.agreeing = s->second.agreeing;
-    c.copies = s->second.copies;
+    c.agreeing = s->second.agreeing[part];
+    c.copies = s->second.copies[part];
   }
 }
 
@@ -220,9 +235,10 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
   match_busted_calls(logs, index, moments, rules.tolerance_minutes, dupe, matches, busted);
   for (std::size_t l = 0; l < n; ++l) class_unmatched(logs, index, matches, busted, l, checks[l]);
 
-  const auto sent = sent_exchanges(logs, checks, index, members);
+  const auto copied = copies_of(logs, checks);
+  const auto sent = sent_exchanges(logs, checks, copied, index, members);
   for (std::size_t l = 0; l < n; ++l) {
-    check_exchanges(logs[l], sent, checks[l]);
+    check_exchanges(logs[l], copied[l], sent, checks[l]);
     for (std::size_t i = 0; i < logs[l].log.contacts.size(); ++i) {
       const ContactCheck& c = checks[l].contacts[i];
       if (c.outcome != Outcome::Dupe &&

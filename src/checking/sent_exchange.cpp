@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <sstream>
 
+#include "import/imported_log.h"
 #include "model/text_util.h"
 
 namespace {
 
 constexpr std::size_t kNameWidth = 10;  // the Cabrillo log's name column
+constexpr std::size_t kTailWidth = 10;  // its "club nr" column
 
 std::string without_marks(std::string club) {
   std::erase(club, '*');
@@ -86,25 +89,112 @@ std::unordered_map<std::string, Exchange> read_members(const std::string& text) 
   return members;
 }
 
-bool consensus_of(const std::vector<const Exchange*>& copies, SentExchange& out) {
-  std::map<std::tuple<std::string, std::string, std::string>, int> votes;
-  for (const Exchange* e : copies) ++votes[{e->name, e->club, e->nr}];
-  const auto best = std::max_element(votes.begin(), votes.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; });
-  const int n = static_cast<int>(copies.size());
-  if (best == votes.end() || best->second < 2 || 2 * best->second <= n) return false;
-  const auto& [name, club, nr] = best->first;
-  out = SentExchange{Exchange{name, club, nr}, false, best->second, n};
-  return true;
+PartFlags parts_held(const std::vector<ImportedContact>& contacts) {
+  PartFlags held{};
+  for (const ImportedContact& c : contacts) {
+    held[kName] = held[kName] || !text::trim_view(c.name).empty();
+    held[kClub] = held[kClub] || !text::trim_view(c.club).empty();
+    held[kNr] = held[kNr] || !text::trim_view(c.nr).empty();
+  }
+  return held;
 }
 
-bool differs(const Exchange& copied, const SentExchange& sent) {
+CopiedExchange copied_exchange(const ImportedContact& c, bool cabrillo, const PartFlags& held) {
+  CopiedExchange out{comparable({c.name, c.club, c.nr}), false, held};
+  const Exchange& e = out.exchange;
+  out.tail_cut = cabrillo && e.club.size() + (e.nr.empty() ? 0 : 1 + e.nr.size()) >= kTailWidth;
+  return out;
+}
+
+SentExchange sent_from_members(const Exchange& member) {
+  SentExchange sent;
+  sent.exchange = member;
+  sent.from_members = true;
+  sent.known = {!member.name.empty(), !member.club.empty(), !member.nr.empty()};
+  return sent;
+}
+
+namespace {
+
+const std::string& part_of(const Exchange& e, int part) {
+  return part == kName ? e.name : part == kClub ? e.club : e.nr;
+}
+std::string& part_of(Exchange& e, int part) {
+  return part == kName ? e.name : part == kClub ? e.club : e.nr;
+}
+
+// Whether a copy's part may be the start of what was sent: the club when it fills the cut
+// width alone, the number whenever the width was filled.
+bool part_cut(const CopiedExchange& c, int part) {
+  if (!c.tail_cut) return false;
+  return part == kNr || (part == kClub && c.exchange.nr.empty());
+}
+
+// Whether two values of a part agree: the same, or one the cut start of the other.
+bool agree(const std::string& a, bool a_cut, const std::string& b, bool b_cut) {
+  return a == b || (a_cut && b.starts_with(a)) || (b_cut && a.starts_with(b));
+}
+
+}  // namespace
+
+bool consensus_of(const std::vector<const CopiedExchange*>& copies, SentExchange& out) {
+  out = SentExchange{};
+  bool any = false;
+  for (int part = 0; part < kExchangeParts; ++part) {
+    // The values held, each with whether every copy of it was cut.
+    std::map<std::string, bool> values;
+    int n = 0;
+    for (const CopiedExchange* c : copies) {
+      if (!c->held[static_cast<std::size_t>(part)]) continue;
+      ++n;
+      const auto [at, fresh] = values.try_emplace(part_of(c->exchange, part), true);
+      at->second = at->second && part_cut(*c, part);
+    }
+    const std::string* best = nullptr;
+    bool best_cut = false;
+    int best_support = 0;
+    for (const auto& [value, cut] : values) {
+      int support = 0;
+      for (const CopiedExchange* c : copies)
+        if (c->held[static_cast<std::size_t>(part)] &&
+            agree(part_of(c->exchange, part), part_cut(*c, part), value, cut))
+          ++support;
+      // On a tie a whole value before a cut one, then the longer.
+      if (!best || support > best_support ||
+          (support == best_support && std::tuple(!cut, value.size()) > std::tuple(!best_cut, best->size()))) {
+        best = &value;
+        best_cut = cut;
+        best_support = support;
+      }
+    }
+    if (!best || best_support < 2 || 2 * best_support <= n) continue;
+    const auto p = static_cast<std::size_t>(part);
+    part_of(out.exchange, part) = *best;
+    out.known[p] = true;
+    out.cut[p] = best_cut;
+    out.agreeing[p] = best_support;
+    out.copies[p] = n;
+    any = true;
+  }
+  return any;
+}
+
+PartFlags wrong_parts(const CopiedExchange& copied, const SentExchange& sent) {
+  PartFlags wrong{};
+  const Exchange& c = copied.exchange;
   const Exchange& s = sent.exchange;
-  const auto field_differs = [&](const std::string& a, const std::string& b) {
-    return (!b.empty() || !sent.from_members) && a != b;
-  };
-  return field_differs(copied.name, s.name) || field_differs(copied.club, s.club) ||
-         field_differs(copied.nr, s.nr);
+  // The club and number cut together: right when the copy is the start of "club nr".
+  if (copied.tail_cut && sent.known[kClub] && sent.known[kNr] && copied.held[kClub]) {
+    const std::string mine = c.club + (c.nr.empty() ? "" : " " + c.nr);
+    const std::string theirs = s.club + (s.nr.empty() ? "" : " " + s.nr);
+    if (theirs.starts_with(mine)) return {c.name != s.name && copied.held[kName] && sent.known[kName], false, false};
+  }
+  for (int part = 0; part < kExchangeParts; ++part) {
+    const auto p = static_cast<std::size_t>(part);
+    if (!copied.held[p] || !sent.known[p]) continue;
+    wrong[p] = !agree(part_of(c, part), part_cut(copied, part), part_of(s, part), sent.cut[p]);
+  }
+  return wrong;
 }
 
 std::string exchange_text(const Exchange& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,29 +9,51 @@
 // What each station sent, as the committee knows it: from its members list (call, name,
 // club, number), else from what most of the logs that worked the station copied.
 
-// An exchange as it is compared: capitals, no outer blanks, the name cut to the width the
-// Cabrillo log carries, the club without the program's unknown-club marks ("*").
+// An exchange as it is compared: capitals without accents (an ADIF copy of RENÉ holds RENE),
+// blanks inside made one and none around, the name cut to the ten columns of a Cabrillo
+// line, the club without the program's unknown-club marks ("*").
 Exchange comparable(const Exchange& e);
 
 // The members list: "call;name;club;number" or the same with commas, one member a line; a
 // first line naming the fields is skipped.
 std::unordered_map<std::string, Exchange> read_members(const std::string& text);
 
-// What a station sent and where that was read.
+// The parts a log holds: those that at least one of its contacts gives.
+PartFlags parts_held(const std::vector<ImportedContact>& contacts);
+
+// One copy of a station's exchange as it is compared.
+struct CopiedExchange {
+  Exchange exchange;  // comparable
+  // A Cabrillo line holds "club nr" in ten columns: a copy that fills them may be the start
+  // of what was sent, the rest cut by the width.
+  bool tail_cut = false;
+  PartFlags held{};  // the parts its log holds
+};
+
+// A contact's copy; cabrillo for a contact read from a Cabrillo line.
+CopiedExchange copied_exchange(const ImportedContact& c, bool cabrillo, const PartFlags& held);
+
+// What a station sent and where that was read; for each part whether it is known, and by
+// consensus how many copies agreed of those that held the part.
 struct SentExchange {
   Exchange exchange;
   bool from_members = false;
-  int agreeing = 0, copies = 0;  // by consensus
+  PartFlags known{};
+  PartFlags cut{};  // known as its start only (every copy of it was cut)
+  std::array<int, kExchangeParts> agreeing{}, copies{};
 };
 
-// What the copies of one station's exchange say: the exchange most of them hold (more than
-// half, and at least two), or nothing. copies are comparable already.
-bool consensus_of(const std::vector<const Exchange*>& copies, SentExchange& out);
+// The members list's entry: the parts it gives (not empty) are known.
+SentExchange sent_from_members(const Exchange& member);
 
-// Whether a copied exchange differs from the one sent. An empty field of a members list is
-// one the list does not give, and is not compared; a consensus's empty field is what the
-// station sent (a non-member sends no number), and is.
-bool differs(const Exchange& copied, const SentExchange& sent);
+// What the copies of one station's exchange say, part by part: the value most of the copies
+// that hold the part agree with (more than half, and at least two), a cut copy agreeing with
+// every value it is the start of. False when no part is known.
+bool consensus_of(const std::vector<const CopiedExchange*>& copies, SentExchange& out);
+
+// The parts of a copy that differ from what was sent: those its log holds and the committee
+// knows. A cut copy that is the start of what was sent is right.
+PartFlags wrong_parts(const CopiedExchange& copied, const SentExchange& sent);
 
 // The exchange as a report shows it: "JEAN ABC 12".
 std::string exchange_text(const Exchange& e);

@@ -135,9 +135,12 @@ class AdifParser {
   // This program's own export: its club field holds the club alone, blanks and all.
   bool own_export() const { return text::trim(get(header_, "PROGRAMID")) == "KOVA160M"; }
 
+  // 160 m as loggers name it: "160M" of the ADIF bands, or "160z" as this program's own
+  // export writes it, in any case; without a band, a FREQ of 1.8 to 2.0 MHz. No band and
+  // no frequency is a contest log's contact.
   static bool on_160m_cw(const Fields& f) {
     const std::string band = text::upper_ascii(text::trim(get(f, "BAND")));
-    if (!band.empty() && band != "160M") return false;
+    if (!band.empty() && band != "160M" && band != "160Z") return false;
     const std::string freq = text::trim(get(f, "FREQ"));
     if (band.empty() && !freq.empty()) {
       const double mhz = std::atof(freq.c_str());
@@ -145,6 +148,23 @@ class AdifParser {
     }
     const std::string mode = text::upper_ascii(text::trim(get(f, "MODE")));
     return mode.empty() || mode == "CW";
+  }
+
+  // Where other loggers put the received exchange: SRX_STRING; else a COMMENT that reads as
+  // one (ending with the club number, or NM); the club alone in a field of the region sent
+  // (STATE and its kind) when none of these gave one.
+  static void read_received_exchange(const Fields& f, std::string exchange, ImportedContact& c) {
+    if (exchange.empty()) {
+      const std::string comment = text_of(f, "COMMENT");
+      const std::vector<std::string> w = import_text::words(comment);
+      if (!w.empty() && (import_text::all_digits(w.back()) || text::upper_ascii(w.back()) == "NM"))
+        exchange = comment;
+    }
+    import_text::read_exchange(import_text::words(exchange), c);
+    for (const char* field : {"STATE", "VE_PROV", "ARRL_SECT", "CNTY"}) {
+      if (!c.club.empty()) break;
+      c.club = text::upper_ascii(text_of(f, field));
+    }
   }
 
   void take_record(const Fields& f, int line) {
@@ -169,7 +189,7 @@ class AdifParser {
     if (own_export())
       c.club = exchange;
     else
-      import_text::read_exchange(import_text::words(exchange), c);
+      read_received_exchange(f, exchange, c);
     log_.contacts.push_back(std::move(c));
   }
 

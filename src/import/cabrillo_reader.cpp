@@ -58,6 +58,7 @@ class CabrilloParser {
   explicit CabrilloParser(std::istream& in) : src_(in) {}
 
   ImportedLog read() {
+    log_.format = LogFormat::Cabrillo;
     std::string line;
     int last_line = 0;
     for (int number = src_.line(); src_.read_line(line); number = src_.line()) {

@@ -12,10 +12,6 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-bool all_digits(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), is_digit);
-}
-
 int number(std::string_view t) {
   int v = 0;
   for (char c : t) v = v * 10 + (c - '0');
@@ -52,6 +48,10 @@ std::string joined(std::vector<std::string>::const_iterator from,
 }
 
 }  // namespace
+
+bool all_digits(std::string_view t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), is_digit);
+}
 
 std::vector<std::string> words(std::string_view text) {
   std::vector<std::string> out;
@@ -116,6 +116,11 @@ void read_exchange(const std::vector<std::string>& exchange, ImportedContact& c)
     --last;
   }
   if (first == last) return;
+  if (last - first == 1 && last == exchange.end() && c.nr.empty() && c.name.empty() &&
+      text::upper_ascii(*first) != "NM") {
+    c.name = *first;
+    return;
+  }
   // Read from its end: the club is the word before the number, the words before it the
   // name, unless the file gave the name apart.
   c.club = text::upper_ascii(*--last);

@@ -26,10 +26,14 @@ std::string logged_call(std::string_view text);
 std::optional<Date> date_of(std::string_view text);
 // "2005", "200530", "20:05" or "20:05:30" as minutes of the day; nullopt otherwise.
 std::optional<int> minutes_of(std::string_view text);
+// Whether the text is digits only, at least one.
+bool all_digits(std::string_view text);
 // The received exchange after the report, as loggers write it ("JEAN PIERRE ALPHA-CW 12"),
 // read from its end: the number is its last word when that holds a digit, the club the word
 // before it, the name the words before the club when the contact has no name yet. A name
-// or number the contact already has is kept, and its words are not taken again.
+// or number the contact already has is kept, and its words are not taken again. A word
+// alone, with no number anywhere and no name yet, is the name (a logger that keeps the name
+// alone), unless it is NM.
 void read_exchange(const std::vector<std::string>& exchange, ImportedContact& c);
 
 }  // namespace import_text

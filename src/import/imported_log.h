@@ -38,7 +38,12 @@ struct LeftOutRecord {
   LeftOut why = LeftOut::NoCall;
 };
 
+// How the file was written: a Cabrillo line holds the name and "club nr" in ten columns
+// each, which may cut them.
+enum class LogFormat { Adif, Cabrillo };
+
 struct ImportedLog {
+  LogFormat format = LogFormat::Adif;
   ImportedStation station;
   std::vector<ImportedContact> contacts;
   std::vector<LeftOutRecord> left_out;
