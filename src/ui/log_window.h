@@ -14,7 +14,9 @@
 
 class QAction;
 class QDialog;
+class QFrame;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QMenu;
 class QsoGrid;
@@ -71,13 +73,28 @@ class LogWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The panels from the top down (log_window_panels.cpp), each in the central widget.
+  QFrame* buildToolBar(QWidget* central);
   QToolButton* addButton(const char* name, const QString& hint, const QIcon& icon,
                          const QString& caption = {});
+  void wireToolBar();
+  QFrame* buildStatusStrip(QWidget* central);
+  QLayout* buildGridAndClubs(QWidget* central);
+  void buildGrid();
+  QWidget* buildPartialCalls(QWidget* central);
+  QFrame* buildInfoStrip(QWidget* central);
+  void buildClock();
+  // The menus, in the order of the menu bar (log_window_menus.cpp).
   void buildMenus();
+  QAction* menuItem(QMenu* menu, const char* name, const QString& text);
+  QMenu* buildFileMenu();
+  void buildQsoMenu();
+  void addSpokenItems(QMenu* qso);
+  void buildExportMenu(QMenu* fichier);
+  void buildRadioMenu();
+  void buildHelpMenu();
   // A menu item with keys that clicks a tool bar button.
   QAction* keyFor(QMenu* menu, const char* button, const QList<QKeySequence>& keys);
-  void buildToolBar(QWidget* bar);
-  void buildGrid();
   // Names the controls whose captions say nothing to a screen reader.
   void nameControls();
   // A sentence for a screen reader, said about the cell being typed (or the focused control).
@@ -102,8 +119,8 @@ class LogWindow : public QMainWindow {
   void shareStatusStrip();
   // F1 is help, or the first CW message while a keyer is configured (help is then Shift+F1).
   void placeHelpKey();
-  template <typename F>
-  void guarded(F&& action);
+  // Runs an action of the window; an error is shown in a box, and the window refreshed.
+  void guarded(const std::function<void()>& action);
 
   Session& s_;
   QtView& view_;
