@@ -8,6 +8,7 @@
 
 #include "config/ini_file.h"
 #include "config/language_keys.h"
+#include "config/languages.h"
 #include "model/code_page.h"
 #include "model/log_view.h"
 #include "session/session.h"
@@ -55,25 +56,9 @@ std::string line_breaks(const std::string& text) {
 
 }  // namespace
 
-std::string language_file_name(int code) {
-  switch (code) {
-    case 2: return "EN_KOVA.ini";
-    case 3: return "DL_KOVA.ini";
-    case 4: return "PA_KOVA.ini";
-    case 5: return "HA_KOVA.ini";
-    default: return "FR_KOVA.ini";
-  }
-}
+std::string language_file_name(int code) { return std::string(language_of(code).file); }
 
-std::string language_locale(int code) {
-  switch (code) {
-    case 2: return "en";
-    case 3: return "de";
-    case 4: return "nl";
-    case 5: return "hu";
-    default: return "fr";
-  }
-}
+std::string language_locale(int code) { return std::string(language_of(code).locale); }
 
 bool Charge_langue(Session& s, LogView& view) {
   // Only an edited settings or work file holds another code; French is the program's own.

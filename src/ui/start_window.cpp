@@ -29,6 +29,7 @@
 #include "shell/start_window_logic.h"
 #include "shell/work_file_commands.h"
 #include "config/language.h"
+#include "config/languages.h"
 #include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/elided_label.h"
@@ -45,12 +46,6 @@
 #include "ui/upper_line_edit.h"
 
 namespace {
-
-QLabel* caption(QWidget* parent, const char* name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
 
 // Fills the box with the items unless it shows them already. `shown_from` is what the box
 // was last filled from: while the items and the box's count are those, nothing is compared
@@ -105,256 +100,12 @@ StartWindow::StartWindow(Session& session, QtView& view, QWidget* parent)
   });
 }
 
-QLineEdit* StartWindow::addEdit(const char* name) {
-  StartEdit which = *start_edit_named(name);
-  QLineEdit* e = edit_is_upper(which) ? new UpperLineEdit(this) : new QLineEdit(this);
-  e->setObjectName(name);
-  e->installEventFilter(this);
-  edits_.push_back({e, which});
-  return e;
-}
-
-void StartWindow::buildLayout() {
-  // The controls sit in a scroll area: on a screen smaller than they need (a small laptop
-  // at 200 %) the window still fits and every control can be scrolled to.
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName("StartScroll");
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFocusPolicy(Qt::NoFocus);  // the controls in it take the focus, not the frame
-  outer->addWidget(scroll_);
-  auto* content = new QWidget(scroll_);
-  content->setObjectName("StartContent");
-  scroll_->setWidget(content);
-  auto* root = new QVBoxLayout(content);
-  // The control taking the focus (by Tab or Enter) is scrolled into view.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && scroll_->widget()->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
-  });
-
-  // Title, version and the language flags.
-  auto* top = new QHBoxLayout;
-  QLabel* titre = caption(this, "Titre", "CONCOURS KOVA 160z");
-  set_text_look(titre, Qt::darkBlue, true, 20);
-  top->addWidget(titre);
-  top->addStretch(1);
-  std::vector<ClickableLabel*> flags;
-  // Each flag is named by its language in that language, as language choosers do.
-  const struct {
-    const char* code;
-    const char* language;
-  } languages[] = {{"F", "Fran\u00e7ais"}, {"G", "English"}, {"DL", "Deutsch"},
-                   {"PA", "Nederlands"},    {"HA", "Magyar"}};
-  for (const auto& [code, language] : languages) {
-    auto* flag = new ClickableLabel(this);
-    flags.push_back(flag);
-    flag->setAccessibleName(QString::fromUtf8(language));
-    flag->setObjectName(QString("Image_%1").arg(code));
-    flag->setPixmap(QPixmap(QString(":/flags/%1.png").arg(code)));
-    flag->setToolTip(code);
-    flag->setCursor(Qt::PointingHandCursor);
-    // Reached with Tab and chosen with Space, for an operator who keeps to the keyboard.
-    flag->setFocusPolicy(Qt::TabFocus);
-    flag->setFocusFrame(2, Qt::darkBlue);
-    top->addWidget(flag);
-  }
-  root->addLayout(top);
-  version_ = caption(this, "Label_version", "");
-  root->addWidget(version_);
-
-  // Station data, two fields a line, read line by line as Tab and Enter go.
-  auto* station = new QGroupBox("Caract\u00e9ristiques de la station", this);
-  station->setObjectName("Panel2");
-  auto* grid = new QGridLayout(station);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
-  grid->setColumnMinimumWidth(2, 0);
-  grid->setHorizontalSpacing(10);
-  int line = 0;
-  // One line: a caption and its field, and a second pair beside them or the field running on.
-  auto add_line = [&](const char* label_name, const QString& label, QWidget* field,
-                      const char* label2_name = nullptr, const QString& label2 = {},
-                      QWidget* field2 = nullptr) {
-    // Each caption names its field for a screen reader.
-    QLabel* first = caption(this, label_name, label);
-    first->setBuddy(field);
-    grid->addWidget(first, line, 0);
-    if (!field2) {
-      grid->addWidget(field, line, 1, 1, 3);
-    } else {
-      grid->addWidget(field, line, 1);
-      QLabel* second = caption(this, label2_name, label2);
-      second->setBuddy(field2);
-      grid->addWidget(second, line, 2);
-      grid->addWidget(field2, line, 3);
-    }
-    ++line;
-  };
-
-  QLineEdit* call = addEdit("call");
-  call->setToolTip("Indicatif de la station");
-  QLineEdit* call_op = addEdit("Edit_call_op");
-  club_ = new QComboBox(this);
-  club_->setObjectName("Club");
-  club_->setEditable(true);
-  // A club the list lacks is kept as typed, never added to the list.
-  club_->setInsertPolicy(QComboBox::NoInsert);
-  club_->setMaxVisibleItems(15);
-  club_->setToolTip("Club de la station");
-  club_->installEventFilter(this);
-  QLineEdit* nr_club = addEdit("nr_club");
-  nr_club->setToolTip("N\u00b0 de club (0 si <Non Membre>)");
-  classe_ = new QComboBox(this);
-  classe_->setObjectName("Classe");
-  classe_->setEditable(true);
-  classe_->setToolTip("Classe puissance");
-  classe_->installEventFilter(this);
-  dxcc_ = new QComboBox(this);
-  dxcc_->setObjectName("ComboBox_DXCC");
-  dxcc_->setMaxVisibleItems(5);
-  dxcc_->installEventFilter(this);
-  dxcc_->setToolTip("DXCC \u00e0 modifier si celui propos\u00e9 est faux");
-  QLineEdit* prenom = addEdit("Prenom");
-  prenom->setToolTip("Votre pr\u00e9nom");
-  QLineEdit* nom = addEdit("nom");
-  nom->setToolTip("Votre nom");
-  QLineEdit* rue = addEdit("rue");
-  rue->setToolTip("Adresse 1");
-  QLineEdit* ville = addEdit("Ville");
-  ville->setToolTip("Adresse 2");
-  QLineEdit* zip = addEdit("Zip");
-  zip->setToolTip("Zip");
-  QLineEdit* pays = addEdit("pays");
-  pays->setToolTip("Votre pays");
-  QLineEdit* utc = addEdit("Edit_UTC");
-
-  add_line("Label_call", "Call (ex: F6xxx/P/M...)", call, "Label_call_op",
-           "Op\u00e9rateur", call_op);
-  add_line("Label_club", "Club", club_, "Label_nr_club", "Club n\u00b0", nr_club);
-  add_line("Label_classe", "Cat\u00e9gorie", classe_, "LabelDXCC", "DXCC", dxcc_);
-  add_line("Label_prenom", "Pr\u00e9nom", prenom, "Label_nom", "Nom", nom);
-  add_line("Label_rue", "Rue", rue);
-  add_line("Label_ville", "Ville", ville, "Label_zip", "Code postal", zip);
-  add_line("Label_pays", "Pays", pays, "Label_UTC", "D\u00e9calage UTC ", utc);
-  root->addWidget(station);
-
-  // Work file, contest date and mail settings side by side.
-  auto* lower = new QHBoxLayout;
-  auto* file_box = new QGroupBox(this);
-  auto* file_form = new QFormLayout(file_box);
-  creer_ = new QPushButton("Cr\u00e9er", this);
-  creer_->setObjectName("BitBtn_creer");
-  creer_->setToolTip("Cr\u00e9ation d'un nouveau fichier / r\u00e9pertoire");
-  creer_->installEventFilter(this);
-  charger_ = new QToolButton(this);
-  charger_->setObjectName("SpeedButton_fichier_charger");
-  charger_->setText("Charger");
-  charger_->setToolTip("Charger une fichier existant");
-  charger_->setAutoRaise(true);
-  charger_->setIcon(lazy_standard_icon(style(), QStyle::SP_DialogOpenButton));
-  charger_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  charger_->installEventFilter(this);
-  file_form->addRow(caption(this, "Label_nouveaufichier", "Nouveau Fichier"), creer_);
-  file_form->addRow(caption(this, "Label2", "Fichier Existant"), charger_);
-  // The import's caption is the program's own, in the interface language (see refresh).
-  importer_ = new QToolButton(this);
-  importer_->setObjectName("SpeedButton_importer");
-  importer_->setAutoRaise(true);
-  importer_->setIcon(lazy_standard_icon(style(), QStyle::SP_FileDialogContentsView));
-  importer_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  importer_->installEventFilter(this);
-  file_form->addRow(importer_);
-  // A long file name is shortened in its middle rather than widening the window.
-  nomfichier_ = new ElidedLabel(this);
-  nomfichier_->setObjectName("Label_nomfichier");
-  set_text_look(nomfichier_, Qt::red);
-  file_form->addRow(nomfichier_);
-  bienvenue_ = caption(this, "Label_bienvenue", "");
-  bienvenue_->setWordWrap(true);
-  bienvenue_->hide();
-  file_form->addRow(bienvenue_);
-  save_ = new QComboBox(this);
-  save_->setObjectName("ComboBox_save");
-  save_->setEditable(true);
-  // The two captions of the backup box sit beside it in the same box, so that both name it.
-  auto* backup_row = new QHBoxLayout;
-  backup_row->setContentsMargins(0, 0, 0, 0);
-  for (QLabel* part : {caption(this, "Label3", "Sauvegarde"),
-                       caption(this, "Label5", "s\u00e9curit\u00e9 sur")}) {
-    backup_row->addWidget(part);
-    part->setBuddy(save_);
-  }
-  const int backup = file_form->rowCount();
-  file_form->setLayout(backup, QFormLayout::LabelRole, backup_row);
-  file_form->setWidget(backup, QFormLayout::FieldRole, save_);
-  lower->addWidget(file_box, 1);
-
-  auto* mail_box = new QGroupBox(this);
-  auto* mail_form = new QFormLayout(mail_box);
-  date_ = new QDateEdit(this);
-  date_->setObjectName("DateTimePicker1");
-  date_->setDisplayFormat("dd/MM/yyyy");
-  date_->setCalendarPopup(true);
-  date_->installEventFilter(this);
-  mail_form->addRow(caption(this, "Label_date", ""), date_);
-  mail_form->addRow(new QLabel("Email", this), addEdit("Edit_email"));
-  mail_form->addRow(new QLabel("Smtp", this), addEdit("Edit_smtp"));
-  mail_form->addRow(new QLabel("Port", this), addEdit("Edit_port"));
-  lower->addWidget(mail_box, 1);
-  root->addLayout(lower);
-  for (QFormLayout* form : {file_form, mail_form}) link_form_captions(form);
-  for (QComboBox* box : {club_, classe_, dxcc_, save_}) keep_focus_on_arrows(box);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok_ = new QPushButton("OK", this);
-  ok_->setObjectName("BitBtn_OK");
-  ok_->setEnabled(false);
-  ok_->setDefault(false);
-  ok_->setAutoDefault(false);
-  exit_ = new QPushButton("Annuler", this);
-  exit_->setObjectName("BitBtn_Exit");
-  exit_->setToolTip("Fin du programme");
-  ok_->installEventFilter(this);
-  exit_->installEventFilter(this);
-  // Escape does what Annuler does.
-  on_escape(this, [this] { exit_->click(); });
-  buttons->addWidget(ok_);
-  buttons->addWidget(exit_);
-  root->addLayout(buttons);
-
-  mise_a_jour_ = caption(this, "Label_mise_a_jour", "");
-  // A report longer than the window (a refusal quoting a line) wraps instead of widening it.
-  mise_a_jour_->setWordWrap(true);
-  mise_a_jour_->hide();
-  root->addWidget(mise_a_jour_);
-
-  panel_info_ = caption(this, "Panel_info",
-                        "Vous devez remplir tous les champs, cr\u00e9er un fichier de travail, ou "
-                        "charger un fichier  existant");
-  panel_info_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  panel_info_->setWordWrap(true);
-  root->addWidget(panel_info_);
-
-  // Tab and Enter go in the order the window reads: the language flags at the top, the
-  // station data line by line, the work file, then the date and mail settings beside it,
-  // OK and the end. The window opens with the focus in the call, so that an operator can
-  // type at once.
-  QList<QWidget*> order(flags.begin(), flags.end());
-  order += QList<QWidget*>{call,   call_op, club_, nr_club, classe_, dxcc_,
-                           prenom, nom,     rue,   ville,   zip,     pays,
-                           utc,    creer_,  charger_, importer_, save_, date_,
-                           findChild<QLineEdit*>("Edit_email"),
-                           findChild<QLineEdit*>("Edit_smtp"),
-                           findChild<QLineEdit*>("Edit_port"), ok_, exit_};
-  for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
-  call->setFocus();
-  resize(760, 560);
-}
-
 void StartWindow::wireHandlers() {
+  wireFields();
+  wireButtons();
+}
+
+void StartWindow::wireFields() {
   for (const EditField& f : edits_) {
     connect(f.edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
       guarded([&] { edit_change(s_, view_, f.which, fromQt(text)); });
@@ -394,17 +145,18 @@ void StartWindow::wireHandlers() {
   connect(date_, &QDateEdit::dateChanged, this, [this](QDate d) {
     if (!refreshing_) s_.start.DateTimePicker1 = Date{d.year(), d.month(), d.day()};
   });
+}
+
+void StartWindow::wireButtons() {
   connect(creer_, &QPushButton::clicked, this, &StartWindow::createFile);
   connect(charger_, &QToolButton::clicked, this, &StartWindow::loadFile);
   connect(importer_, &QToolButton::clicked, this, &StartWindow::importLog);
   connect(ok_, &QPushButton::clicked, this, &StartWindow::okClicked);
   connect(exit_, &QPushButton::clicked, this, [this] { close(); });
-  for (auto* flag : findChildren<ClickableLabel*>()) {
-    connect(flag, &ClickableLabel::clicked, this, [this, flag] {
-      static const QStringList codes{"F", "G", "DL", "PA", "HA"};
-      int code = static_cast<int>(codes.indexOf(flag->objectName().mid(6))) + 1;
-      guarded([&] { choose_language(s_, view_, code); });
-    });
+  for (const Language& language : kLanguages) {
+    auto* flag = findChild<ClickableLabel*>(QString("Image_%1").arg(language.flag));
+    connect(flag, &ClickableLabel::clicked, this,
+            [this, code = language.code] { guarded([&] { choose_language(s_, view_, code); }); });
   }
 }
 

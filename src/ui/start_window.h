@@ -8,13 +8,18 @@
 
 #include "shell/start_window_logic.h"
 
+class ClickableLabel;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class ElidedLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QtView;
 struct Session;
 struct StartControls;
@@ -63,9 +68,23 @@ class StartWindow : public QWidget {
     QLineEdit* edit;
     StartEdit which;
   };
-  QLineEdit* addEdit(const char* name);
+  // The panels from the top down (start_window_panels.cpp).
   void buildLayout();
+  QVBoxLayout* buildScrollArea();
+  std::vector<ClickableLabel*> buildTitleRow(QVBoxLayout* root);
+  QGroupBox* buildStationPanel();
+  void createStationFields();
+  QLineEdit* addEdit(const char* name);
+  QGroupBox* buildFilePanel();
+  void addFileLines(QFormLayout* file_form);
+  void addBackupRow(QFormLayout* file_form);
+  QGroupBox* buildMailPanel();
+  QLayout* buildButtons();
+  void buildInfoLines(QVBoxLayout* root);
+  void setReadingOrder(const std::vector<ClickableLabel*>& flags);
   void wireHandlers();
+  void wireFields();   // the fields, lists and the date
+  void wireButtons();  // the buttons and the flags
   QString askForPath(FileChoice choice);
   void createFile();
   void loadFile();
