@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -154,7 +155,70 @@ class ComboTextAccessible : public LineEditAccessible {
   }
 };
 
+// A combo box named by its captions, as every field is, its entry being its value. (Qt names
+// a combo box by its entry on Linux, and by its captions only while it shows none: the
+// category list was called "B: KOVA 10W< P <150W" and the backup list "Nil".) Its children
+// are Qt's: the list of entries, and the text field of an editable box.
+class ComboBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+  QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return shown();
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+    QStringList captions;
+    for (const auto& [caption, relation] : relations(QAccessible::Label))
+      if (qobject_cast<QLabel*>(caption->object()))
+        captions << caption->text(QAccessible::Name).simplified();
+    captions.removeAll(QString());
+    return captions.isEmpty() ? shown() : captions.join(' ');
+  }
+  int childCount() const override { return box()->isEditable() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+    if (index == 1 && box()->isEditable())
+      return QAccessible::queryAccessibleInterface(box()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child->object() == box()->view()) return 0;
+    if (box()->isEditable() && child->object() == box()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* field = box()->isEditable() ? child(1) : nullptr;
+    return field && field->rect().contains(x, y) ? field : nullptr;
+  }
+  // The text field of an editable box holds the focus while the box has it.
+  QAccessibleInterface* focusChild() const override {
+    return box()->isEditable() ? child(1) : nullptr;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  QString localizedActionDescription(const QString& action) const override {
+    if (action == showMenuAction() || action == pressAction())
+      return QComboBox::tr("Open the combo box selection popup");
+    return {};
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) return;
+    if (box()->view()->isVisible())
+      box()->hidePopup();
+    else
+      box()->showPopup();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QString shown() const {
+    return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+  }
+};
+
 QAccessibleInterface* program_interfaces(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("QComboBox"))
+    return new ComboBoxAccessible(static_cast<QComboBox*>(object));
   if (class_name == QLatin1String("ClickableLabel"))
     return new ClickableLabelAccessible(static_cast<ClickableLabel*>(object));
   if (class_name == QLatin1String("CellEditor"))

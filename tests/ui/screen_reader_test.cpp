@@ -33,8 +33,7 @@
 namespace {
 
 // What a screen reader calls a control: its captions (the labels it is the buddy of), then
-// its name where that is not the caption again; a combo box by its captions alone (its name
-// is its value).
+// its name where that is not the caption again.
 QString spoken_name(QWidget* w) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
   if (!i) return {};
@@ -43,8 +42,18 @@ QString spoken_name(QWidget* w) {
     if (qobject_cast<QLabel*>(other->object())) captions << other->text(QAccessible::Name);
   const QString caption = captions.join(' ').simplified();
   const QString name = i->text(QAccessible::Name).simplified();
-  if (i->role() == QAccessible::ComboBox || name == caption) return caption;
+  if (name == caption) return caption;
   return (caption + ' ' + name).simplified();
+}
+
+// A control whose name is its value says what it holds and never what it is ("Nil", "B: KOVA
+// 10W< P <150W"): a screen reader walking the window hears no caption for it. (A name the
+// window gives, as a table's, is its own even where the value repeats it.)
+bool named_only_by_value(QWidget* w) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+  const QString value = i ? i->text(QAccessible::Value).simplified() : QString();
+  const QString name = i ? i->text(QAccessible::Name).simplified() : QString();
+  return !value.isEmpty() && name == value && w->accessibleName().simplified() != name;
 }
 
 // The controls that Tab reaches in a window, with what a screen reader calls them.
@@ -72,7 +81,8 @@ QString group_of(QWidget* w) {
   return {};
 }
 
-// Fails on a control of the window without a name, or with the name of another of its group.
+// Fails on a control of the window without a name, named only by its value, or with the name
+// of another of its group.
 void expect_every_control_named(QWidget* window) {
   SCOPED_TRACE(window->objectName().toStdString());
   const auto controls = focusable_controls(window);
@@ -81,6 +91,8 @@ void expect_every_control_named(QWidget* window) {
   for (const auto& [w, name] : controls) {
     const QString id = w->objectName() + " (" + w->metaObject()->className() + ")";
     EXPECT_FALSE(name.isEmpty()) << id.toStdString() << " has no name";
+    EXPECT_FALSE(named_only_by_value(w)) << id.toStdString() << " is named only by its value "
+                                         << name.toStdString();
     if (name.isEmpty()) continue;
     auto [at, fresh] = owner.emplace(group_of(w) + " / " + name, id);
     EXPECT_TRUE(fresh) << id.toStdString() << " and " << at->second.toStdString()
