@@ -67,6 +67,27 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   setWindowTitle("ENVOI CR");
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
+  buildMessageRows(form);
+  buildLoginRows(form);
+  column->addLayout(form, 1);
+  // Why the last send failed: the window stays open with it, so that the operator corrects
+  // what it names and sends again.
+  statut_ = new QLabel(this);
+  statut_->setObjectName("Label_statut");
+  statut_->setWordWrap(true);
+  set_text_look(statut_, Qt::red);
+  statut_->hide();
+  column->addWidget(statut_);
+  link_form_captions(form);
+  column->addLayout(buildButtons());
+  buildProgress();
+  showLanguage();
+  connect(&view_, &QtView::changed, this, &MailWindow::showLanguage);
+  wireHandlers();
+}
+
+// The sender, the recipient, the copy, the subject, the attachment and the message.
+void MailWindow::buildMessageRows(QFormLayout* form) {
   de_ = panel(this, "Panel_DE");
   destinataire_ = new QLineEdit(this);
   destinataire_->setObjectName("Edit_Ad_Destinataire");
@@ -79,17 +100,9 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   cc_ = panel(this, "Panel_CC");
   objet_ = panel(this, "Panel_objet");
   pj_ = panel(this, "Panel_PJ");
-  auto* image = new ClickableLabel(this);
-  image->setObjectName("Image1");
-  image->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
-  image->setCursor(Qt::PointingHandCursor);
-  // Opened by keyboard as well (Space or Enter), for an operator who does not see it.
-  image->setFocusPolicy(Qt::StrongFocus);
-  image->setFocusFrame(2, Qt::darkBlue);
   auto* pj_row = new QHBoxLayout;
-  pj_row->addWidget(image);
+  pj_row->addWidget(buildAttachmentPicture());
   pj_row->addWidget(pj_, 1);
-  setTabOrder(image, pj_);  // Tab reads the row from the left, the preview first
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("Memo1");
   memo_->setTabChangesFocus(true);  // Tab goes on to the next field, as in the others
@@ -99,7 +112,22 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   form->addRow(caption(this, "Label_objet"), objet_);
   form->addRow(caption(this, "Label_pj"), pj_row);
   form->addRow(caption(this, "Label_message"), memo_);
-  // The login: today's providers want an encrypted connection and a password.
+}
+
+ClickableLabel* MailWindow::buildAttachmentPicture() {
+  auto* image = new ClickableLabel(this);
+  image->setObjectName("Image1");
+  image->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
+  image->setCursor(Qt::PointingHandCursor);
+  // Opened by keyboard as well (Space or Enter), for an operator who does not see it.
+  image->setFocusPolicy(Qt::StrongFocus);
+  image->setFocusFrame(2, Qt::darkBlue);
+  setTabOrder(image, pj_);  // Tab reads the row from the left, the preview first
+  return image;
+}
+
+// The login: today's providers want an encrypted connection and a password.
+void MailWindow::buildLoginRows(QFormLayout* form) {
   securite_ = new QComboBox(this);
   securite_->setObjectName("ComboBox_securite");
   for (SmtpSecurity choice : {SmtpSecurity::None, SmtpSecurity::StartTls, SmtpSecurity::Tls})
@@ -117,17 +145,11 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   form->addRow(caption(this, "Label_securite"), securite_);
   form->addRow(caption(this, "Label_identifiant"), login_row);
   form->addRow("", memoriser_);
-  column->addLayout(form, 1);
-  // Why the last send failed: the window stays open with it, so that the operator corrects
-  // what it names and sends again.
-  statut_ = new QLabel(this);
-  statut_->setObjectName("Label_statut");
-  statut_->setWordWrap(true);
-  set_text_look(statut_, Qt::red);
-  statut_->hide();
-  column->addWidget(statut_);
-  link_form_captions(form);
   login_caption_ = qobject_cast<QLabel*>(form->labelForField(login_row));
+}
+
+// The send's progress, then Send, Stop (while it sends) and Annuler.
+QLayout* MailWindow::buildButtons() {
   auto* buttons = new QHBoxLayout;
   progression_ = new QProgressBar(this);
   progression_->setObjectName("ProgressBar_envoi");
@@ -144,8 +166,11 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
   buttons->addWidget(envoi_);
   buttons->addWidget(stop_);
   buttons->addWidget(annuler_);
-  column->addLayout(buttons);
+  return buttons;
+}
 
+// The send runs beside the window; the bar follows it ten times a second.
+void MailWindow::buildProgress() {
   runner_ = std::make_unique<MailSendRunner>(sender_);
   runner_->onFinished = [this](const MailSendResult& r) { sendEnded(r); };
   progress_timer_ = new QTimer(this);
@@ -155,15 +180,16 @@ MailWindow::MailWindow(Session& session, QtView& view, QTimer& clock, MailSender
     progression_->setRange(0, total > 0 ? 1000 : 0);  // no total yet: a busy bar
     if (total > 0) progression_->setValue(static_cast<int>(runner_->sent() * 1000 / total));
   });
+}
 
-  showLanguage();
-  connect(&view_, &QtView::changed, this, &MailWindow::showLanguage);
+void MailWindow::wireHandlers() {
   connect(destinataire_, &QLineEdit::textEdited, this, [this](const QString& text) {
     form_.Edit_Ad_Destinataire = fromQt(text);
     Edit_Ad_DestinataireChange(form_);
     refresh();
   });
-  connect(image, &ClickableLabel::clicked, this, [this] { Image1Click(s_, opener_); });
+  connect(findChild<ClickableLabel*>("Image1"), &ClickableLabel::clicked, this,
+          [this] { Image1Click(s_, opener_); });
   connect(securite_, &QComboBox::activated, this, [this](int index) {
     Securite_change(s_, form_, static_cast<SmtpSecurity>(securite_->itemData(index).toInt()));
   });

@@ -8,8 +8,11 @@
 #include "shell/mail_window_host.h"
 
 class QCheckBox;
+class ClickableLabel;
 class QComboBox;
+class QFormLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -51,6 +54,13 @@ class MailWindow : public QWidget, private MailWindowHost {
   void showSending(bool on);
   // The window's texts in the interface language.
   void showLanguage();
+  // The parts of the window from the top down, and what its controls do.
+  void buildMessageRows(QFormLayout* form);
+  ClickableLabel* buildAttachmentPicture();
+  void buildLoginRows(QFormLayout* form);
+  QLayout* buildButtons();
+  void buildProgress();
+  void wireHandlers();
 
   Session& s_;
   QtView& view_;

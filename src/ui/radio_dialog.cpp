@@ -58,39 +58,9 @@ RadioDialog::RadioDialog(const RadioSettings& current, const LanguageTexts& text
   setObjectName("RadioDialog");
   setMinimumWidth(460);
   auto* column = new QVBoxLayout(this);
-
-  QGroupBox* radio = group(this, "GroupBox_radio");
-  auto* rf = new QFormLayout(radio);
-  rig_on_ = check_box(radio, "RigOn", current.rig_on);
-  rig_host_ = edit(radio, "RigHost", QString::fromStdString(current.rig_host));
-  rig_port_ = edit(radio, "RigPort", QString::number(current.rig_port));
-  rf->addRow(rig_on_);
-  rf->addRow(caption(radio, "Label_rig_host"), rig_host_);
-  rf->addRow("Port", rig_port_);
-  column->addWidget(radio);
-
-  QGroupBox* cw = group(this, "GroupBox_cw");
-  auto* cf = new QFormLayout(cw);
-  cw_on_ = check_box(cw, "CwOn", current.cw_on);
-  cw_host_ = edit(cw, "CwHost", QString::fromStdString(current.cw_host));
-  cw_port_ = edit(cw, "CwPort", QString::number(current.cw_port));
-  wpm_ = edit(cw, "CwSpeed", QString::number(current.wpm));
-  enter_sends_ = check_box(cw, "EnterSends", current.enter_sends);
-  cf->addRow(cw_on_);
-  cf->addRow(caption(cw, "Label_cw_host"), cw_host_);
-  cf->addRow("Port", cw_port_);
-  cf->addRow(caption(cw, "Label_cw_speed"), wpm_);
-  cf->addRow(enter_sends_);
-  column->addWidget(cw);
-
-  QGroupBox* msgs = group(this, "GroupBox_messages");
-  auto* mf = new QFormLayout(msgs);
-  for (int n = 0; n < cw_protocol::kMessages; ++n) {
-    const QString name = QString("F%1").arg(n + 1);
-    messages_[n] = new QLineEdit(toQt(current.messages[n]), msgs);
-    messages_[n]->setObjectName("Message" + name);
-    mf->addRow(name, messages_[n]);
-  }
+  column->addWidget(buildRadioGroup(current));
+  column->addWidget(buildKeyerGroup(current));
+  QGroupBox* msgs = buildMessagesGroup(current);
   QLabel* legend = caption(this, "Label_variables");
   legend->setWordWrap(true);
   column->addWidget(msgs);
@@ -106,8 +76,50 @@ RadioDialog::RadioDialog(const RadioSettings& current, const LanguageTexts& text
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
   apply_program_texts(this, texts_, "Form_radio");
-  // Each caption names its field for a screen reader.
-  for (QFormLayout* form : {rf, cf, mf}) link_form_captions(form);
+}
+
+// Each caption of a group names its field for a screen reader.
+QGroupBox* RadioDialog::buildRadioGroup(const RadioSettings& current) {
+  QGroupBox* radio = group(this, "GroupBox_radio");
+  auto* rf = new QFormLayout(radio);
+  rig_on_ = check_box(radio, "RigOn", current.rig_on);
+  rig_host_ = edit(radio, "RigHost", QString::fromStdString(current.rig_host));
+  rig_port_ = edit(radio, "RigPort", QString::number(current.rig_port));
+  rf->addRow(rig_on_);
+  rf->addRow(caption(radio, "Label_rig_host"), rig_host_);
+  rf->addRow("Port", rig_port_);
+  link_form_captions(rf);
+  return radio;
+}
+
+QGroupBox* RadioDialog::buildKeyerGroup(const RadioSettings& current) {
+  QGroupBox* cw = group(this, "GroupBox_cw");
+  auto* cf = new QFormLayout(cw);
+  cw_on_ = check_box(cw, "CwOn", current.cw_on);
+  cw_host_ = edit(cw, "CwHost", QString::fromStdString(current.cw_host));
+  cw_port_ = edit(cw, "CwPort", QString::number(current.cw_port));
+  wpm_ = edit(cw, "CwSpeed", QString::number(current.wpm));
+  enter_sends_ = check_box(cw, "EnterSends", current.enter_sends);
+  cf->addRow(cw_on_);
+  cf->addRow(caption(cw, "Label_cw_host"), cw_host_);
+  cf->addRow("Port", cw_port_);
+  cf->addRow(caption(cw, "Label_cw_speed"), wpm_);
+  cf->addRow(enter_sends_);
+  link_form_captions(cf);
+  return cw;
+}
+
+QGroupBox* RadioDialog::buildMessagesGroup(const RadioSettings& current) {
+  QGroupBox* msgs = group(this, "GroupBox_messages");
+  auto* mf = new QFormLayout(msgs);
+  for (int n = 0; n < cw_protocol::kMessages; ++n) {
+    const QString name = QString("F%1").arg(n + 1);
+    messages_[n] = new QLineEdit(toQt(current.messages[n]), msgs);
+    messages_[n]->setObjectName("Message" + name);
+    mf->addRow(name, messages_[n]);
+  }
+  link_form_captions(mf);
+  return msgs;
 }
 
 RadioSettings RadioDialog::settings() const {

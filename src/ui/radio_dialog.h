@@ -6,6 +6,7 @@
 
 struct LanguageTexts;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -20,6 +21,10 @@ class RadioDialog : public QDialog {
   RadioSettings settings() const;
 
  private:
+  // The radio's, the keyer's and the messages' groups.
+  QGroupBox* buildRadioGroup(const RadioSettings& current);
+  QGroupBox* buildKeyerGroup(const RadioSettings& current);
+  QGroupBox* buildMessagesGroup(const RadioSettings& current);
   void tryAccept();
 
   QCheckBox* rig_on_;

@@ -49,6 +49,32 @@ StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s
   setObjectName("Form_stats");
   add_help_key(this, s_, "stats");
   auto* column = new QVBoxLayout(this);
+  buildFigures(column);
+  chart_ = new QChartView(this);
+  chart_->setObjectName("Stats_chart");
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setFocusPolicy(Qt::NoFocus);
+  chart_->viewport()->setFocusPolicy(Qt::NoFocus);  // a picture: nothing to type or pick
+  chart_->setMinimumHeight(280);
+  column->addWidget(chart_, 3);
+  table_ = new QTableWidget(0, kColumns, this);
+  table_->setObjectName("Stats_hours");
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setTabKeyNavigation(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  column->addWidget(table_, 2);
+  column->addLayout(buildButtons());
+  // Fits a 1366x768 screen with its panel.
+  QSize size(1120, 700);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
+  resize(size);
+}
+
+// The totals, and the best rates of 10 and 60 minutes beside each other.
+void StatsWindow::buildFigures(QVBoxLayout* column) {
   totals_ = new QLabel(this);
   totals_->setObjectName("Stats_totals");
   QFont big = totals_->font();
@@ -66,24 +92,10 @@ StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s
   rates->addStretch(1);
   column->addWidget(totals_);
   column->addLayout(rates);
+}
 
-  chart_ = new QChartView(this);
-  chart_->setObjectName("Stats_chart");
-  chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setFocusPolicy(Qt::NoFocus);
-  chart_->viewport()->setFocusPolicy(Qt::NoFocus);  // a picture: nothing to type or pick
-  chart_->setMinimumHeight(280);
-  column->addWidget(chart_, 3);
-
-  table_ = new QTableWidget(0, kColumns, this);
-  table_->setObjectName("Stats_hours");
-  table_->verticalHeader()->hide();
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setTabKeyNavigation(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  column->addWidget(table_, 2);
-
+// Where the picture was saved, then Save the picture and Close.
+QLayout* StatsWindow::buildButtons() {
   auto* buttons = new QHBoxLayout;
   saved_ = new QLabel(this);
   saved_->setObjectName("Stats_saved");
@@ -98,15 +110,9 @@ StatsWindow::StatsWindow(Session& session, QWidget* parent) : QDialog(parent), s
   buttons->addWidget(saved_, 1);
   buttons->addWidget(save_);
   buttons->addWidget(close_);
-  column->addLayout(buttons);
   connect(save_, &QPushButton::clicked, this, &StatsWindow::savePicture);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-
-  // Fits a 1366x768 screen with its panel.
-  QSize size(1120, 700);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
-  resize(size);
+  return buttons;
 }
 
 std::string StatsWindow::picturePath() const { return stats_picture_path(s_.files); }

@@ -3,8 +3,10 @@
 
 class QChartView;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 struct Session;
 
 // The statistics of the log as it stands: totals, best rates, the plot and the table per
@@ -24,6 +26,8 @@ class StatsWindow : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void buildFigures(QVBoxLayout* column);
+  QLayout* buildButtons();
   void savePicture();
 
   Session& s_;
