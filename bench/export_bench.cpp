@@ -12,7 +12,7 @@
 #include "export/text_report.h"
 #include "session/session.h"
 #include "model/text_file.h"
-#include "platform/system_clock.h"
+#include "session/system_clock.h"
 
 namespace {
 

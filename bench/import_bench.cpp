@@ -10,7 +10,7 @@
 #include "export/cabrillo.h"
 #include "import/log_reader.h"
 #include "session/session.h"
-#include "platform/system_clock.h"
+#include "session/system_clock.h"
 
 namespace {
 

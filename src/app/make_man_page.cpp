@@ -1,28 +1,21 @@
 // Writes the manual page of the program, from the same description as its --help, to the
 // file given as the first argument. Run by the build.
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <fstream>
 
-#include "app/command_line.h"
 #include "app/man_page.h"
+#include "commands/command_line.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   if (argc < 3) return 2;
-  app.setApplicationName(argv[2]);
-  app.setApplicationVersion(KOVA_VERSION);
-  QCommandLineParser parser;
-  describe_command_line(parser);
   // A package build sets SOURCE_DATE_EPOCH so that the page is the same at every build.
   QDate date = QDate::currentDate();
   if (qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH"))
     date = QDateTime::fromSecsSinceEpoch(qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(),
                                          Qt::UTC).date();
   std::ofstream out(argv[1], std::ios::binary);
-  out << man_page_from_help(parser.helpText().toStdString(), argv[2], KOVA_VERSION,
+  out << man_page_from_help(help_text(ProgramKind::Windows, argv[2]), argv[2], KOVA_VERSION,
                             date.toString("yyyy-MM").toStdString())
       << ".SH FILES\n"
          ".TP\n.I *.160\nWork files: the station data and the log, one value a line.\n"

@@ -29,6 +29,12 @@ struct ProgramFolders {
 
 // The folder of work files under the user's documents in the installed layout.
 inline constexpr const char* kUserWorkFolder = "KOVA160";
+// The program's own folder under the user's data folder, beside those of other programs.
+inline constexpr const char* kUserDataFolder = "kova160";
+// A program folder that holds this file counts as read-only even for a user who may write
+// there (root), so that an installed program never writes its settings and work files
+// under /usr.
+inline constexpr const char* kPackageMarker = "INSTALLED_BY_PACKAGE";
 
 // Fills the folders of files for the layout the program folder calls for. A read-only
 // program folder without user's data folder falls back to the portable layout, whose

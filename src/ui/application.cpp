@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/system_clock.h"
+#include "session/system_clock.h"
 #include "ui/first_paint.h"
 #include "ui/program.h"
 #include "ui/program_folders.h"

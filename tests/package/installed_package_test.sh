@@ -23,6 +23,7 @@ dpkg-deb -I "$deb" | grep -E '^ Depends:.*libqt6widgets6' >/dev/null || fail "no
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/KOVA_160Z usr/share/kova160/KOVA_160Z usr/share/kova160/CTY.DAT \
+         usr/bin/kova160-cli usr/share/kova160/kova160-cli \
          usr/share/kova160/KOVA_CLUBS.TXT usr/share/kova160/Langues \
          usr/share/kova160/libkova_charts.so usr/share/kova160/libkova_sound.so \
          usr/share/applications/org.example.kova160.desktop \

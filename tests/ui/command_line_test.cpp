@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "commands/command_line.h"
 #include "app/man_page.h"
 #include "checking/cabrillo_text.h"
 #include "export/cabrillo.h"
@@ -100,7 +100,7 @@ TEST(CommandLineArguments, ManualPageSaysWhatHelpSays) {
     EXPECT_TRUE(roff.contains(".B " + found.captured(1) + "\n")) << found.captured(1).toStdString();
     EXPECT_TRUE(roff.contains(found.captured(2))) << found.captured(2).toStdString();
   }
-  EXPECT_GE(entries, 4);  // help, help-all, version, the work file
+  EXPECT_GE(entries, 4);  // help, version, the commands, the work file
   EXPECT_TRUE(roff.startsWith(".TH KOVA_160Z 1 "));
   EXPECT_TRUE(roff.contains(".B KOVA_160Z\n[options] [work-file]\n"));
 }
@@ -141,7 +141,7 @@ TEST_F(WorkFileArgument, OpensTheStartWindowWithThatFileLoaded) {
   TearDown();
   SetUp();  // a new start of the program, with the file on its command line
 
-  CommandLine line = read_command_line({"KOVA_160Z", QString::fromStdString(file)});
+  CommandLine line = read_command_line(ProgramKind::Windows, "KOVA_160Z", {"KOVA_160Z", file}).line;
   EXPECT_EQ(line.work_file, file);
   program->start(line.work_file);
   StartWindow& w = program->startWindow();
@@ -155,14 +155,16 @@ TEST_F(WorkFileArgument, OpensTheStartWindowWithThatFileLoaded) {
 TEST(CommandLineArguments, WorkFileArgumentBecomesAnAbsolutePath) {
   const QString here = QDir::currentPath();
   const struct Case {
-    QStringList arguments;
+    std::vector<std::string> arguments;
     std::string work_file;
   } cases[] = {
       {{"KOVA_160Z"}, ""},
       {{"KOVA_160Z", "/tmp/log.160"}, "/tmp/log.160"},
       {{"KOVA_160Z", "log.160"}, (here + "/log.160").toStdString()},
   };
-  for (const Case& c : cases) EXPECT_EQ(read_command_line(c.arguments).work_file, c.work_file);
+  for (const Case& c : cases)
+    EXPECT_EQ(read_command_line(ProgramKind::Windows, "KOVA_160Z", c.arguments).line.work_file,
+              c.work_file);
 }
 
 // The sample logs as work files: the export sample, a generated night, and the model's

@@ -1,12 +1,12 @@
+#include "session/system_clock.h"
+
 #include <chrono>
 #include <ctime>
 
-#include "platform/system_clock.h"
+#include "model/operating_system.h"
 
 LocalTime SystemClock::now() const {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const std::tm tm = os::local_time(std::time(nullptr));
   return LocalTime{Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, tm.tm_hour, tm.tm_min,
                    tm.tm_sec};
 }

@@ -1,29 +1,22 @@
-#include "app/check_logs_command.h"
+#include "commands/check_logs_command.h"
 
-#include <unistd.h>
-
-#include <QCoreApplication>
 #include <cstdio>
 
 #include "checking/committee_run.h"
 #include "config/settings.h"
 #include "model/io_error.h"
+#include "model/operating_system.h"
 #include "session/session.h"
-#include "platform/system_clock.h"
+#include "session/system_clock.h"
 #include "shell/import_messages.h"
 #include "shell/quiet_session.h"
-#include "ui/program_folders.h"
 
 namespace {
-
-void say(const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), text.c_str());
-}
 
 // One line rewritten in place on a terminal; nothing in a file or a pipe.
 class ProgressLine {
  public:
-  ProgressLine() : shown_(isatty(STDERR_FILENO) == 1) {}
+  ProgressLine() : shown_(os::standard_error_is_terminal()) {}
   ~ProgressLine() { end(); }
   void show(RunStep step, int done, int total) {
     if (!shown_) return;
@@ -42,22 +35,24 @@ class ProgressLine {
   bool dirty_ = false;
 };
 
-void tell_left_out(const CheckResults& r, const LanguageTexts& texts) {
+void tell_left_out(const CommandEnvironment& env, const CheckResults& r,
+                   const LanguageTexts& texts) {
   for (const UnreadableLog& u : r.unreadable)
-    say(u.file + ": not checked: " + utf8_of(import_error_text(texts, u.error)));
+    say(env, u.file + ": not checked: " + utf8_of(import_error_text(texts, u.error)));
   for (const ReplacedLog& x : r.replaced)
-    say(x.call + ": two logs, " + x.used_file + " is used, " + x.replaced_file + " is set aside");
+    say(env, x.call + ": two logs, " + x.used_file + " is used, " + x.replaced_file +
+                 " is set aside");
 }
 
 }  // namespace
 
-int check_log_folder(const std::string& folder, const std::string& out) {
+int check_log_folder(const CommandEnvironment& env, const std::string& folder,
+                     const std::string& out) {
   SystemClock clock;
   Session s(clock);
   std::string error;
-  if (!load_references_quietly(s, program_folders_of(QCoreApplication::applicationDirPath()),
-                               error)) {
-    say(error);
+  if (!load_references_quietly(s, env.folders, error)) {
+    say(env, error);
     return 1;
   }
   // The reports are written in the interface language the settings file keeps.
@@ -71,14 +66,15 @@ int check_log_folder(const std::string& folder, const std::string& out) {
     });
   } catch (const IoError& e) {
     progress.end();
-    say(out + ": " + utf8_of(s.textes.text(e)));
+    say(env, out + ": " + utf8_of(s.textes.text(e)));
     return 1;
   }
   progress.end();
-  for (const std::string& line : run.refused_rules) say("rules.ini: line not understood, default kept: " + utf8_of(line));
-  tell_left_out(run.results, s.textes);
+  for (const std::string& line : run.refused_rules)
+    say(env, "rules.ini: line not understood, default kept: " + utf8_of(line));
+  tell_left_out(env, run.results, s.textes);
   if (run.no_log) {
-    say(folder + ": no log to check, nothing written");
+    say(env, folder + ": no log to check, nothing written");
     return 1;
   }
   std::printf("%zu logs checked, %lld contacts, %lld cross-checked: %s\n", run.results.logs.size(),

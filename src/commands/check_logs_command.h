@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
 
+#include "commands/command_environment.h"
+
 // --check-logs FOLDER OUT: the received logs of FOLDER checked against each other, and the
 // results (results.csv, results.html, ubn/CALL.txt) written into OUT, with no window. A
 // progress line goes to standard error while it runs on a terminal; the files left out and
 // the calls that sent two logs are named there too. Returns the exit code: 0, or 1 with the
 // reason on standard error when FOLDER holds no log or a result cannot be written.
-int check_log_folder(const std::string& folder, const std::string& out);
+int check_log_folder(const CommandEnvironment& env, const std::string& folder,
+                     const std::string& out);
