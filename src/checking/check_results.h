@@ -69,7 +69,11 @@ struct StationLog {
 
 struct LogCheck {
   std::string call, file, club;
-  char category = '?';     // 'A' to 'E', '?' when the log names none
+  // 'A' to 'E' from the log, else from the members list; '?' when neither gives it (ranked
+  // after the categories). 'E' is the listeners'.
+  char category = '?';
+  long long claimed_score = -1;  // the log's header's, -1 when it gives none
+  bool is_listener() const { return category == 'E'; }
   int clock_offset = 0;    // minutes this log's clock was ahead of its partners'
   PartFlags judged{};      // the parts of the exchange its copies were judged on
   std::vector<ContactCheck> contacts;  // in the order of the log's contacts

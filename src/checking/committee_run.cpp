@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "checking/log_check.h"
+#include "checking/member_categories.h"
 #include "checking/received_logs.h"
 #include "checking/results_csv.h"
 #include "checking/results_html.h"
@@ -53,9 +54,12 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
     run.results.unreadable = std::move(received.unreadable);
     return run;
   }
-  run.results = check_logs(std::move(received), rules, members, s, [&](int done, int total) {
-    if (progress) progress(RunStep::Checking, done, total);
-  });
+  run.results = check_logs(
+      std::move(received), rules, members, s,
+      [&](int done, int total) {
+        if (progress) progress(RunStep::Checking, done, total);
+      },
+      read_member_categories(committee_file(folder, kMembersFileName)));
   write_check_results(run.results, out_folder, s);
   return run;
 }

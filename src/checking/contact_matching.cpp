@@ -21,9 +21,11 @@ bool close(long long a, long long b, int tolerance) { return std::llabs(a - b) <
 
 }  // namespace
 
-ContactIndex::ContactIndex(const std::vector<StationLog>& logs) : by_worked_(logs.size()) {
+ContactIndex::ContactIndex(const std::vector<StationLog>& logs, const std::vector<bool>& listener)
+    : by_worked_(logs.size()) {
   for (std::size_t l = 0; l < logs.size(); ++l) {
     log_of_call_.emplace(logs[l].call, static_cast<int>(l));
+    if (listener[l]) continue;
     const auto& contacts = logs[l].log.contacts;
     for (std::size_t i = 0; i < contacts.size(); ++i) {
       by_worked_[l][contacts[i].call].push_back(static_cast<int>(i));
@@ -71,6 +73,7 @@ std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const Contac
   for (std::size_t l = 0; l < logs.size(); ++l) {
     const auto& mine = logs[l].log.contacts;
     std::vector<long long> differences;
+    // A listener's log holds no worked call: it keeps its clock.
     for (const auto& [call, contacts] : index.worked_calls(static_cast<int>(l))) {
       const int w = index.log_of(call);
       if (w < 0) continue;

@@ -14,9 +14,10 @@ using Flags = std::vector<std::vector<bool>>;
 
 // The contacts of all the logs, indexed for the cross-check, duplicates included: a station
 // that logged a contact twice may have the other station's entry beside the second only.
+// A listener's log (listener[log]) is left out: it neither confirms nor denies a contact.
 class ContactIndex {
  public:
-  explicit ContactIndex(const std::vector<StationLog>& logs);
+  ContactIndex(const std::vector<StationLog>& logs, const std::vector<bool>& listener);
 
   // The log sent by a call, or -1.
   int log_of(const std::string& call) const;
@@ -44,7 +45,7 @@ void sort_entries(ContactIndex& index, const Moments& moments);
 
 // Each log's clock offset: the median of the differences between its contacts and the
 // nearest entry of the same contact in the partner's log (within half a day), when it is
-// beyond the tolerance and enough contacts say so; else 0.
+// beyond the tolerance and enough contacts say so; else 0 (always for a listener's log).
 std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const ContactIndex& index,
                                int tolerance_minutes);
 

@@ -1,6 +1,7 @@
 #include "checking/log_check.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "checking/contact_matching.h"
@@ -68,31 +69,48 @@ void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& in
   }
 }
 
-// Each log's copies of the exchanges it logged, as compared.
-std::vector<std::vector<CopiedExchange>> copies_of(const std::vector<StationLog>& logs,
-                                                   std::vector<LogCheck>& checks) {
-  std::vector<std::vector<CopiedExchange>> copies(logs.size());
-  for (std::size_t l = 0; l < logs.size(); ++l) {
-    const ImportedLog& log = logs[l].log;
-    checks[l].judged = parts_held(log.contacts);
-    const bool cabrillo = log.format == LogFormat::Cabrillo;
-    copies[l].reserve(log.contacts.size());
-    for (const ImportedContact& c : log.contacts)
-      copies[l].push_back(copied_exchange(c, cabrillo, checks[l].judged));
+// A listener's entries: confirmed when the heard station's log holds a contact, with any
+// partner, within the tolerance of that time; NIL when its log holds none then; when it sent
+// no log, a unique if no other log names it, else not checked. What was heard is compared
+// with what the station sent as any copy is.
+void check_heard(const std::vector<StationLog>& logs, const ContactIndex& index,
+                 const Moments& moments, int tolerance_minutes, std::size_t l, LogCheck& check) {
+  const auto& contacts = logs[l].log.contacts;
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    ContactCheck& c = check.contacts[i];
+    if (c.outcome == Outcome::Dupe) continue;
+    const int w = index.log_of(contacts[i].call);
+    if (w < 0 || w == static_cast<int>(l)) {
+      c.outcome = index.entries_of(contacts[i].call).empty() ? Outcome::Unique : Outcome::NotChecked;
+      continue;
+    }
+    const auto& theirs = moments[static_cast<std::size_t>(w)];
+    const long long t = moments[l][i];
+    c.outcome = Outcome::Nil;
+    for (std::size_t j = 0; j < theirs.size(); ++j)
+      if (std::llabs(theirs[j] - t) <= tolerance_minutes) {
+        c.outcome = Outcome::Confirmed;
+        c.other = {w, static_cast<int>(j)};
+        break;
+      }
   }
-  return copies;
+}
+
+// A contact's copy of the exchange, as compared.
+CopiedExchange copy_in(const StationLog& log, const LogCheck& check, std::size_t i) {
+  return copied_exchange(log.log.contacts[i], log.log.format == LogFormat::Cabrillo, check.judged);
 }
 
 // What each worked station sent: its members entry, else the consensus of its copies.
 std::unordered_map<std::string, SentExchange> sent_exchanges(
     const std::vector<StationLog>& logs, const std::vector<LogCheck>& checks,
-    const std::vector<std::vector<CopiedExchange>>& copied, const ContactIndex& index,
-    const std::unordered_map<std::string, Exchange>& members) {
+    const ContactIndex& index, const std::unordered_map<std::string, Exchange>& members) {
   std::unordered_map<std::string, SentExchange> sent;
   std::unordered_set<std::string> calls;
   for (const StationLog& log : logs)
     for (const ImportedContact& c : log.log.contacts) calls.insert(c.call);
-  std::vector<const CopiedExchange*> copies;
+  std::vector<CopiedExchange> copies;
+  std::vector<const CopiedExchange*> pointers;
   for (const std::string& call : calls) {
     if (const auto m = members.find(call); m != members.end()) {
       sent[call] = sent_from_members(m->second);
@@ -103,23 +121,25 @@ std::unordered_map<std::string, SentExchange> sent_exchanges(
       const auto l = static_cast<std::size_t>(e.log), i = static_cast<std::size_t>(e.contact);
       const Outcome o = checks[l].contacts[i].outcome;
       if (o == Outcome::BustedCall || o == Outcome::Dupe) continue;
-      copies.push_back(&copied[l][i]);
+      copies.push_back(copy_in(logs[l], checks[l], i));
     }
+    pointers.clear();
+    for (const CopiedExchange& c : copies) pointers.push_back(&c);
     SentExchange consensus;
-    if (consensus_of(copies, consensus)) sent[call] = consensus;
+    if (consensus_of(pointers, consensus)) sent[call] = consensus;
   }
   return sent;
 }
 
-void check_exchanges(const StationLog& log, const std::vector<CopiedExchange>& copied,
-                     const std::unordered_map<std::string, SentExchange>& sent, LogCheck& check) {
+void check_exchanges(const StationLog& log, const std::unordered_map<std::string, SentExchange>& sent,
+                     LogCheck& check) {
   const auto& contacts = log.log.contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     ContactCheck& c = check.contacts[i];
     if (c.outcome != Outcome::Confirmed && c.outcome != Outcome::NotChecked) continue;
     const auto s = sent.find(contacts[i].call);
     if (s == sent.end()) continue;
-    const PartFlags wrong = wrong_parts(copied[i], s->second);
+    const PartFlags wrong = wrong_parts(copy_in(log, check, i), s->second);
     const auto first = std::find(wrong.begin(), wrong.end(), true);
     if (first == wrong.end()) continue;
     const auto part = static_cast<std::size_t>(first - wrong.begin());
@@ -135,8 +155,8 @@ void check_exchanges(const StationLog& log, const std::vector<CopiedExchange>& c
 // log does not have. A duplicate that stays (both logs hold the contact twice, or its first
 // is gone) is counted by the program's rule again: a repeat scores nothing, and is listed.
 void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
-                     const std::vector<long long>& raw_points, const CheckRules& rules,
-                     LogCheck& check) {
+                     const std::vector<long long>& raw_points, const std::vector<bool>& raw_dupe,
+                     const CheckRules& rules, LogCheck& check) {
   std::vector<bool> keep(log.log.contacts.size(), true);
   check.penalty_points = 0;
   for (std::size_t i = 0; i < keep.size(); ++i) {
@@ -147,6 +167,16 @@ void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
     if (cost && cost->action == OutcomeCost::Penalty)
       check.penalty_points = saturating_add(
           check.penalty_points, saturating_mul(cost->penalty_contacts, raw_points[i]));
+  }
+  // Taking out only the duplicates of the first count changes no figure but the contacts.
+  bool only_dupes = true;
+  for (std::size_t i = 0; i < keep.size() && only_dupes; ++i) only_dupes = keep[i] != raw_dupe[i];
+  if (only_dupes) {
+    check.checked = check.raw;
+    check.checked.qsos = static_cast<int>(std::count(keep.begin(), keep.end(), true));
+    check.checked.points = std::max(0LL, check.checked.points - check.penalty_points);
+    check.checked.score = saturating_mul(check.checked.points, check.checked.multipliers);
+    return;
   }
   const Rescored checked = rescore_log(s, log, first_day, &keep);
   mark_dupes(log, checked.dupe, &keep, check);
@@ -160,6 +190,7 @@ void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
 void count_caused(const std::vector<StationLog>& logs, const ContactIndex& index,
                   std::vector<LogCheck>& checks) {
   for (std::size_t l = 0; l < logs.size(); ++l)
+    if (!checks[l].is_listener())
     for (std::size_t i = 0; i < checks[l].contacts.size(); ++i) {
       const ContactCheck& c = checks[l].contacts[i];
       const std::string& worked = logs[l].log.contacts[i].call;
@@ -176,6 +207,15 @@ void count_caused(const std::vector<StationLog>& logs, const ContactIndex& index
 
 }  // namespace
 
+long long claimed_score_of(const ImportedStation& station) {
+  std::string digits;
+  for (char c : station.claimed_score)
+    if (c >= '0' && c <= '9') digits += c;
+    else if (c != ' ' && c != '.' && c != ',') return -1;  // thousands apart, as some write
+  const auto score = text::parse_int(digits);
+  return score && *score >= 0 ? *score : -1;
+}
+
 char category_of(const ImportedStation& station) {
   const std::string classe = text::trim(station.classe);
   if (classe.size() >= 2 && classe[0] >= 'A' && classe[0] <= 'E' && classe[1] == ':') return classe[0];
@@ -187,7 +227,8 @@ char category_of(const ImportedStation& station) {
 
 CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
                         const std::unordered_map<std::string, Exchange>& members, Session& s,
-                        const std::function<void(int, int)>& progress) {
+                        const std::function<void(int, int)>& progress,
+                        const std::unordered_map<std::string, char>& categories) {
   CheckResults results;
   results.rules = rules;
   results.unreadable = std::move(received.unreadable);
@@ -209,6 +250,9 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     check.file = logs[l].file;
     check.club = logs[l].log.station.club;
     check.category = category_of(logs[l].log.station);
+    if (const auto m = categories.find(check.call); check.category == '?' && m != categories.end())
+      check.category = m->second;
+    check.claimed_score = claimed_score_of(logs[l].log.station);
     check.contacts.resize(logs[l].log.contacts.size());
     Rescored raw = rescore_log(s, logs[l], first_day);
     check.raw = raw.score;
@@ -219,7 +263,9 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     if (progress) progress(++done, steps);
   }
 
-  ContactIndex index(logs);
+  std::vector<bool> listener(n);
+  for (std::size_t l = 0; l < n; ++l) listener[l] = checks[l].is_listener();
+  ContactIndex index(logs, listener);
   const std::vector<int> offsets = clock_offsets(logs, index, rules.tolerance_minutes);
   Moments moments(n);
   Matches matches(n);
@@ -233,19 +279,24 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
   sort_entries(index, moments);
   match_pairs(logs, index, moments, rules.tolerance_minutes, dupe, matches);
   match_busted_calls(logs, index, moments, rules.tolerance_minutes, dupe, matches, busted);
-  for (std::size_t l = 0; l < n; ++l) class_unmatched(logs, index, matches, busted, l, checks[l]);
-
-  const auto copied = copies_of(logs, checks);
-  const auto sent = sent_exchanges(logs, checks, copied, index, members);
   for (std::size_t l = 0; l < n; ++l) {
-    check_exchanges(logs[l], copied[l], sent, checks[l]);
+    if (listener[l])
+      check_heard(logs, index, moments, rules.tolerance_minutes, l, checks[l]);
+    else
+      class_unmatched(logs, index, matches, busted, l, checks[l]);
+  }
+
+  for (std::size_t l = 0; l < n; ++l) checks[l].judged = parts_held(logs[l].log.contacts);
+  const auto sent = sent_exchanges(logs, checks, index, members);
+  for (std::size_t l = 0; l < n; ++l) {
+    check_exchanges(logs[l], sent, checks[l]);
     for (std::size_t i = 0; i < logs[l].log.contacts.size(); ++i) {
       const ContactCheck& c = checks[l].contacts[i];
       if (c.outcome != Outcome::Dupe &&
           (c.other.valid() || index.log_of(logs[l].log.contacts[i].call) >= 0))
         ++results.cross_checked;
     }
-    rescore_checked(s, logs[l], first_day, raw_points[l], rules, checks[l]);
+    rescore_checked(s, logs[l], first_day, raw_points[l], dupe[l], rules, checks[l]);
     if (progress) progress(++done, steps);
   }
   count_caused(logs, index, checks);

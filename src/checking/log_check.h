@@ -14,10 +14,16 @@ struct Session;
 // are removed. members (call -> exchange, comparable) may be empty: what a station sent is
 // then read from what the logs that worked it copied. s must hold the reference lists; its
 // log is used for the counting. progress(done, total) is told after each log counted.
+// categories (call -> 'A' to 'E', from the members list) gives the category of a log that
+// names none. A listener's log (category E) is checked entry by entry against the heard
+// stations' logs, and takes no part in the check of the others.
 CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
                         const std::unordered_map<std::string, Exchange>& members, Session& s,
-                        const std::function<void(int, int)>& progress = {});
+                        const std::function<void(int, int)>& progress = {},
+                        const std::unordered_map<std::string, char>& categories = {});
 
 // The category letter a log names ('A' to 'E' from the program's own category text, else
 // from its Cabrillo power), or '?'.
 char category_of(const ImportedStation& station);
+// The score a log claims in its header, -1 when it claims none.
+long long claimed_score_of(const ImportedStation& station);

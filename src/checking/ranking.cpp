@@ -10,8 +10,10 @@ std::vector<std::size_t> ranking(const CheckResults& results) {
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const LogCheck& x = results.logs[a];
     const LogCheck& y = results.logs[b];
-    return std::tuple(x.category, -x.checked.score, x.call) <
-           std::tuple(y.category, -y.checked.score, y.call);
+    // '?' sorts before the letters: the logs without a category go last.
+    const auto place = [](char category) { return category == '?' ? 'Z' : category; };
+    return std::tuple(place(x.category), -x.checked.score, x.call) <
+           std::tuple(place(y.category), -y.checked.score, y.call);
   });
   return order;
 }

@@ -50,7 +50,9 @@ void row(std::ostream& out, const std::vector<std::string>& cells, const char* t
 void write_category(const CheckResults& r, const std::vector<std::size_t>& order, std::size_t& at,
                     const LanguageTexts& texts, std::ostream& out) {
   const char category = r.logs[order[at]].category;
-  out << "<h2>" << escaped(texts.text(Txt::ResultsCategory, {std::string(1, category)})) << "</h2>"
+  const std::string heading = category == '?' ? texts.text(Txt::ResultsNoCategory)
+                                              : texts.text(Txt::ResultsCategory, {std::string(1, category)});
+  out << "<h2>" << escaped(heading) << "</h2>"
       << kEol << "<table>" << kEol;
   row(out, columns(texts), "th");
   for (int rank = 1; at < order.size() && r.logs[order[at]].category == category; ++at, ++rank) {

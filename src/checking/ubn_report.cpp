@@ -1,5 +1,8 @@
 #include "checking/ubn_report.h"
 
+#include <sstream>
+#include <vector>
+
 #include "checking/rules_text.h"
 #include "checking/sent_exchange.h"
 #include "session/session.h"
@@ -21,6 +24,18 @@ std::string day_time(const ImportedContact& c) {
 std::string score_line(Txt which, const LogScore& s, const LanguageTexts& texts) {
   return texts.text(which, {std::to_string(s.valid), std::to_string(s.points),
                             std::to_string(s.multipliers), std::to_string(s.score)});
+}
+
+// The parts of the exchange judged, named in the interface language: "nom, club".
+std::string judged_text(const PartFlags& judged, const LanguageTexts& texts) {
+  std::vector<std::string> names;
+  std::istringstream in(texts.text(Txt::CheckParts));
+  for (std::string name; std::getline(in, name, ';');) names.push_back(name);
+  names.resize(kExchangeParts + 1);
+  std::string out;
+  for (std::size_t p = 0; p < judged.size(); ++p)
+    if (judged[p]) out += (out.empty() ? "" : ", ") + names[p];
+  return out.empty() ? names[kExchangeParts] : out;
 }
 
 const ImportedContact& contact_at(const CheckResults& r, const ContactRef& ref) {
@@ -61,6 +76,9 @@ void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTe
   out << texts.text(Txt::CheckTitle, {l.call}) << kEol;
   out << rules_text(r.rules, texts) << kEol << kEol;
   out << texts.text(Txt::CheckClaimed, {std::to_string(l.raw.qsos)}) << kEol;
+  if (l.claimed_score >= 0)
+    out << texts.text(Txt::CheckClaimedScore, {std::to_string(l.claimed_score)}) << kEol;
+  out << texts.text(Txt::CheckJudged, {judged_text(l.judged, texts)}) << kEol;
   out << score_line(Txt::CheckRaw, l.raw, texts) << kEol;
   out << score_line(Txt::CheckChecked, l.checked, texts) << kEol;
   if (l.penalty_points != 0)

@@ -103,6 +103,7 @@ class CabrilloParser {
     else if (tag == "CLUB") st.club = value == "NM" ? std::string() : value;
     else if (tag == "CATEGORY") st.classe = value;
     else if (tag == "CATEGORY-POWER") st.power = text::upper_ascii(value);
+    else if (tag == "CLAIMED-SCORE") st.claimed_score = value;
   }
 
   void take_qso(const std::string& line, int number) {

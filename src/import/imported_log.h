@@ -15,6 +15,7 @@ struct ImportedStation {
   std::string indicatif, operateur, nom, prenom, club, nr_club, classe;
   std::string rue, ville, zip, pays, email;
   std::string power;  // a Cabrillo CATEGORY-POWER (HIGH, LOW, QRP) when no category is named
+  std::string claimed_score;  // a Cabrillo CLAIMED-SCORE, as written
 };
 
 struct ImportedContact {

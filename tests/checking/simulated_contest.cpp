@@ -57,6 +57,23 @@ void log_contact(ContestPlan& plan, int a, int b, int night, int minute, Dice& d
   sb.log.push_back({night, std::max(0, minute + late), sa.call, sa.sends});
 }
 
+// A listener hears contacts of the night, each station once (a second would be a repeat).
+void hear_night(ContestPlan& plan, int l, int night, const ContestShape& shape, Dice& dice) {
+  std::vector<bool> heard(static_cast<std::size_t>(shape.stations));
+  for (int k = 0; k < shape.heard_per_night; ++k) {
+    const int a = dice.below(shape.stations);
+    const StationPlan& st = plan.stations[static_cast<std::size_t>(a)];
+    if (st.category == kListener || heard[static_cast<std::size_t>(a)]) continue;
+    std::vector<int> tonight;
+    for (const LoggedContact& c : st.log)
+      if (c.night == night) tonight.push_back(c.minute);
+    if (tonight.empty()) continue;
+    heard[static_cast<std::size_t>(a)] = true;
+    const int minute = tonight[static_cast<std::size_t>(dice.below(static_cast<int>(tonight.size())))];
+    plan.stations[static_cast<std::size_t>(l)].log.push_back({night, minute + dice.below(2), st.call, st.sends});
+  }
+}
+
 }  // namespace
 
 int ContestPlan::index_of(const std::string& call) const {
@@ -90,12 +107,15 @@ ContestPlan plan_contest(const ContestShape& shape) {
         return;
       }
     };
+    const auto listener = [&](int i) { return plan.stations[static_cast<std::size_t>(i)].category == kListener; };
     for (int a = 0; a < shape.stations; ++a)
       for (int b = a + 1; b < shape.stations; ++b)
-        if (dice.below(100) < shape.pair_percent) schedule(a, b);
+        if (dice.below(100) < shape.pair_percent && !listener(a) && !listener(b)) schedule(a, b);
     for (int a = 0; a < shape.stations && shape.callers > 0; ++a)
-      for (int k = 0; k < shape.callers_per_night; ++k)
+      for (int k = 0; k < shape.callers_per_night && !listener(a); ++k)
         schedule(a, shape.stations + (a * 7 + k) % shape.callers);
+    for (int l = 0; l < shape.stations; ++l)
+      if (listener(l)) hear_night(plan, l, night, shape, dice);
   }
   return plan;
 }

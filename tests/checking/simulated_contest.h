@@ -20,6 +20,8 @@ struct ContestShape {
   // casual callers), each sender working this many of them a night.
   int callers = 0;
   int callers_per_night = 0;
+  // Contacts a listener (category E) hears a night, of as many stations.
+  int heard_per_night = 25;
   unsigned seed = 160;
 };
 
@@ -31,10 +33,13 @@ struct LoggedContact {
   Exchange copied;
 };
 
+// The category of the listeners, who log what they hear and are logged by no one.
+inline constexpr int kListener = 4;
+
 struct StationPlan {
   std::string call;
   Exchange sends;         // name, club, number
-  int category = 0;       // 0 to 4: A to E
+  int category = 0;       // 0 to 4: A to E (kListener)
   bool sends_log = true;
   std::vector<LoggedContact> log;
 };
