@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "export/adif.h"
 #include "export/cabrillo.h"
 #include "export/text_report.h"
 #include "import/contact_row.h"
@@ -72,6 +73,51 @@ void hear_night(ContestPlan& plan, int l, int night, const ContestShape& shape, 
     const int minute = tonight[static_cast<std::size_t>(dice.below(static_cast<int>(tonight.size())))];
     plan.stations[static_cast<std::size_t>(l)].log.push_back({night, minute + dice.below(2), st.call, st.sends});
   }
+}
+
+std::string ascii(std::string text) {
+  for (char& c : text)
+    if (c == '\xC9' || c == '\xE9') c = 'E';
+  return text;
+}
+
+std::string adif_field(const std::string& name, const std::string& value) {
+  return "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
+}
+
+// Another logger's ADIF of the typed log.
+void write_other_adif(const Session& s, bool name_only, std::ostream& out) {
+  out << "Exported by another logger\r\n" << adif_field("STATION_CALLSIGN", s.station.indicatif) << "<EOH>\r\n";
+  const QsoTable& g = s.Grille;
+  for (int r = 1; r < g.lastRow(); ++r) {
+    const std::string& day = g.cell(QsoTable::Day, r);
+    std::string time = g.cell(QsoTable::Time, r);
+    time.erase(2, 1);
+    out << adif_field("CALL", g.cell(QsoTable::Call, r))
+        << adif_field("QSO_DATE", day.substr(6, 4) + day.substr(3, 2) + day.substr(0, 2))
+        << adif_field("TIME_ON", time) << adif_field("BAND", "160M") << adif_field("MODE", "CW")
+        << adif_field("NAME", ascii(g.cell(QsoTable::Name, r)));
+    if (!name_only) {
+      std::string club = g.cell(QsoTable::Club, r);
+      std::erase(club, '*');
+      const std::string& nr = g.cell(QsoTable::ClubNr, r);
+      out << adif_field("COMMENT", nr.empty() ? club : club + " " + nr);
+    }
+    out << "<EOR>\r\n";
+  }
+}
+
+void write_log(const Session& s, LogForm form, const std::string& stem) {
+  const bool adif = form == LogForm::OwnAdif || form == LogForm::OtherAdif || form == LogForm::NameOnlyAdif;
+  std::ofstream out(stem + (adif ? ".adi" : ".log"), std::ios::binary);
+  if (form == LogForm::OwnAdif) return write_adif(s, out);
+  if (adif) return write_other_adif(s, form == LogForm::NameOnlyAdif, out);
+  if (form == LogForm::OwnCabrillo) return write_cabrillo(s, out);
+  std::ostringstream own;
+  write_cabrillo(s, own);
+  std::string text = own.str();
+  const std::string created = "CREATED-BY: KOVA_160Z";
+  out << text.replace(text.find(created), created.size(), "CREATED-BY: AnotherLogger");
 }
 
 }  // namespace
@@ -183,8 +229,7 @@ std::vector<ProgramScore> write_contest_logs(const ContestPlan& plan, Session& s
       write_text_report(s, report);
       scores[i].text_report = report.str();
     }
-    std::ofstream out(folder + "/" + st.call + ".log", std::ios::binary);
-    write_cabrillo(s, out);
+    write_log(s, st.form, folder + "/" + st.call);
   }
   return scores;
 }

@@ -36,8 +36,15 @@ struct LoggedContact {
 // The category of the listeners, who log what they hear and are logged by no one.
 inline constexpr int kListener = 4;
 
+// The file a station sends: this program's Cabrillo or ADIF export (the layouts to the
+// letter: band 160z, name and "club nr" in ten columns), the same Cabrillo lines from
+// another logger (read without this program's columns), another logger's ADIF (ASCII, the
+// name in NAME and the club and number in COMMENT), or an ADIF that keeps the name alone.
+enum class LogForm { OwnCabrillo, OwnAdif, OtherCabrillo, OtherAdif, NameOnlyAdif };
+
 struct StationPlan {
   std::string call;
+  LogForm form = LogForm::OwnCabrillo;
   Exchange sends;         // name, club, number
   int category = 0;       // 0 to 4: A to E (kListener)
   bool sends_log = true;
@@ -65,8 +72,8 @@ struct ProgramScore {
 // through the club check, and counted (Recompte). s holds the reference lists.
 void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& station);
 
-// Each station that sends a log: typed as above and exported as CALL.log into folder with
-// the program's own Cabrillo writer. Returns the program's figures per station (empty for
+// Each station that sends a log: typed as above and written into folder in its form (CALL.log
+// or CALL.adi). Returns the program's figures per station (empty for
 // those that send none).
 std::vector<ProgramScore> write_contest_logs(const ContestPlan& plan, Session& s,
                                              const std::string& folder, bool with_reports);

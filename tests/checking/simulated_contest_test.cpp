@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "checking/log_check.h"
+#include "checking/program_count.h"
 #include "checking/received_logs.h"
 #include "checking/simulated_contest.h"
 #include "logging/scoring_fixture.h"
@@ -83,10 +85,28 @@ struct SimulatedContest : ::testing::Test {
     // A log whose clock runs an hour ahead.
     for (LoggedContact& e : plan.stations[10].log) e.minute += 60;
   }
+
+  // The logs come the ways real logs come: this program's ADIF, Cabrillo lines read as
+  // another logger's, other loggers' ADIF without accents or with the name alone; one
+  // station sends an accented name.
+  void vary_forms() {
+    plan.stations[20].form = plan.stations[25].form = LogForm::OwnAdif;
+    plan.stations[21].form = plan.stations[26].form = LogForm::OtherCabrillo;
+    plan.stations[22].form = plan.stations[27].form = plan.stations[30].form = LogForm::OtherAdif;
+    plan.stations[23].form = LogForm::NameOnlyAdif;
+    const std::string rene = "REN\xC9";
+    for (const int accented : {31, 33}) {
+      plan.stations[static_cast<std::size_t>(accented)].sends.name = rene;
+      for (StationPlan& st : plan.stations)
+        for (LoggedContact& c : st.log)
+          if (c.call == call(accented)) c.copied.name = rene;
+    }
+  }
 };
 
 TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
   inject_errors();
+  vary_forms();
   const std::vector<ProgramScore> program = write_contest_logs(plan, s, dir.path(), true);
   ReceivedLogs received = read_received_logs(log_files_in(dir.path()));
   ASSERT_TRUE(received.unreadable.empty());
@@ -125,10 +145,15 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
     } else {
       EXPECT_EQ(log.clock_offset, 0);
     }
-    // Raw: as the operator's program counted it and its text report printed it.
+    // Raw: as the operator's program counted it and its text report printed it, when the
+    // file carries the whole exchange (a log with the names alone brings no club).
     const ProgramScore& own = program[static_cast<std::size_t>(station)];
-    EXPECT_EQ(log.raw, own.score);
-    EXPECT_TRUE(text::contains(own.text_report, " - " + std::to_string(log.raw.score) + " -"));
+    if (plan.stations[static_cast<std::size_t>(station)].form != LogForm::NameOnlyAdif) {
+      EXPECT_EQ(log.raw, own.score);
+      EXPECT_TRUE(text::contains(own.text_report, " - " + std::to_string(log.raw.score) + " -"));
+    } else {
+      EXPECT_EQ(log.raw.multipliers, 0);
+    }
     // A duplicate scores nothing: only the other removals change a score.
     const bool changed = std::any_of(log.contacts.begin(), log.contacts.end(), [](const ContactCheck& c) {
       return c.removed && c.outcome != Outcome::Dupe;
@@ -160,6 +185,36 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
   EXPECT_EQ(nil, 1);
   EXPECT_EQ(busted, 2);
   EXPECT_EQ(at(1).caused_nil + at(1).caused_busted, 0);
+}
+
+// One count: every log the check leaves unchanged scores raw what the program counts for it,
+// imported then counted as --import and --stats do, and what its text report prints.
+TEST_F(SimulatedContest, AnUnchangedLogScoresRawWhatTheProgramCountsForIt) {
+  inject_errors();
+  vary_forms();
+  write_contest_logs(plan, s, dir.path(), false);
+  ReceivedLogs received = read_received_logs(log_files_in(dir.path()));
+  ASSERT_TRUE(received.unreadable.empty());
+  const CheckResults results = check_logs(std::move(received), CheckRules{}, {}, s);
+  std::filesystem::create_directory(dir.file("work"));
+  int unchanged = 0, unlisted_clubs = 0;
+  for (const LogCheck& log : results.logs) {
+    const bool changed = std::any_of(log.contacts.begin(), log.contacts.end(), [](const ContactCheck& c) {
+      return c.removed && c.outcome != Outcome::Dupe;
+    });
+    if (changed) continue;
+    ++unchanged;
+    SCOPED_TRACE(log.file);
+    const ProgramCount own = program_count(s, log.file, dir.file("work/" + log.call + ".160"));
+    EXPECT_EQ(log.raw, own.imported);
+    EXPECT_EQ(log.checked.score, log.raw.score);
+    EXPECT_TRUE(text::contains(own.text_report, " - " + std::to_string(log.raw.score) + " -"));
+    for (int r = 1; r < s.Grille.lastRow(); ++r)
+      unlisted_clubs += text::contains(s.Grille.cell(QsoTable::Club, r), "*") ? 1 : 0;
+  }
+  EXPECT_GT(unchanged, 45);
+  // The contest's clubs KOVA and REF are not in the club list: the count must not take them.
+  EXPECT_GT(unlisted_clubs, 100);
 }
 
 }  // namespace
