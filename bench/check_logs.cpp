@@ -49,6 +49,7 @@ ContestShape shape_of(int logs) {
   shape.per_minute = 4;
   shape.callers = 1500;
   shape.callers_per_night = 1000 - 60 * (logs - 1) / 100;
+  shape.listeners = false;  // every log about 2,000 contacts
   shape.seed = 7;
   return shape;
 }

@@ -136,6 +136,7 @@ ContestPlan plan_contest(const ContestShape& shape) {
   for (int i = 0; i < shape.stations + shape.callers; ++i) {
     plan.stations.push_back(station(i, dice));
     plan.stations.back().sends_log = i < shape.stations;
+    if (!shape.listeners && plan.stations.back().category == kListener) plan.stations.back().category = 0;
   }
   for (int night = 0; night < 2; ++night) {
     // A station makes at most per_minute contacts a minute.
@@ -153,7 +154,9 @@ ContestPlan plan_contest(const ContestShape& shape) {
         return;
       }
     };
-    const auto listener = [&](int i) { return plan.stations[static_cast<std::size_t>(i)].category == kListener; };
+    const auto listener = [&](int i) {
+      return shape.listeners && plan.stations[static_cast<std::size_t>(i)].category == kListener;
+    };
     for (int a = 0; a < shape.stations; ++a)
       for (int b = a + 1; b < shape.stations; ++b)
         if (dice.below(100) < shape.pair_percent && !listener(a) && !listener(b)) schedule(a, b);
@@ -194,8 +197,10 @@ void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& st
   g.setRowCount(n + 2);
   for (int r = 1; r <= n; ++r) {
     const LoggedContact& c = log[static_cast<std::size_t>(r - 1)];
-    const int minute = minute_of_day(c.minute);
-    g.setCell(QsoTable::Day, r, format_short_date(add_days(plan.first_day, c.night)));
+    // A night's minute past 24:00 is on the next day.
+    const int minute = minute_of_day(c.minute) % 1440;
+    const int day = c.night + minute_of_day(c.minute) / 1440;
+    g.setCell(QsoTable::Day, r, format_short_date(add_days(plan.first_day, day)));
     g.setCell(QsoTable::Time, r, text::pad2(minute / 60) + ":" + text::pad2(minute % 60));
     g.setCell(QsoTable::QsoNr, r, std::to_string(r));
     g.setCell(QsoTable::Call, r, c.call);

@@ -20,8 +20,10 @@ struct ContestShape {
   // casual callers), each sender working this many of them a night.
   int callers = 0;
   int callers_per_night = 0;
-  // Contacts a listener (category E) hears a night, of as many stations.
+  // Contacts a listener (category E) hears a night, of as many stations; without listeners
+  // no station is of category E.
   int heard_per_night = 25;
+  bool listeners = true;
   unsigned seed = 160;
 };
 
@@ -78,5 +80,6 @@ void type_contest_log(Session& s, const ContestPlan& plan, const StationPlan& st
 std::vector<ProgramScore> write_contest_logs(const ContestPlan& plan, Session& s,
                                              const std::string& folder, bool with_reports);
 
-// The minute of the UTC day of a night's minute (the nights start at 18:00 UTC).
+// The minute of a night's minute from 00:00 UTC of its day (the nights start at 18:00 UTC);
+// 1440 and beyond is on the next day.
 int minute_of_day(int night_minute);

@@ -46,6 +46,7 @@ struct SimulatedContest : ::testing::Test {
   ContestPlan plan = plan_contest({});
   std::set<std::string> injected;
   std::string busted_right_call;
+  std::string worked_twice;  // the station with a NIL that does not lower its score
 
   void SetUp() override { load_scoring_references(s); }
 
@@ -84,6 +85,31 @@ struct SimulatedContest : ::testing::Test {
     injected.insert(line_of(call(5), again.call, day(1), minute_of_day(again.minute), "DUPE"));
     // A log whose clock runs an hour ahead.
     for (LoggedContact& e : plan.stations[10].log) e.minute += 60;
+    // Worked twice on a night, the first time missing from the other log: that one is NIL,
+    // the second (a repeat by the program's rule) is the contact and scores.
+    const int twice = bystander_contact(plan, 6, 0, c);
+    LoggedContact first = *c;
+    first.minute = c->minute >= 40 ? c->minute - 30 : c->minute + 30;
+    if (first.minute > c->minute) std::swap(first.minute, c->minute);
+    const LoggedContact* theirs_twice = find_contact(plan, twice, call(6), 0);
+    ASSERT_NE(theirs_twice, nullptr);
+    find_contact(plan, twice, call(6), 0)->minute = c->minute;
+    plan.stations[6].log.push_back(first);
+    injected.insert(line_of(call(6), first.call, day(0), minute_of_day(first.minute), "NIL"));
+    worked_twice = call(6);
+    // A contact at 23:59 in one log and 00:01 the next day in the other: one contact.
+    bool across_midnight = false;
+    for (LoggedContact& e : plan.stations[7].log) {
+      const int p = plan.index_of(e.call);
+      if (e.night != 0 || p < 0 || !bystander(p) || find_contact(plan, p, call(7), 1) ||
+          find_contact(plan, 7, e.call, 1))
+        continue;
+      e.minute = 359;
+      find_contact(plan, p, call(7), 0)->minute = 361;
+      across_midnight = true;
+      break;
+    }
+    ASSERT_TRUE(across_midnight);
   }
 
   // The logs come the ways real logs come: this program's ADIF, Cabrillo lines read as
@@ -158,7 +184,7 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
     const bool changed = std::any_of(log.contacts.begin(), log.contacts.end(), [](const ContactCheck& c) {
       return c.removed && c.outcome != Outcome::Dupe;
     });
-    if (changed) {
+    if (changed && log.call != worked_twice) {
       EXPECT_LT(log.checked.points, log.raw.points);
     } else {
       // The same figures; a duplicate taken out is one contact fewer in the log.
@@ -182,7 +208,7 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
     nil += l.caused_nil;
     busted += l.caused_busted;
   }
-  EXPECT_EQ(nil, 1);
+  EXPECT_EQ(nil, 2);
   EXPECT_EQ(busted, 2);
   EXPECT_EQ(at(1).caused_nil + at(1).caused_busted, 0);
 }
