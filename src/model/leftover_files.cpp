@@ -1,11 +1,8 @@
 #include "model/leftover_files.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cstring>
-#include <memory>
+
+#include "model/operating_system.h"
 
 namespace leftover_files {
 namespace {
@@ -23,8 +20,10 @@ bool is_leftover_name(const std::string& entry, const std::string& prefix) {
 }  // namespace
 
 std::string temp_pattern(const std::string& path, const char* marker) {
-  return path + marker + std::string(kRandomChars, 'X');
+  return temp_prefix(path, marker) + std::string(kRandomChars, 'X');
 }
+
+std::string temp_prefix(const std::string& path, const char* marker) { return path + marker; }
 
 std::vector<std::string> find(const std::string& path, const char* marker) {
   auto slash = path.find_last_of('/');
@@ -32,18 +31,13 @@ std::vector<std::string> find(const std::string& path, const char* marker) {
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string prefix = name + marker;
   std::vector<std::string> found;
-  struct CloseDir {
-    void operator()(DIR* d) const { ::closedir(d); }
-  };
-  std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.empty() ? "/" : folder.c_str()));
-  if (!dir) return found;
-  while (const dirent* e = ::readdir(dir.get()))
-    if (is_leftover_name(e->d_name, prefix)) found.push_back(folder + "/" + e->d_name);
+  for (const std::string& entry : os::names_in_folder(folder.empty() ? "/" : folder))
+    if (is_leftover_name(entry, prefix)) found.push_back(folder + "/" + entry);
   return found;
 }
 
 void remove(const std::string& path, const char* marker) {
-  for (const std::string& leftover : find(path, marker)) ::unlink(leftover.c_str());
+  for (const std::string& leftover : find(path, marker)) os::remove_file(leftover);
 }
 
 }  // namespace leftover_files

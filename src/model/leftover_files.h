@@ -11,6 +11,8 @@ inline constexpr const char* kDownloadMarker = ".part-";
 
 // The temporary name pattern handed to mkstemp.
 std::string temp_pattern(const std::string& path, const char* marker);
+// The same without the six characters: what the safe write adds them to.
+std::string temp_prefix(const std::string& path, const char* marker);
 // Full paths of the leftovers of path, in no particular order.
 std::vector<std::string> find(const std::string& path, const char* marker);
 // Removes them; a leftover that cannot be removed stays for a later try.

@@ -1,7 +1,9 @@
 #pragma once
 #include <ctime>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Everything the core asks of the operating system goes through here, with one side for
@@ -30,5 +32,30 @@ std::string user_documents_folder();
 bool standard_error_is_terminal();
 // The local time of a moment, in the computer's time zone.
 std::tm local_time(std::time_t moment);
+
+// Files. Errors are errno numbers on both systems (std::strerror names them).
+
+// A regular file is at path (a link followed).
+bool is_regular_file(const std::string& path);
+// Anything at all is at path, a link that leads nowhere too.
+bool name_taken(const std::string& path);
+// The time the file was last written, in nanoseconds; -1 when it cannot be seen.
+long long modified_ns(const std::string& path);
+// The names of the entries of a folder ("." and ".." left out); empty when it cannot be read.
+std::vector<std::string> names_in_folder(const std::string& folder);
+// Removes a file; false when it stays.
+bool remove_file(const std::string& path);
+
+// The safe replacement of a file: the pieces written to a new file named temp_prefix and six
+// random letters or digits, in the same folder, synced to the disk, then put in the place
+// of path in one step that a crash cannot tear (rename, or MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH), the folder synced; the old file is
+// never removed first. 0 when done; else the error number, `created` false when the
+// temporary file could not even be made, and no temporary file is left.
+int replace_file(const std::string& path, const std::string& temp_prefix,
+                 std::initializer_list<std::string_view> pieces, bool& created);
+// Whether the regular file at path holds exactly these bytes, synced to the disk with its
+// folder as replace_file leaves it; false at the first difference or failure.
+bool holds_durably(const std::string& path, std::initializer_list<std::string_view> pieces);
 
 }  // namespace os

@@ -1,11 +1,10 @@
 #include "session/work_file_recovery.h"
 
-#include <sys/stat.h>
-
 #include "model/file_messages.h"
 #include "model/io_error.h"
 #include "model/leftover_files.h"
 #include "model/log_view.h"
+#include "model/operating_system.h"
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
@@ -14,13 +13,6 @@ namespace {
 
 // The lines before the table: the header, then its column and row counts.
 constexpr int kFixedLines = 68;
-
-// Modification time in nanoseconds; -1 when the file cannot be seen.
-long long modified_ns(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return -1;
-  return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-}
 
 }  // namespace
 
@@ -42,11 +34,11 @@ bool is_complete_work_file(const std::string& bytes) {
 }
 
 std::string newer_complete_copy(const std::string& path) {
-  long long newest = modified_ns(path);
+  long long newest = os::modified_ns(path);
   if (newest < 0) return {};
   std::string best;
   for (const std::string& copy : leftover_files::find(path, leftover_files::kSaveMarker)) {
-    long long when = modified_ns(copy);
+    long long when = os::modified_ns(copy);
     if (when <= newest) continue;
     try {
       if (!is_complete_work_file(text_file::read_all(copy))) continue;

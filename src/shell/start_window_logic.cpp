@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
 
 #include "config/drive_list.h"
 #include "config/reference_update.h"
@@ -19,6 +18,7 @@
 #include "model/io_error.h"
 #include "session/log_model.h"
 #include "model/log_view.h"
+#include "model/operating_system.h"
 #include "session/session.h"
 #include "model/version.h"
 #include "model/text_file.h"
@@ -134,8 +134,7 @@ int missing_folder_cause(const std::string& folder) {
   (void)std::filesystem::status(folder, ec);
   if (ec && ec.value() != ENOENT) return ec.value();
   const std::string parent = std::filesystem::path(folder).parent_path().string();
-  if (std::filesystem::is_directory(parent, ec) && ::access(parent.c_str(), W_OK) != 0)
-    return errno;
+  if (std::filesystem::is_directory(parent, ec) && !os::folder_writable(parent)) return EACCES;
   return ENOENT;
 }
 
