@@ -20,7 +20,7 @@ int import_log_file(const CommandEnvironment& env, const std::string& log,
   }
   CollectedMessages view;
   Charge_langue(s, view);
-  const ImportOutcome outcome = Importe_journal(s, view, log, work_file);
+  const ImportOutcome outcome = Commande_import(s, view, log, work_file);
   if (!outcome.left_out_lines.empty()) say(env, log + ": " + utf8_of(outcome.left_out_lines));
   if (!outcome.written) {
     // Why the log could not be read, or why the new work file could not be written.

@@ -178,12 +178,20 @@ std::string first_lines(const std::string& text, std::size_t lines) {
 
 }  // namespace
 
-bool Importer_journal(Session& s, LogView& view, const std::string& log_path,
-                      const std::string& chosen_path) {
-  if (log_path.empty() || chosen_path.empty()) return false;
+ImportOutcome Commande_import(Session& s, LogView& view, const std::string& log_path,
+                              const std::string& chosen_path) {
+  if (log_path.empty() || chosen_path.empty()) return {};
   BusyCursor busy(view);
   const ImportOutcome outcome = Importe_journal(s, view, log_path, chosen_path);
   busy.release();
+  if (outcome.written) SpeedButton_fichier_chargerClick(s, view, s.files.Chemin_fichier);
+  return outcome;
+}
+
+bool Importer_journal(Session& s, LogView& view, const std::string& log_path,
+                      const std::string& chosen_path) {
+  if (log_path.empty() || chosen_path.empty()) return false;
+  const ImportOutcome outcome = Commande_import(s, view, log_path, chosen_path);
   if (!outcome.written) {
     // A failed write was shown by the save itself.
     if (!outcome.message.empty())

@@ -25,8 +25,15 @@ struct ImportOutcome {
 ImportOutcome Importe_journal(Session& s, LogView& view, const std::string& log_path,
                               const std::string& chosen_path);
 
-// The import command of both windows, after the operator chose the log and the new work
-// file: imports it, then tells the summary and the records left out (the first of them,
-// with their lines), or why nothing was written. True when the new work file was written.
+// The import command, one for the start window, the log window and --import: the log
+// imported into a new work file (Importe_journal), which then becomes the session's work
+// file, opened as the Load button opens one (the station's country and club, its language,
+// the OK button follow). An empty path (a dialog cancelled) changes nothing.
+ImportOutcome Commande_import(Session& s, LogView& view, const std::string& log_path,
+                              const std::string& chosen_path);
+
+// The import command in a window, after the operator chose the log and the new work file:
+// runs it, then tells the summary and the records left out (the first of them, with their
+// lines), or why nothing was written. True when the new work file was written.
 bool Importer_journal(Session& s, LogView& view, const std::string& log_path,
                       const std::string& chosen_path);

@@ -308,9 +308,7 @@ void LogWindow::importLog() {
   if (log.empty()) return;
   const std::string target =
       view_.askSavePath(texts.text(Txt::ImportChooseNewFile), s_.files.Dossier_travail);
-  guarded([&] {
-    if (Importer_journal(s_, view_, log, target)) load_work_file(s_, view_, s_.files.Chemin_fichier);
-  });
+  guarded([&] { Importer_journal(s_, view_, log, target); });
 }
 
 void LogWindow::saveAs() {

@@ -281,10 +281,7 @@ void StartWindow::importLog() {
   const QString log = choosePath(FileChoice::LogToImport);
   if (log.isEmpty()) return;
   const QString target = choosePath(FileChoice::NewFile);
-  guarded([&] {
-    if (Importer_journal(s_, view_, pathFromQt(log), pathFromQt(target)))
-      SpeedButton_fichier_chargerClick(s_, view_, s_.files.Chemin_fichier);
-  });
+  guarded([&] { Importer_journal(s_, view_, pathFromQt(log), pathFromQt(target)); });
 }
 
 void StartWindow::loadFile() {

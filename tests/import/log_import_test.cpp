@@ -21,6 +21,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "session/work_file.h"
+#include "shell/start_window_logic.h"
 #include "refdata/club_list.h"
 
 namespace {
@@ -409,6 +410,48 @@ TEST_F(LogImportTest, FailedWriteLeavesTheSessionAsItWas) {
   EXPECT_EQ(s.files.Chemin_fichier, dir.file("old.160"));
   EXPECT_EQ(s.display.caption, caption);
   EXPECT_EQ(s.display.StaticText2, score);
+}
+
+// The import command of both windows and --import leaves the new work file open as the Load
+// button leaves it: the same log, station, country, score and OK, the last run's welcome
+// gone; a cancelled dialog changes nothing.
+TEST_F(LogImportTest, TheCommandOpensTheNewWorkFileAsLoadDoes) {
+  text_file::write_or_throw(dir.file("new.log"),
+                            "START-OF-LOG: 3.0\nCALLSIGN: F6NEW\nCATEGORY-POWER: LOW\n"
+                            "NAME: JEAN DUPONT\nCLUB: ABC\n"
+                            "QSO: 1832 CW 2026-12-05 2005 F6NEW 599 G3XXX 599 JOHN ABC 7\n"
+                            "QSO: 1832 CW 2026-12-05 2010 F6NEW 599 DL1AA 599 HANS DARC 12\n"
+                            "END-OF-LOG:\n");
+  auto session = [&] {
+    auto t = std::make_unique<Session>(clock);
+    load_scoring_references(*t);
+    Charge_clubs(*t, kSampleClubs);
+    t->start.Label_bienvenue = "Fichier de la derni\xE8re fois ouvert";
+    return t;
+  };
+  std::unique_ptr<Session> s = session();
+  const ImportOutcome cancelled = Commande_import(*s, view, "", dir.file("new.160"));
+  EXPECT_FALSE(cancelled.written);
+  EXPECT_FALSE(text_file::exists(dir.file("new.160")));
+  EXPECT_FALSE(s->start.Label_bienvenue.empty());
+
+  const ImportOutcome o = Commande_import(*s, view, dir.file("new.log"), dir.file("new"));
+  ASSERT_TRUE(o.written) << o.message;
+  EXPECT_EQ(o.imported, 2);
+  EXPECT_EQ(s->files.Chemin_fichier, dir.file("new.160"));
+  EXPECT_EQ(s->start.Label_bienvenue, "");
+
+  std::unique_ptr<Session> loaded = session();
+  SpeedButton_fichier_chargerClick(*loaded, view, dir.file("new.160"));
+  EXPECT_EQ(contacts_of(*s), contacts_of(*loaded));
+  EXPECT_EQ(s->station.indicatif, "F6NEW");
+  EXPECT_EQ(s->station.dxcc, loaded->station.dxcc);
+  EXPECT_EQ(s->start.ComboBox_DXCC_index, loaded->start.ComboBox_DXCC_index);
+  EXPECT_EQ(s->start.Club_index, loaded->start.Club_index);
+  EXPECT_EQ(s->start.Label_nomfichier, loaded->start.Label_nomfichier);
+  EXPECT_EQ(s->start.BitBtn_OK_enabled, loaded->start.BitBtn_OK_enabled);
+  EXPECT_EQ(s->display.StaticText2, loaded->display.StaticText2);
+  EXPECT_EQ(s->display.clubs_panel, loaded->display.clubs_panel);
 }
 
 // Any name already taken is refused as an existing file: a symbolic link that leads

@@ -194,15 +194,14 @@ const Road kRoads[] = {
     {"--import",
      [](ScoreRoadsTest& t, Session& s, ScriptedView& view, const LogStation& st, const std::string& path) {
        std::filesystem::remove(path);
-       EXPECT_TRUE(Importe_journal(s, view, t.cabrillo(st), path).written);
+       EXPECT_TRUE(Commande_import(s, view, t.cabrillo(st), path).written);
        return count_of(s);
      },
      false},
-    {"import in the log window",
+    {"import in a window",
      [](ScoreRoadsTest& t, Session& s, ScriptedView& view, const LogStation& st, const std::string& path) {
        std::filesystem::remove(path);
        EXPECT_TRUE(Importer_journal(s, view, t.cabrillo(st), path));
-       load_work_file(s, view, s.files.Chemin_fichier);
        return count_of(s);
      },
      false},
