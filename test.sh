@@ -6,3 +6,6 @@ scripts/install-deps.sh
 scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+# The committee's checker built for Windows and run under Wine gives the Linux results.
+cd ..
+scripts/windows-tests.sh build

@@ -5,7 +5,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-d
   libsimpleini-dev libicu-dev qt6-translations-l10n hamradio-files googletest libgtest-dev
   libbenchmark-dev python3 python3-aiosmtpd xdg-utils xvfb xauth openbox libxcb1-dev imagemagick
   qtkeychain-qt6-dev openssl desktop-file-utils appstream dpkg-dev tidy libhamlib-utils cwdaemon
-  inotify-tools dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher xdotool x11-utils)
+  inotify-tools dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher xdotool x11-utils
+  g++-mingw-w64-x86-64-posix wine64 ccache)
 # Node.js may come from another repository that bundles npm: test the commands.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
