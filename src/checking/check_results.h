@@ -82,10 +82,38 @@ struct LogCheck {
   int caused_nil = 0, caused_busted = 0;  // entries of other logs that point at this station
 };
 
-// A file of the folder that could not be read as a log, with its reason.
+// Why a file of the folder is not checked.
+enum class FileSkip {
+  NotALog,         // the readers refused it: error says why
+  BadCall,         // the call it would be ranked under is not a call: call_fault says why
+  Folder,          // a folder
+  Hidden,          // a hidden file (its name starts with ".")
+  Fifo,            // a named pipe: never opened, as reading it could wait for ever
+  Device,          // a device (through a link named like a log): never opened
+  Socket,          // a socket
+  LinkLoop,        // a symbolic link that leads back to itself
+  DanglingLink,    // a symbolic link to nothing
+  Unreachable,     // the system cannot tell what it is: detail holds its reason
+  EarlierResults,  // the results of an earlier check (results.csv, results.html, ubn/)
+};
+
+// Why a call is not one a station can be ranked and reported under.
+enum class CallFault {
+  None,
+  Empty,         // no call in the header, and the file's name gives none
+  TooLong,       // more characters than any call has
+  Control,       // a control character (a line break...)
+  NotCallText,   // a blank, or a character no call holds
+};
+
+// A file of the folder that is not checked, with its reason.
 struct UnreadableLog {
   std::string file;
   ImportError error;
+  FileSkip skip = FileSkip::NotALog;
+  CallFault call_fault = CallFault::None;
+  std::string detail;   // BadCall: the call refused, cut short; Unreachable: the system's reason (UTF-8)
+  std::size_t call_length = 0;  // BadCall: the length of the call refused
 };
 
 // Two files from one call: the later one is used.
@@ -101,4 +129,5 @@ struct CheckResults {
   std::vector<ReplacedLog> replaced;
   long long contacts = 0;       // every contact of the logs checked
   long long cross_checked = 0;  // contacts whose other station sent a log
+  int members_listed = -1;      // members read from the members list; -1: none was given
 };

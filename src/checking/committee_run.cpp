@@ -1,11 +1,14 @@
 #include "checking/committee_run.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
 #include "checking/log_check.h"
 #include "checking/member_categories.h"
+#include "checking/members_list.h"
 #include "checking/received_logs.h"
 #include "checking/results_csv.h"
 #include "checking/results_html.h"
@@ -13,6 +16,7 @@
 #include "checking/ubn_report.h"
 #include "session/session.h"
 #include "model/text_file.h"
+#include "model/text_util.h"
 
 namespace fs = std::filesystem;
 
@@ -27,16 +31,37 @@ std::string committee_file(const std::string& folder, const char* name) {
 void make_folder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder))
-    throw IoError(KeyedText{Txt::MsgIoCannotCreateFolder, {folder.string()}}, ec.value());
+  if (!ec && fs::is_directory(folder)) return;
+  // A file in the way gives no error of its own on some systems.
+  if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+  throw IoError(KeyedText{Txt::MsgIoCannotCreateFolder,
+                          {std::to_string(ec.value()), text::shown_name(folder.string()), ec.message()}},
+                ec.value());
+}
+
+bool reserved_on_windows(const std::string& stem) {
+  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
+  if (std::find(std::begin(kNames), std::end(kNames), stem) != std::end(kNames)) return true;
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+         stem[3] >= '1' && stem[3] <= '9';
+}
+
+std::string escaped_char(char c) {
+  static const char* const kHex = "0123456789ABCDEF";
+  const auto b = static_cast<unsigned char>(c);
+  return {'_', kHex[b >> 4], kHex[b & 15]};
 }
 
 }  // namespace
 
 std::string ubn_file_name(const std::string& call) {
-  std::string name = call;
-  for (char& c : name)
-    if (c == '/' || c == '\\') c = '_';
+  std::string name;
+  for (char c : call) {
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+    else if (c == '/') name += '-';
+    else name += escaped_char(c);
+  }
+  if (reserved_on_windows(name)) name = escaped_char(name[0]) + name.substr(1);
   return name + ".txt";
 }
 
@@ -45,21 +70,35 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
   CommitteeRun run;
   const CheckRules rules =
       read_check_rules(committee_file(folder, kRulesFileName), run.refused_rules);
-  const auto members = read_members(committee_file(folder, kMembersFileName));
-  ReceivedLogs received = read_received_logs(log_files_in(folder), [&](int done, int total) {
+  const std::string members_path = (fs::path(folder) / kMembersFileName).string();
+  MembersList members;
+  if (text_file::exists(members_path)) {
+    members = read_members_list(text_file::read_all(members_path));
+    run.members_read = static_cast<int>(members.members.size());
+  }
+  run.refused_members = members.refused;
+  FolderContents contents = folder_contents(folder, out_folder);
+  ReceivedLogs received = read_received_logs(contents.files, [&](int done, int total) {
     if (progress) progress(RunStep::Reading, done, total);
   });
+  // Every entry of the folder left out, in name order.
+  auto& left_out = received.unreadable;
+  left_out.insert(left_out.end(), std::make_move_iterator(contents.skipped.begin()),
+                  std::make_move_iterator(contents.skipped.end()));
+  std::stable_sort(left_out.begin(), left_out.end(),
+                   [](const UnreadableLog& a, const UnreadableLog& b) { return a.file < b.file; });
   if (received.logs.empty()) {
     run.no_log = true;
     run.results.unreadable = std::move(received.unreadable);
     return run;
   }
   run.results = check_logs(
-      std::move(received), rules, members, s,
+      std::move(received), rules, comparable_members(members), s,
       [&](int done, int total) {
         if (progress) progress(RunStep::Checking, done, total);
       },
       read_member_categories(committee_file(folder, kMembersFileName)));
+  run.results.members_listed = run.members_read;
   write_check_results(run.results, out_folder, s);
   return run;
 }
@@ -67,17 +106,19 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
 void write_check_results(const CheckResults& results, const std::string& out_folder,
                          const Session& s) {
   const fs::path out(out_folder);
-  make_folder(out / "ubn");
-  std::ostringstream csv;
-  write_results_csv(results, csv);
-  text_file::write_or_throw((out / "results.csv").string(), csv.str());
-  std::ostringstream html;
-  write_results_html(results, s.textes, html);
-  text_file::write_or_throw((out / "results.html").string(), html.str());
+  make_folder(out);
+  make_folder(out / kReportsFolderName);
+  // The reports first: the page links to them.
   for (std::size_t i = 0; i < results.logs.size(); ++i) {
     std::ostringstream report;
     write_ubn_report(results, i, s.textes, report);
-    text_file::write_or_throw((out / "ubn" / ubn_file_name(results.logs[i].call)).string(),
+    text_file::write_or_throw((out / kReportsFolderName / ubn_file_name(results.logs[i].call)).string(),
                               report.str());
   }
+  std::ostringstream csv;
+  write_results_csv(results, csv);
+  text_file::write_or_throw((out / kResultsCsvName).string(), csv.str());
+  std::ostringstream html;
+  write_results_html(results, s.textes, html);
+  text_file::write_or_throw((out / kResultsHtmlName).string(), html.str());
 }

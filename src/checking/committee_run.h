@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "checking/check_results.h"
+#include "checking/members_list.h"
 
 struct Session;
 
 // One check of a folder of received logs, as the command line and the committee's window
 // run it: the rules and the members list the folder may hold (rules.ini, members.csv), every
-// other file read as a log, the cross-check, and the results written into out_folder.
+// other file read as a log, the cross-check, and the results written into out_folder (which
+// may be the folder itself: what a check writes is never read as a log).
 struct CommitteeRun {
   CheckResults results;
   std::vector<std::string> refused_rules;  // lines of rules.ini that could not be read
+  int members_read = -1;                   // members of members.csv; -1: the folder has none
+  std::vector<RefusedMember> refused_members;  // its lines that gave no member
   bool no_log = false;                     // the folder holds no readable log: nothing written
 };
 
@@ -25,11 +29,13 @@ using RunProgress = std::function<void(RunStep, int done, int total)>;
 CommitteeRun run_committee_check(const std::string& folder, const std::string& out_folder,
                                  Session& s, const RunProgress& progress = {});
 
-// Writes results.csv, results.html and ubn/CALL.txt (one per station) into out_folder,
-// making the folders; throws IoError when one cannot be written.
+// Writes the station reports (ubn/, named by ubn_file_name), results.csv and results.html
+// into out_folder, making the folders; throws IoError when one cannot be written.
 void write_check_results(const CheckResults& results, const std::string& out_folder,
                          const Session& s);
 
-// The name of a station's report: its call, with a character a file name cannot hold ("/")
-// as "_", then ".txt".
+// The name of a station's report, one for each call and no other: its call, "/" as "-",
+// any other character but letters and digits as "_" and its code in two hex digits
+// ("F5AAA_P" gives "F5AAA_5FP.txt", "F5AAA/P" "F5AAA-P.txt"), the first letter so too for a
+// name Windows keeps for a device ("NUL"), then ".txt".
 std::string ubn_file_name(const std::string& call);

@@ -5,5 +5,6 @@
 
 struct LanguageTexts;
 
-// The rules in use, in one line of the interface language, for the top of every report.
+// The rules in use, in one line of the interface language (UTF-8), for the top of every
+// report.
 std::string rules_text(const CheckRules& rules, const LanguageTexts& texts);

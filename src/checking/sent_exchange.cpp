@@ -4,7 +4,6 @@
 #include <map>
 #include <string_view>
 #include <tuple>
-#include <sstream>
 
 #include "import/imported_log.h"
 #include "model/text_util.h"
@@ -58,35 +57,20 @@ std::string plain(std::string_view t) {
   return out;
 }
 
-std::vector<std::string> fields_of(const std::string& line) {
-  const char separator = line.find(';') != std::string::npos ? ';' : ',';
-  std::vector<std::string> fields;
-  std::string field;
-  std::istringstream in(line);
-  while (std::getline(in, field, separator)) fields.push_back(text::trim(field));
-  return fields;
-}
-
 }  // namespace
 
 Exchange comparable(const Exchange& e) {
   return {text::cut(plain(e.name), kNameWidth), plain(without_marks(e.club)), plain(e.nr)};
 }
 
-std::unordered_map<std::string, Exchange> read_members(const std::string& text) {
+std::unordered_map<std::string, Exchange> comparable_members(const MembersList& list) {
   std::unordered_map<std::string, Exchange> members;
-  std::istringstream lines(text);
-  std::string line;
-  bool first = true;
-  while (std::getline(lines, line)) {
-    const std::vector<std::string> f = fields_of(line);
-    const bool header = first && !f.empty() &&
-                        (text::upper_ascii(f[0]) == "CALL" || text::upper_ascii(f[0]) == "INDICATIF");
-    first = false;
-    if (header || f.size() < 4 || f[0].empty()) continue;
-    members[text::upper_ascii(f[0])] = comparable({f[1], f[2], f[3]});
-  }
+  for (const auto& [call, exchange] : list.members) members[call] = comparable(exchange);
   return members;
+}
+
+std::unordered_map<std::string, Exchange> read_members(const std::string& text) {
+  return comparable_members(read_members_list(text));
 }
 
 PartFlags parts_held(const std::vector<ImportedContact>& contacts) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checking/check_results.h"
+#include "checking/members_list.h"
 
 // What each station sent, as the committee knows it: from its members list (call, name,
 // club, number), else from what most of the logs that worked the station copied.
@@ -14,8 +15,8 @@
 // line, the club without the program's unknown-club marks ("*").
 Exchange comparable(const Exchange& e);
 
-// The members list: "call;name;club;number" or the same with commas, one member a line; a
-// first line naming the fields is skipped.
+// The members of a members list (see members_list.h), comparable.
+std::unordered_map<std::string, Exchange> comparable_members(const MembersList& list);
 std::unordered_map<std::string, Exchange> read_members(const std::string& text);
 
 // The parts a log holds: those that at least one of its contacts gives.

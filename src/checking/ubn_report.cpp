@@ -1,18 +1,23 @@
 #include "checking/ubn_report.h"
 
+#include <map>
 #include <sstream>
 #include <vector>
 
+#include "checking/published_text.h"
 #include "checking/rules_text.h"
 #include "checking/sent_exchange.h"
-#include "session/session.h"
 #include "model/text_util.h"
+#include "session/session.h"
 
 namespace {
 
 constexpr const char* kEol = "\r\n";
 
-// Padded to width, never cut: a report names every call whole.
+using published::utf8_of_1252;
+
+// Padded to width, never cut: a report names every call whole (texts of ASCII letters; a
+// wider one only shifts its line).
 std::string padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
@@ -22,14 +27,14 @@ std::string day_time(const ImportedContact& c) {
 }
 
 std::string score_line(Txt which, const LogScore& s, const LanguageTexts& texts) {
-  return texts.text(which, {std::to_string(s.valid), std::to_string(s.points),
-                            std::to_string(s.multipliers), std::to_string(s.score)});
+  return published::text(texts, which, {std::to_string(s.valid), std::to_string(s.points),
+                                        std::to_string(s.multipliers), std::to_string(s.score)});
 }
 
 // The parts of the exchange judged, named in the interface language: "nom, club".
 std::string judged_text(const PartFlags& judged, const LanguageTexts& texts) {
   std::vector<std::string> names;
-  std::istringstream in(texts.text(Txt::CheckParts));
+  std::istringstream in(published::text(texts, Txt::CheckParts));
   for (std::string name; std::getline(in, name, ';');) names.push_back(name);
   names.resize(kExchangeParts + 1);
   std::string out;
@@ -47,24 +52,60 @@ const ImportedContact& contact_at(const CheckResults& r, const ContactRef& ref) 
 std::string other_side(const CheckResults& r, const ImportedContact& mine, const ContactCheck& c,
                        const LanguageTexts& texts) {
   switch (c.outcome) {
-    case Outcome::Nil: return texts.text(Txt::CheckNil, {mine.call});
+    case Outcome::Nil: return published::text(texts, Txt::CheckNil, {utf8_of_1252(mine.call)});
     case Outcome::BustedCall: {
       const ImportedContact& theirs = contact_at(r, c.other);
-      return texts.text(Txt::CheckBustedCall, {c.right_call, day_time(theirs) + " " + theirs.call});
+      return published::text(texts, Txt::CheckBustedCall,
+                             {utf8_of_1252(c.right_call), day_time(theirs) + " " + utf8_of_1252(theirs.call)});
     }
     case Outcome::BustedExchange: {
       const std::string source =
           c.sent_from_members
-              ? texts.text(Txt::CheckFromMembers)
-              : texts.text(Txt::CheckByConsensus, {std::to_string(c.agreeing), std::to_string(c.copies)});
-      return texts.text(Txt::CheckBustedExchange,
-                        {exchange_text(comparable({mine.name, mine.club, mine.nr})),
-                         exchange_text(c.sent), source});
+              ? published::text(texts, Txt::CheckFromMembers)
+              : published::text(texts, Txt::CheckByConsensus,
+                                {std::to_string(c.agreeing), std::to_string(c.copies)});
+      return published::text(texts, Txt::CheckBustedExchange,
+                             {utf8_of_1252(exchange_text(comparable({mine.name, mine.club, mine.nr}))),
+                              utf8_of_1252(exchange_text(c.sent)), source});
     }
-    case Outcome::Unique: return texts.text(Txt::CheckUnique);
-    case Outcome::Dupe: return texts.text(Txt::CheckDupe, {std::to_string(c.first_row)});
+    case Outcome::Unique: return published::text(texts, Txt::CheckUnique);
+    case Outcome::Dupe: return published::text(texts, Txt::CheckDupe, {std::to_string(c.first_row)});
     default: return {};
   }
+}
+
+// The other stations whose logs hold an entry of this station that the check lists: the
+// ones that miscopied its call or its exchange, and the ones whose contact with it is not
+// in its log. Calls with their count of contacts.
+struct OthersEntries {
+  std::map<std::string, int> miscopied, not_here;
+};
+
+OthersEntries others_entries(const CheckResults& r, std::size_t index) {
+  OthersEntries out;
+  const std::string& call = r.logs[index].call;
+  for (std::size_t l = 0; l < r.logs.size(); ++l) {
+    if (l == index) continue;
+    const auto& contacts = r.station_logs[l].log.contacts;
+    for (std::size_t i = 0; i < contacts.size() && i < r.logs[l].contacts.size(); ++i) {
+      const ContactCheck& c = r.logs[l].contacts[i];
+      if ((c.outcome == Outcome::BustedCall && c.right_call == call) ||
+          (c.outcome == Outcome::BustedExchange && contacts[i].call == call))
+        ++out.miscopied[r.logs[l].call];
+      else if (c.outcome == Outcome::Nil && contacts[i].call == call)
+        ++out.not_here[r.logs[l].call];
+    }
+  }
+  return out;
+}
+
+void write_others(std::ostream& out, Txt which, const std::map<std::string, int>& stations,
+                  const LanguageTexts& texts) {
+  int contacts = 0;
+  for (const auto& [call, n] : stations) contacts += n;
+  out << published::text(texts, which, {std::to_string(stations.size()), std::to_string(contacts)}) << kEol;
+  for (const auto& [call, n] : stations)
+    out << "    " << padded(utf8_of_1252(call), 12) << ' ' << n << kEol;
 }
 
 }  // namespace
@@ -73,19 +114,19 @@ void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTe
                       std::ostream& out) {
   const LogCheck& l = r.logs[index];
   const auto& contacts = r.station_logs[index].log.contacts;
-  out << texts.text(Txt::CheckTitle, {l.call}) << kEol;
+  out << published::text(texts, Txt::CheckTitle, {utf8_of_1252(l.call)}) << kEol;
   out << rules_text(r.rules, texts) << kEol << kEol;
-  out << texts.text(Txt::CheckClaimed, {std::to_string(l.raw.qsos)}) << kEol;
+  out << published::text(texts, Txt::CheckClaimed, {std::to_string(l.raw.qsos)}) << kEol;
   if (l.claimed_score >= 0)
-    out << texts.text(Txt::CheckClaimedScore, {std::to_string(l.claimed_score)}) << kEol;
-  out << texts.text(Txt::CheckJudged, {judged_text(l.judged, texts)}) << kEol;
+    out << published::text(texts, Txt::CheckClaimedScore, {std::to_string(l.claimed_score)}) << kEol;
+  out << published::text(texts, Txt::CheckJudged, {judged_text(l.judged, texts)}) << kEol;
   out << score_line(Txt::CheckRaw, l.raw, texts) << kEol;
   out << score_line(Txt::CheckChecked, l.checked, texts) << kEol;
   if (l.penalty_points != 0)
-    out << texts.text(Txt::CheckPenaltyPoints, {std::to_string(l.penalty_points)}) << kEol;
+    out << published::text(texts, Txt::CheckPenaltyPoints, {std::to_string(l.penalty_points)}) << kEol;
   if (l.clock_offset != 0)
-    out << texts.text(Txt::CheckClock, {std::to_string(l.clock_offset)}) << kEol;
-  out << kEol << texts.text(Txt::CheckListTitle) << kEol;
+    out << published::text(texts, Txt::CheckClock, {std::to_string(l.clock_offset)}) << kEol;
+  out << kEol << published::text(texts, Txt::CheckListTitle) << kEol;
   bool listed = false;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     const ContactCheck& c = l.contacts[i];
@@ -93,12 +134,13 @@ void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTe
     if (word.empty()) continue;
     listed = true;
     out << padded(word, 15) << ' ' << day_time(contacts[i]) << ' '
-        << padded(contacts[i].call, 12) << ' ' << other_side(r, contacts[i], c, texts);
-    if (!c.removed) out << ' ' << texts.text(Txt::CheckKeptMark);
+        << padded(utf8_of_1252(contacts[i].call), 12) << ' ' << other_side(r, contacts[i], c, texts);
+    if (!c.removed) out << ' ' << published::text(texts, Txt::CheckKeptMark);
     out << kEol;
   }
-  if (!listed) out << texts.text(Txt::CheckNone) << kEol;
-  out << kEol
-      << texts.text(Txt::CheckCaused, {std::to_string(l.caused_nil), std::to_string(l.caused_busted)})
-      << kEol;
+  if (!listed) out << published::text(texts, Txt::CheckNone) << kEol;
+  const OthersEntries others = others_entries(r, index);
+  out << kEol;
+  write_others(out, Txt::CheckMiscopied, others.miscopied, texts);
+  write_others(out, Txt::CheckNotInLog, others.not_here, texts);
 }

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "checking/committee_run.h"
+#include "checking/left_out_text.h"
+#include "checking/published_text.h"
 #include "config/settings.h"
 #include "model/io_error.h"
 #include "model/operating_system.h"
 #include "session/session.h"
 #include "session/system_clock.h"
-#include "shell/import_messages.h"
 #include "shell/quiet_session.h"
 
 namespace {
@@ -35,13 +36,15 @@ class ProgressLine {
   bool dirty_ = false;
 };
 
-void tell_left_out(const CommandEnvironment& env, const CheckResults& r,
+void tell_left_out(const CommandEnvironment& env, const CommitteeRun& run,
                    const LanguageTexts& texts) {
-  for (const UnreadableLog& u : r.unreadable)
-    say(env, u.file + ": not checked: " + utf8_of(import_error_text(texts, u.error)));
-  for (const ReplacedLog& x : r.replaced)
-    say(env, x.call + ": two logs, " + x.used_file + " is used, " + x.replaced_file +
-                 " is set aside");
+  if (run.members_read >= 0) say(env, members_read_text(texts, run.members_read));
+  for (const RefusedMember& m : run.refused_members) say(env, refused_member_text(texts, m));
+  for (const UnreadableLog& u : run.results.unreadable)
+    say(env, published::utf8_of_name(u.file) + ": not checked: " + left_out_reason(texts, u));
+  for (const ReplacedLog& x : run.results.replaced)
+    say(env, x.call + ": two logs, " + published::utf8_of_name(x.used_file) + " is used, " +
+                 published::utf8_of_name(x.replaced_file) + " is set aside");
 }
 
 }  // namespace
@@ -72,7 +75,7 @@ int check_log_folder(const CommandEnvironment& env, const std::string& folder,
   progress.end();
   for (const std::string& line : run.refused_rules)
     say(env, "rules.ini: line not understood, default kept: " + utf8_of(line));
-  tell_left_out(env, run.results, s.textes);
+  tell_left_out(env, run, s.textes);
   if (run.no_log) {
     say(env, folder + ": no log to check, nothing written");
     return 1;

@@ -1,16 +1,10 @@
 #include "shell/import_messages.h"
 
+#include "import/import_fault_text.h"
 #include "session/session.h"
 
 std::string import_error_text(const LanguageTexts& texts, const ImportError& error) {
-  static constexpr Txt kByFault[] = {Txt::ImportNoContact,      Txt::ImportNotALog,
-                                     Txt::ImportBinaryData,     Txt::ImportBadTag,
-                                     Txt::ImportLengthPastEnd,  Txt::ImportTruncatedRecord,
-                                     Txt::ImportTruncatedLog,   Txt::ImportTooManyRecords,
-                                     Txt::ImportNoContact,      Txt::ImportUnreadable,
-                                     Txt::ImportUtf16};
-  return texts.text(kByFault[static_cast<std::size_t>(error.fault)],
-                    {std::to_string(error.line)});
+  return texts.text(import_fault_text(error.fault), {std::to_string(error.line)});
 }
 
 std::string import_exists_text(const LanguageTexts& texts, const std::string& name) {

@@ -56,14 +56,14 @@ TEST_F(CommitteeRunTest, WritesTheRankingAndAReportPerStationAndNamesWhatItLeftO
 
   const std::vector<std::string> csv = text_file::read_lines(dir.file("out/results.csv"));
   ASSERT_EQ(csv.size(), 4u);
-  EXPECT_EQ(csv[0], "category;call;club;qsos;valid;points;multipliers;raw_score;checked_score");
+  EXPECT_EQ(csv[0], "\xEF\xBB\xBF" "category;call;club;qsos;valid;points;multipliers;raw_score;checked_score");
   EXPECT_TRUE(csv[1].starts_with("B;F5AAA;ABC;2;2;")) << csv[1];
   const std::string html = read_file(dir.file("out/results.html"));
-  EXPECT_TRUE(text::contains(html, "<h2>Cat\xE9gorie B</h2>"));
+  EXPECT_TRUE(text::contains(html, "<h2>Cat\xC3\xA9gorie B</h2>"));
   EXPECT_TRUE(text::contains(html, "letter.txt"));
   const std::string report = read_file(dir.file("out/ubn/F5AAA.txt"));
-  EXPECT_TRUE(report.starts_with("Rapport de contr\xF4le (UBN) de F5AAA\r\n"));
-  EXPECT_TRUE(text::contains(report, "UNIQUE retir\xE9"));
+  EXPECT_TRUE(report.starts_with("Rapport de contr\xC3\xB4le (UBN) de F5AAA\r\n"));
+  EXPECT_TRUE(text::contains(report, "UNIQUE retir\xC3\xA9"));
   EXPECT_TRUE(std::filesystem::exists(dir.file("out/ubn/G3BBB.txt")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("out/ubn/DL1CCC.txt")));
 }
@@ -81,15 +81,19 @@ TEST_F(CommitteeRunTest, EachOutcomeIsListedWithWhatTheOtherLogSays) {
   const std::string report = read_file(dir.file("out/ubn/F5AAA.txt"));
   for (const char* line :
        {"BUSTED-CALL     05/12/2026 20:09 DL1CDC       l'indicatif juste est DL1CCC (son journal : 05/12/2026 20:10 F5AAA)\r\n",
-        "UNIQUE          05/12/2026 20:15 W9XYZ        indicatif pr\xE9sent dans ce seul journal, aucun journal re\xE7u de lui (gard\xE9)\r\n",
-        "DUPE            05/12/2026 20:20 G3BBB        doublon du QSO n\xB0 1\r\n"})
+        "UNIQUE          05/12/2026 20:15 W9XYZ        indicatif pr\xC3\xA9sent dans ce seul journal, aucun journal re\xC3\xA7u de lui (gard\xC3\xA9)\r\n",
+        "DUPE            05/12/2026 20:20 G3BBB        doublon du QSO n\xC2\xB0 1\r\n"})
     EXPECT_TRUE(text::contains(report, line)) << line << "\n" << report;
   EXPECT_TRUE(text::contains(read_file(dir.file("out/ubn/DL1CCC.txt")),
                              "NIL             05/12/2026 20:30 G3BBB        absent du journal de G3BBB\r\n"));
+  // What other logs hold of a station, named by their calls: not blame, what they hold.
   EXPECT_TRUE(text::contains(read_file(dir.file("out/ubn/G3BBB.txt")),
-                             "Erreurs caus\xE9" "es aux autres : 1 NIL et 0 BUSTED"));
+                             "Stations qui ont mal copi\xC3\xA9 votre indicatif ou votre \xC3\xA9" "change : 0 (0 QSO)\r\n"
+                             "Stations dont un QSO avec vous manque dans ce journal : 1 (1 QSO)\r\n"
+                             "    DL1CCC       1\r\n"));
   EXPECT_TRUE(text::contains(read_file(dir.file("out/ubn/DL1CCC.txt")),
-                             "Erreurs caus\xE9" "es aux autres : 0 NIL et 1 BUSTED"));
+                             "Stations qui ont mal copi\xC3\xA9 votre indicatif ou votre \xC3\xA9" "change : 1 (1 QSO)\r\n"
+                             "    F5AAA        1\r\n"));
 }
 
 TEST_F(CommitteeRunTest, AFolderWithoutALogWritesNothing) {

@@ -93,13 +93,13 @@ TEST_F(ListenersAndCategories, TheCategoryComesFromTheLogElseTheMembersListElseI
   EXPECT_EQ(run.results.logs[1].claimed_score, 1234);  // F5AAA
   EXPECT_EQ(run.results.logs[0].claimed_score, -1);
   const std::string html = read_file(dir.file("out/results.html"));
-  EXPECT_TRUE(text::contains(html, "<h2>Cat\xE9gorie non donn\xE9" "e (ni par le journal ni par la liste des membres)</h2>"));
-  EXPECT_LT(html.find("Cat\xE9gorie C"), html.find("Cat\xE9gorie non donn\xE9" "e"));
+  EXPECT_TRUE(text::contains(html, "<h2>Cat\xC3\xA9gorie non donn\xC3\xA9" "e (ni par le journal ni par la liste des membres)</h2>"));
+  EXPECT_LT(html.find("Cat\xC3\xA9gorie C"), html.find("Cat\xC3\xA9gorie non donn\xC3\xA9" "e"));
   const std::string report = read_file(dir.file("out/ubn/F5AAA.txt"));
-  EXPECT_TRUE(text::contains(report, "Score annonc\xE9 dans l'en-t\xEAte du journal : 1234\r\n")) << report;
-  EXPECT_TRUE(text::contains(report, "contr\xF4l\xE9" "es (celles que le journal donne) : nom, club, num\xE9ro\r\n"));
+  EXPECT_TRUE(text::contains(report, "Score annonc\xC3\xA9 dans l'en-t\xC3\xAAte du journal : 1234\r\n")) << report;
+  EXPECT_TRUE(text::contains(report, "contr\xC3\xB4l\xC3\xA9" "es (celles que le journal donne) : nom, club, num\xC3\xA9ro\r\n"));
   EXPECT_TRUE(text::contains(report, "Score brut"));
-  EXPECT_TRUE(text::contains(report, "Score contr\xF4l\xE9"));
+  EXPECT_TRUE(text::contains(report, "Score contr\xC3\xB4l\xC3\xA9"));
 }
 
 }  // namespace
