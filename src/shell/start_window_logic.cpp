@@ -371,9 +371,13 @@ void SpeedButton_fichier_chargerClick(Session& s, LogView& view, const std::stri
   s.start.Label_bienvenue.clear();
   s.start.station_edited = false;
   locate_work_file(s.files, chosen_path);
-  s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::shown_name(s.files.Nom_fichier);
+  auto say_file_loaded = [&s] {
+    s.start.Label_nomfichier = s.textes.Msg_nom_fichier + ": " + text::shown_name(s.files.Nom_fichier);
+  };
+  say_file_loaded();  // the file named even when it cannot be read
   if (text_file::exists(chosen_path)) {
     load_work_file(s, view, chosen_path);
+    say_file_loaded();  // in the language the file has brought
     StartControls& c = s.start;
     find_station_dxcc(s, c.call);
     select_dxcc(c, s.station.dxcc);

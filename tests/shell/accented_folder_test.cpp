@@ -96,13 +96,12 @@ TEST_F(AccentedFolderTest, AWorkFileIsCreatedSavedExportedAndLoadedThere) {
   start_window_create(t, dir.file(kProgram), NoZone(), NoDrives());
   t.Grille.writeHeaders();
   reset_log(t);
-  t.textes.Msg_nom_fichier = "Fichier";
   SpeedButton_fichier_chargerClick(t, view, work_file());
   EXPECT_EQ(view.beeps, 0);
   EXPECT_EQ(t.station.nom, "L\xC9GER");
   EXPECT_EQ(t.station.prenom, "ANDR\xC9");
   EXPECT_EQ(t.Grille.cell(QsoTable::Call, 1), "G3XYZ");
-  EXPECT_EQ(t.start.Label_nomfichier, "Fichier: " + kShownName + ".160");
+  EXPECT_EQ(t.start.Label_nomfichier, "Fichier charg\xE9: " + kShownName + ".160");
   EXPECT_TRUE(t.start.BitBtn_OK_enabled);
   EXPECT_TRUE(view.errors.empty()) << view.errors.front();
 }

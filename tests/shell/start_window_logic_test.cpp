@@ -400,11 +400,11 @@ TEST_F(StartWindowTest, LoadingRestoresTheStationAndSelectsItsClub) {
     ASSERT_TRUE(BitBtn_OKClick(s, view));
     s.start.Club_index = 3;
     s.start.call = "";
-    s.textes.Msg_nom_fichier = "Fichier";
     SpeedButton_fichier_chargerClick(s, view, work_file("club.160"));
     EXPECT_EQ(s.start.Club_index, c.selected) << c.club_index;
     EXPECT_EQ(s.start.call, "F6ABC");
-    EXPECT_EQ(s.start.Label_nomfichier, "Fichier: club.160");
+    // Said with the words of the file's language, French here.
+    EXPECT_EQ(s.start.Label_nomfichier, "Fichier charg\xE9: club.160");
   }
   EXPECT_TRUE(view.errors.empty());
 }

@@ -1,14 +1,6 @@
 // Each window built in each interface language shows no text left in French, nor in
 // English where the language is another: every visible text of the controls is compared
 // with the same control's text in the French and the English window.
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -16,7 +8,6 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "support/scripted_view.h"
-#include "support/shared_words.h"
 #include "ui/about_box.h"
 #include "ui/clickable_label.h"
 #include "ui/guarded.h"
@@ -25,66 +16,12 @@
 #include "ui/radio_dialog.h"
 #include "ui/start_window.h"
 #include "ui/stats_window.h"
+#include "shown_texts.h"
 #include "ui_fixture.h"
 
 namespace {
 
-using Texts = std::map<std::string, QString>;
-
-// The texts an operator reads on the object and its children, by where they stand: the
-// path of object names (or class and place among the siblings) and the property.
-void collect(const QObject* o, const std::string& path, Texts& out) {
-  auto keep = [&](const char* property, const QString& text) {
-    if (!text.trimmed().isEmpty()) out[path + "." + property] = text;
-  };
-  if (auto* w = qobject_cast<const QWidget*>(o)) {
-    if (w->isWindow()) keep("title", w->windowTitle());
-    keep("tip", w->toolTip());
-  }
-  if (auto* l = qobject_cast<const QLabel*>(o)) keep("text", l->text());
-  if (auto* b = qobject_cast<const QAbstractButton*>(o)) keep("text", b->text());
-  if (auto* g = qobject_cast<const QGroupBox*>(o)) keep("title", g->title());
-  if (auto* m = qobject_cast<const QMenu*>(o)) keep("title", m->title());
-  if (auto* e = qobject_cast<const QLineEdit*>(o)) keep("placeholder", e->placeholderText());
-  // An action never shown (a command kept for later) has no text to read.
-  if (auto* a = qobject_cast<const QAction*>(o); a && a->isVisible()) {
-    keep("text", a->text());
-    keep("tip", a->toolTip());
-  }
-  // The program's own choices; the club, country, category and folder lists are data.
-  if (auto* c = qobject_cast<const QComboBox*>(o); c && c->objectName() == "ComboBox_securite")
-    for (int i = 0; i < c->count(); ++i) keep(("item" + std::to_string(i)).c_str(), c->itemText(i));
-  if (auto* h = qobject_cast<const QHeaderView*>(o); h && h->model())
-    for (int i = 0; i < h->count(); ++i)
-      keep(("header" + std::to_string(i)).c_str(),
-           h->model()->headerData(i, h->orientation()).toString());
-  int place = 0;
-  for (const QObject* child : o->children()) {
-    const QString name = child->objectName();
-    const std::string step = name.isEmpty() || name.startsWith("qt_")
-                                 ? child->metaObject()->className() + std::to_string(place)
-                                 : name.toStdString();
-    ++place;
-    collect(child, path + "/" + step, out);
-  }
-}
-
-// Where a window shows a text of French (or of English, when given) that is not a name,
-// number or word the languages share.
-std::vector<std::string> left_untranslated(const Texts& texts, const Texts& french,
-                                           const Texts* english) {
-  std::vector<std::string> faults;
-  auto same_as = [](const Texts& other, const std::string& where, const QString& text) {
-    auto it = other.find(where);
-    return it != other.end() && it->second == text;
-  };
-  for (const auto& [where, text] : texts) {
-    if (only_shared_words(text.toStdString())) continue;
-    if (same_as(french, where, text) || (english && same_as(*english, where, text)))
-      faults.push_back(where + ": " + text.toStdString());
-  }
-  return faults;
-}
+using Texts = ShownTexts;
 
 class EveryLanguageWindowTest : public ProgramFixture {
  protected:
@@ -92,15 +29,15 @@ class EveryLanguageWindowTest : public ProgramFixture {
   Texts windowsIn(const char* flag) {
     QTest::mouseClick(program->startWindow().findChild<ClickableLabel*>(flag), Qt::LeftButton);
     Texts texts;
-    collect(&program->startWindow(), "start", texts);
-    collect(&program->logWindow(), "log", texts);
-    collect(&program->mailWindow(), "mail", texts);
-    collect(&program->aboutBox(), "about", texts);
+    collect_shown_texts(&program->startWindow(), "start", texts);
+    collect_shown_texts(&program->logWindow(), "log", texts);
+    collect_shown_texts(&program->mailWindow(), "mail", texts);
+    collect_shown_texts(&program->aboutBox(), "about", texts);
     RadioDialog radio(program->session().radio.settings, program->session().textes);
-    collect(&radio, "radio", texts);
+    collect_shown_texts(&radio, "radio", texts);
     StatsWindow stats(program->session());
     stats.showFigures();
-    collect(&stats, "stats", texts);
+    collect_shown_texts(&stats, "stats", texts);
     return texts;
   }
 };
