@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
-#include <cstring>
+
+#include "bench_arguments.h"
 
 class PaintedWindow : public QWidget {
  protected:
@@ -30,10 +31,19 @@ class PaintedWindow : public QWidget {
   bool reported_ = false;
 };
 
+constexpr char kUsage[] =
+    "Usage: kova_bare_window [--label]     shows a bare window (with --label: one line of text)\n"
+    "                                      and prints \"start window painted\" at its first paint\n";
+
 int main(int argc, char** argv) {
+  const BenchArguments arguments(argc, argv, kUsage);
+  const std::vector<std::string>& words = arguments.words();
+  for (const std::string& word : words)
+    if (word != "--label" || words.size() > 1)
+      arguments.refuse(word, "not an argument of the bare window");
   QApplication app(argc, argv);
   PaintedWindow w;
-  if (argc > 1 && std::strcmp(argv[1], "--label") == 0)
+  if (!words.empty())
     (new QVBoxLayout(&w))->addWidget(new QLabel("Indicatif de la station", &w));
   w.resize(950, 600);
   w.show();

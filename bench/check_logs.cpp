@@ -8,8 +8,6 @@
 // each in a process of its own so that its peak memory is its own. Prints the times, the
 // ratio check / stats, and the check's time per contact, which stays about the same when the
 // contacts grow (a linear cost).
-//
-// Usage: kova_check_logs_bench [logs...]     (default 125 250 500)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_arguments.h"
 #include "bench_session.h"
 #include "checking/log_check.h"
 #include "checking/received_logs.h"
@@ -138,28 +137,32 @@ Measured in_child(const char* what, const std::string& folder) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "Usage: kova_check_logs_bench [logs...]     the committee's check beside --stats for\n"
+    "                                           contests of these many logs (default 125 250 500)\n";
+
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--measure") {
-    const double seconds = std::string(argv[2]) == "check" ? measure_check(argv[3]) : measure_stats(argv[3]);
-    std::printf("%.6f\n", seconds);
-    return 0;
+  if (argc == 4 && std::string(argv[1]) == "--measure") {  // in the child process
+    return measured_or_failed([&] {
+      const double seconds = std::string(argv[2]) == "check" ? measure_check(argv[3]) : measure_stats(argv[3]);
+      std::printf("%.6f\n", seconds);
+    });
   }
-  std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-  if (sizes.empty()) sizes = {125, 250, 500};
-  std::printf("%6s %9s %9s %9s %7s %10s %10s %12s\n", "logs", "contacts", "check_s", "stats_s",
-              "ratio", "check_MB", "stats_MB", "check_us/qso");
-  for (int logs : sizes) {
-    const std::string folder = (fs::temp_directory_path() / ("kova_check_bench_" + std::to_string(getpid()))).string();
-    fs::remove_all(folder);
-    const long long contacts = write_contest(logs, folder);
-    const Measured check = in_child("check", folder);
-    const Measured stats = in_child("stats", folder);
-    std::printf("%6d %9lld %9.2f %9.2f %7.2f %10.1f %10.1f %12.2f\n", logs, contacts, check.seconds,
-                stats.seconds, check.seconds / stats.seconds, check.peak_kb / 1024.0,
-                stats.peak_kb / 1024.0, 1e6 * check.seconds / static_cast<double>(contacts));
-    std::fflush(stdout);
-    fs::remove_all(folder);
-  }
-  return 0;
+  const std::vector<int> sizes = BenchArguments(argc, argv, kUsage).counts({125, 250, 500}, 2);
+  return measured_or_failed([&] {
+    std::printf("%6s %9s %9s %9s %7s %10s %10s %12s\n", "logs", "contacts", "check_s", "stats_s",
+                "ratio", "check_MB", "stats_MB", "check_us/qso");
+    for (int logs : sizes) {
+      const std::string folder = (fs::temp_directory_path() / ("kova_check_bench_" + std::to_string(getpid()))).string();
+      fs::remove_all(folder);
+      const long long contacts = write_contest(logs, folder);
+      const Measured check = in_child("check", folder);
+      const Measured stats = in_child("stats", folder);
+      std::printf("%6d %9lld %9.2f %9.2f %7.2f %10.1f %10.1f %12.2f\n", logs, contacts, check.seconds,
+                  stats.seconds, check.seconds / stats.seconds, check.peak_kb / 1024.0,
+                  stats.peak_kb / 1024.0, 1e6 * check.seconds / static_cast<double>(contacts));
+      std::fflush(stdout);
+      fs::remove_all(folder);
+    }
+  });
 }

@@ -26,9 +26,9 @@ struct OpenLog {
   NoKeyring keyring;
   std::unique_ptr<Program> program;
 
-  explicit OpenLog(int contacts) {
-    folder = std::filesystem::temp_directory_path() /
-             ("kova-window-bench-" + std::to_string(::getpid()));
+  // `name` tells apart the folders of two logs open at once.
+  explicit OpenLog(int contacts, const std::string& name = "kova-window-bench") {
+    folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::copy(KOVA_PROGRAM_DIR, folder, std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(folder / "Files");

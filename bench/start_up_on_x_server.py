@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """The whole first start on a real X server: time from launch to the first painted start
-window of the program, beside a bare Qt Widgets window and the same window showing one label,
-on an Xvfb of a laptop's size (1366x768) with a window manager (openbox), no network
-configured. Runs interleaved; prints the ratios of the medians.
-
-Usage: bench/start_up_on_x_server.py [build] [runs]
+window of the program, beside its twin (the same widgets, texts and pictures with nothing
+behind them), a bare Qt Widgets window and the same window showing one label, on an Xvfb of a
+laptop's size (1366x768) with a window manager (openbox), no network configured. Runs
+interleaved; prints the ratios of the medians, program / twin first, which must stay within
+the limit.
 """
 import os
 import subprocess
 import sys
 import time
 
-from first_paint import first_paints_beside_bare_windows
+from first_paint import arguments, first_paints_beside_twin, report
 
 PATIENCE_S = 30
 
@@ -39,21 +39,15 @@ def start_x_server():
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    args = arguments(__doc__, "build", "the build folder", 7)
     display, servers = start_x_server()
     try:
-        kova, plain, label = first_paints_beside_bare_windows(build, runs, display)
+        paints = first_paints_beside_twin(args.folder, args.runs, display)
     finally:
         for process in servers:
             process.terminate()
             process.wait()
-    ratio = kova / plain
-    print("first painted window on Xvfb with openbox, median of %d runs: program / bare Qt"
-          " window = %.2f (%.1f ms / %.1f ms)" % (runs, ratio, 1000 * kova, 1000 * plain))
-    print("  bare window with one label / bare Qt window = %.2f; program / that window = %.2f"
-          % (label / plain, kova / label))
-    return 0 if ratio <= 1.5 else 1
+    return report(paints, args.runs, " on Xvfb with openbox")
 
 
 if __name__ == "__main__":

@@ -3,8 +3,6 @@
 that takes the connection and never answers, beside the same program with no network
 configured (an update address that fails at once). Prints the ratio of the medians, which
 must stay below 1.2: the downloads run in the background.
-
-Usage: bench/start_with_silent_network.py [build/program] [runs]
 """
 import os
 import shutil
@@ -13,7 +11,7 @@ import statistics
 import sys
 import tempfile
 
-from first_paint import time_to_first_paint as program_first_paint
+from first_paint import arguments, time_to_first_paint as program_first_paint
 
 
 def first_paint_with_site(program_dir, site):
@@ -25,8 +23,8 @@ def first_paint_with_site(program_dir, site):
 
 
 def main():
-    program_dir = sys.argv[1] if len(sys.argv) > 1 else "build/program"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    args = arguments(__doc__, "build/program", "the program folder", 7)
+    program_dir, runs = args.folder, args.runs
     # Listens without ever accepting in the program: the kernel takes the connection and
     # the request then waits for an answer that never comes.
     silent = socket.socket()

@@ -3,8 +3,6 @@
 // picture drawn and written. Logs of contacts over one night, and of contacts 2 h 59 apart
 // over months, as a date typed wrong spreads them: the picture must cost a few times the
 // figures whatever the span. Prints the medians and their ratio.
-//
-// Usage: kova_stats_picture_bench [contacts...]     (default 2000 16000)
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_arguments.h"
 #include "contest_log.h"
 #include "median_time.h"
 #include "model/text_file.h"
@@ -74,16 +73,19 @@ void measure(const QTemporaryDir& dir, int contacts, const char* how, long long 
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "Usage: kova_stats_picture_bench [contacts...]     --stats-png beside --stats on logs of\n"
+    "                                                  these sizes (default 2000 16000)\n";
+
 int main(int argc, char** argv) {
+  const std::vector<int> sizes = BenchArguments(argc, argv, kUsage).counts({2000, 16000});
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir dir;
-  std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::stoi(argv[i]));
-  if (sizes.empty()) sizes = {2000, 16000};
-  for (int contacts : sizes) {
-    measure(dir, contacts, "over one night of 10 h", 10 * 3600 / contacts);
-    measure(dir, contacts, "2 h 59 apart", 179 * 60);
-  }
-  return 0;
+  return measured_or_failed([&] {
+    QTemporaryDir dir;
+    for (int contacts : sizes) {
+      measure(dir, contacts, "over one night of 10 h", 10 * 3600 / contacts);
+      measure(dir, contacts, "2 h 59 apart", 179 * 60);
+    }
+  });
 }

@@ -2,14 +2,13 @@
 // and 10,000 contacts with the real reference files, on the offscreen platform: the figures
 // computed (contest_stats), the statistics window filled and painted, and the picture
 // drawn off screen. Prints the medians and their ratios to the count.
-//
-// Usage: kova_stats_bench [contacts...]     (default 1000 10000)
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench_arguments.h"
 #include "contest_log.h"
 #include "median_time.h"
 #include "logging/score.h"
@@ -65,12 +64,15 @@ void measure(int contacts) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "Usage: kova_stats_bench [contacts...]     the statistics beside one count of logs of these\n"
+    "                                          sizes (default 1000 10000)\n";
+
 int main(int argc, char** argv) {
+  const std::vector<int> sizes = BenchArguments(argc, argv, kUsage).counts({1000, 10000});
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::stoi(argv[i]));
-  if (sizes.empty()) sizes = {1000, 10000};
-  for (int contacts : sizes) measure(contacts);
-  return 0;
+  return measured_or_failed([&] {
+    for (int contacts : sizes) measure(contacts);
+  });
 }

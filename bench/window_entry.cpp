@@ -5,10 +5,6 @@
 // rename of the same bytes), and the processor time of the whole contact typed against that
 // write. Also a key typed into the call cell at 100 and at 50,000 contacts, and the resident
 // memory. Prints ratios of medians.
-//
-// Usage: kova_window_bench [contacts...]     (default 1000 10000 50000)
-//        kova_window_bench --memory 50000    (resident memory with that log open, after
-//                                             typing and after the exports)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -25,6 +21,7 @@
 #include <vector>
 
 #include "../tests/support/scripted_view.h"
+#include "bench_arguments.h"
 #include "contest_log.h"
 #include "model/text_file.h"
 #include "session/work_file.h"
@@ -124,48 +121,56 @@ long resident_kb(const std::string& field) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "Usage: kova_window_bench [contacts...]     contacts completed in the log window on logs of\n"
+    "                                           these sizes (default 1000 10000 50000)\n"
+    "       kova_window_bench --memory [contacts]  resident memory with that log open, after\n"
+    "                                           typing and after the exports (default 50000)\n";
+
 int main(int argc, char** argv) {
+  const BenchArguments arguments(argc, argv, kUsage);
+  const std::vector<std::string>& args = arguments.words();
+  const bool memory = !args.empty() && args[0] == "--memory";
+  if (memory && args.size() > 2) arguments.refuse(args[2], "one size only with --memory");
+  const int contacts = memory && args.size() > 1 ? arguments.count(args[1]) : 50000;
+  const std::vector<int> sizes = memory ? std::vector<int>{} : arguments.counts({1000, 10000, 50000});
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--memory") {
-    int contacts = args.size() > 1 ? std::stoi(args[1]) : 50000;
-    {
-      OpenLog log(contacts);
-      complete_contacts(log, 3, false);
-      std::printf("resident memory with %d contacts open, after typing: %.1f MB\n", contacts,
-                  resident_kb("VmRSS:") / 1024.0);
-      Ecrire_exports(log.session(), log.program->view());
-      return_freed_memory();  // as the log window does after an export
-      std::printf("  after the exports: %.1f MB (peak %.1f MB)\n", resident_kb("VmRSS:") / 1024.0,
-                  resident_kb("VmHWM:") / 1024.0);
+  return measured_or_failed([&] {
+    if (memory) {
+      {
+        OpenLog log(contacts);
+        complete_contacts(log, 3, false);
+        std::printf("resident memory with %d contacts open, after typing: %.1f MB\n", contacts,
+                    resident_kb("VmRSS:") / 1024.0);
+        Ecrire_exports(log.session(), log.program->view());
+        return_freed_memory();  // as the log window does after an export
+        std::printf("  after the exports: %.1f MB (peak %.1f MB)\n", resident_kb("VmRSS:") / 1024.0,
+                    resident_kb("VmHWM:") / 1024.0);
+      }
+      return;
     }
-    return 0;
-  }
-  std::vector<int> sizes;
-  for (const std::string& a : args) sizes.push_back(std::stoi(a));
-  if (sizes.empty()) sizes = {1000, 10000, 50000};
-  for (int n : sizes) {
-    OpenLog log(n);
-    complete_contacts(log, 3);  // warm up
-    Figures f = complete_contacts(log, 15);
-    std::printf("%6d contacts: completing Enter / bare durable write = %.2f"
-                "   (whole contact typed / write = %.2f; its processor time / write = %.2f)\n",
-                n, f.enter / f.write, f.contact / f.write, f.cpu / f.write);
-  }
-  {
-    double small = 0, large = 0;
-    {
-      OpenLog log(100);
-      key_time(log, 5);
-      small = key_time(log, 40);
+    for (int n : sizes) {
+      OpenLog log(n);
+      complete_contacts(log, 3);  // warm up
+      Figures f = complete_contacts(log, 15);
+      std::printf("%6d contacts: completing Enter / bare durable write = %.2f"
+                  "   (whole contact typed / write = %.2f; its processor time / write = %.2f)\n",
+                  n, f.enter / f.write, f.contact / f.write, f.cpu / f.write);
     }
     {
-      OpenLog log(50000);
-      key_time(log, 5);
-      large = key_time(log, 40);
+      double small = 0, large = 0;
+      {
+        OpenLog log(100);
+        key_time(log, 5);
+        small = key_time(log, 40);
+      }
+      {
+        OpenLog log(50000);
+        key_time(log, 5);
+        large = key_time(log, 40);
+      }
+      std::printf("key in the call cell, 50,000 contacts / 100 contacts = %.2f\n", large / small);
     }
-    std::printf("key in the call cell, 50,000 contacts / 100 contacts = %.2f\n", large / small);
-  }
-  return 0;
+  });
 }
