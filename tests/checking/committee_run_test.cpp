@@ -8,21 +8,13 @@
 #include <filesystem>
 
 #include "checking/cabrillo_text.h"
+#include "checking/logs_folder_fixture.h"
 #include "checking/received_logs.h"
-#include "logging/scoring_fixture.h"
 #include "model/text_util.h"
-#include "support/temp_dir.h"
 
 namespace {
 
-struct CommitteeRunTest : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  TempDir dir;
-  void SetUp() override {
-    load_scoring_references(s);
-    std::filesystem::create_directory(dir.file("in"));
-  }
+struct CommitteeRunTest : LogsFolderTest {
   std::string in(const std::string& name) const { return dir.file("in/" + name); }
 };
 

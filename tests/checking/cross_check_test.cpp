@@ -6,21 +6,16 @@
 
 #include "checking/cabrillo_text.h"
 #include "checking/log_check.h"
+#include "checking/logs_folder_fixture.h"
 #include "checking/program_count.h"
 #include "checking/received_logs.h"
 #include "checking/sent_exchange.h"
-#include "logging/scoring_fixture.h"
-#include "support/temp_dir.h"
 
 namespace {
 
-struct CrossCheck : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  TempDir dir;
+struct CrossCheck : LogsFolderTest {
   void SetUp() override {
-    load_scoring_references(s);
-    std::filesystem::create_directory(dir.file("in"));
+    LogsFolderTest::SetUp();
     std::filesystem::create_directory(dir.file("work"));
   }
   void log(const std::string& call, const std::vector<std::string>& qsos) {

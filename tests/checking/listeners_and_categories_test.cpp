@@ -6,23 +6,15 @@
 #include "checking/cabrillo_text.h"
 #include "checking/committee_run.h"
 #include "checking/log_check.h"
+#include "checking/logs_folder_fixture.h"
 #include "checking/ranking.h"
 #include "checking/received_logs.h"
 #include "checking/sent_exchange.h"
-#include "logging/scoring_fixture.h"
 #include "model/text_util.h"
-#include "support/temp_dir.h"
 
 namespace {
 
-struct ListenersAndCategories : ::testing::Test {
-  FakeClock clock;
-  Session s{clock};
-  TempDir dir;
-  void SetUp() override {
-    load_scoring_references(s);
-    std::filesystem::create_directory(dir.file("in"));
-  }
+struct ListenersAndCategories : LogsFolderTest {
   void write(const std::string& name, const std::string& text) { write_file(dir.file("in/" + name), text); }
 };
 

@@ -39,7 +39,7 @@ TEST(SentExchange, ConsensusNeedsMoreThanHalfOfTheCopiesAndAtLeastTwo) {
 
 TEST(SentExchange, EachPartIsAgreedByTheCopiesThatHoldItAndCutCopiesAgreeWithWhatTheyStart) {
   const PartFlags name_only{true, false, false};
-  // Part 5.2's width: RIVER-CW 123 written as RIVER-CW 1, LONGCLUB10 7 as LONGCLUB10.
+  // The Cabrillo line's ten columns: RIVER-CW 123 written as RIVER-CW 1, LONGCLUB10 7 as LONGCLUB10.
   const CopiedExchange whole = copy({"PAUL", "RIVER-CW", "123"}), cut = copy({"PAUL", "RIVER-CW", "1"}, true),
                        named = copy({"PAUL", "", ""}, false, name_only),
                        long_whole = copy({"ANNA", "LONGCLUB10", "7"}), long_cut = copy({"ANNA", "LONGCLUB10", ""}, true);
