@@ -46,6 +46,9 @@ class CommandLineLanguageTest : public ProgramFixture {
     EXPECT_EQ(program->session().station.langue, file_language);
     ShownTexts texts;
     collect_shown_texts(&w, "start", texts);
+    // The reference update's line comes and goes with the background download, whatever
+    // road opened the log: its words are checked where the update is.
+    std::erase_if(texts, [](const auto& t) { return t.first.ends_with("/Label_mise_a_jour.text"); });
     return texts;
   }
 };
