@@ -17,6 +17,7 @@
 #include "session/session.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace fs = std::filesystem;
 
@@ -24,18 +25,18 @@ namespace {
 
 // A committee file of the folder, or the empty text when it has none.
 std::string committee_file(const std::string& folder, const char* name) {
-  const std::string path = (fs::path(folder) / name).string();
+  const std::string path = folder + "/" + name;
   return text_file::exists(path) ? text_file::read_all(path) : std::string();
 }
 
-void make_folder(const fs::path& folder) {
+void make_folder(const std::string& folder) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!ec && fs::is_directory(folder)) return;
+  fs::create_directories(os::to_path(folder), ec);
+  if (!ec && fs::is_directory(os::to_path(folder))) return;
   // A file in the way gives no error of its own on some systems.
   if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
   throw IoError(KeyedText{Txt::MsgIoCannotCreateFolder,
-                          {std::to_string(ec.value()), text::shown_name(folder.string()), ec.message()}},
+                          {std::to_string(ec.value()), text::shown_name(folder), ec.message()}},
                 ec.value());
 }
 
@@ -70,7 +71,7 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
   CommitteeRun run;
   const CheckRules rules =
       read_check_rules(committee_file(folder, kRulesFileName), run.refused_rules);
-  const std::string members_path = (fs::path(folder) / kMembersFileName).string();
+  const std::string members_path = folder + "/" + kMembersFileName;
   MembersList members;
   if (text_file::exists(members_path)) {
     members = read_members_list(text_file::read_all(members_path));
@@ -105,20 +106,22 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
 
 void write_check_results(const CheckResults& results, const std::string& out_folder,
                          const Session& s) {
-  const fs::path out(out_folder);
+  // Paths are UTF-8 with "/" between folders, as everywhere in the program.
+  const std::string& out = out_folder;
+  const std::string reports = out + "/" + kReportsFolderName;
   make_folder(out);
-  make_folder(out / kReportsFolderName);
+  make_folder(reports);
   // The reports first: the page links to them.
   for (std::size_t i = 0; i < results.logs.size(); ++i) {
     std::ostringstream report;
     write_ubn_report(results, i, s.textes, report);
-    text_file::write_or_throw((out / kReportsFolderName / ubn_file_name(results.logs[i].call)).string(),
+    text_file::write_or_throw(reports + "/" + ubn_file_name(results.logs[i].call),
                               report.str());
   }
   std::ostringstream csv;
   write_results_csv(results, csv);
-  text_file::write_or_throw((out / kResultsCsvName).string(), csv.str());
+  text_file::write_or_throw(out + "/" + kResultsCsvName, csv.str());
   std::ostringstream html;
   write_results_html(results, s.textes, html);
-  text_file::write_or_throw((out / kResultsHtmlName).string(), html.str());
+  text_file::write_or_throw(out + "/" + kResultsHtmlName, html.str());
 }

@@ -5,6 +5,7 @@
 #include "checking/published_text.h"
 #include "checking/received_logs.h"
 #include "import/import_fault_text.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string left_out_reason(const LanguageTexts& texts, const UnreadableLog& f) 
 }
 
 std::string left_out_name(const UnreadableLog& f) {
-  return published::utf8_of_name(std::filesystem::path(f.file).filename().string());
+  return published::utf8_of_name(os::from_path(os::to_path(f.file).filename()));
 }
 
 std::string members_read_text(const LanguageTexts& texts, int members) {

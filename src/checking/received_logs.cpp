@@ -10,6 +10,7 @@
 #include "import/log_reader.h"
 #include "model/leftover_files.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +34,8 @@ bool is_results_name(const std::string& name) {
   return same_name(name, kReportsFolderName);
 }
 
-bool same_folder(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  return !b.empty() && fs::equivalent(a, b, ec) && !ec;
+bool same_folder(const std::string& a, const std::string& b) {
+  return !b.empty() && os::same_file(a, b);
 }
 
 // The kind of an entry that is not a plain file (a link followed), or NotALog for a file.
@@ -63,12 +63,12 @@ FileSkip kind_of(const fs::directory_entry& entry, std::string& detail) {
 
 // The call of a log without one in its header: its file's name without the extension.
 std::string call_of_file(const std::string& path) {
-  return text::upper_ascii(text::trim(fs::path(path).stem().string()));
+  return text::upper_ascii(text::trim(os::from_path(os::to_path(path).stem())));
 }
 
 fs::file_time_type modified(const std::string& path) {
   std::error_code ec;
-  const auto t = fs::last_write_time(path, ec);
+  const auto t = fs::last_write_time(os::to_path(path), ec);
   return ec ? fs::file_time_type::min() : t;
 }
 
@@ -117,22 +117,22 @@ FolderContents folder_contents(const std::string& folder, const std::string& out
   FolderContents contents;
   const bool writes_here = same_folder(folder, out_folder);
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(os::to_path(folder), ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
-    const std::string name = p.filename().string();
+    const std::string name = os::from_path(p.filename());
     if (is_committee_file(name)) continue;
     std::string detail;
     FileSkip skip = kind_of(*it, detail);
     // What this check writes is no file received; what an earlier one wrote is named.
     if (writes_here && is_results_name(name)) continue;
-    if (skip == FileSkip::Folder && same_folder(p, out_folder)) continue;
+    if (skip == FileSkip::Folder && same_folder(os::from_path(p), out_folder)) continue;
     if (name.starts_with('.')) skip = FileSkip::Hidden;
     else if (is_results_name(name) && (skip == FileSkip::NotALog || skip == FileSkip::Folder))
       skip = FileSkip::EarlierResults;
     if (skip == FileSkip::NotALog)
-      contents.files.push_back(p.string());
+      contents.files.push_back(os::from_path(p));
     else
-      contents.skipped.push_back({p.string(), {}, skip, CallFault::None, detail, 0});
+      contents.skipped.push_back({os::from_path(p), {}, skip, CallFault::None, detail, 0});
   }
   std::sort(contents.files.begin(), contents.files.end());
   std::sort(contents.skipped.begin(), contents.skipped.end(),

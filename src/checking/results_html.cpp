@@ -10,6 +10,7 @@
 #include "checking/rules_text.h"
 #include "session/session.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void write_category(const CheckResults& r, const std::vector<std::size_t>& order
 
 // A file as the page names it: its name alone.
 std::string file_name(const std::string& path) {
-  return published::utf8_of_name(std::filesystem::path(path).filename().string());
+  return published::utf8_of_name(os::from_path(os::to_path(path).filename()));
 }
 
 }  // namespace

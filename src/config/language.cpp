@@ -13,6 +13,7 @@
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool Charge_langue(Session& s, LogView& view) {
 
   const std::string& folder = s.files.Dossier_langues;
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
+  if (!std::filesystem::is_directory(os::to_path(folder), ec)) {
     view.showError(s.textes.text(folder_error(folder, ec)));
     return false;
   }

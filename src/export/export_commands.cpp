@@ -12,6 +12,7 @@
 #include "model/log_view.h"
 #include "session/session.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -82,12 +83,12 @@ void Ecrire_exports(Session& s, LogView& view) {
 }
 
 std::string Export_message(const LanguageTexts& textes, const FileLocations& files) {
-  const std::filesystem::path base(Base_export(files));
+  const std::filesystem::path base = os::to_path(Base_export(files));
   std::string message = textes.text(Txt::MsgExportFiles) + " " + textes.Msg_cree + "\n\r" +
                         textes.text(Txt::MsgExportFolder,
-                                    {text::shown_name(base.parent_path().string())});
+                                    {text::shown_name(os::from_path(base.parent_path()))});
   for (const char* extension : {".TXT", ".ADI", ".LOG"})
-    message += "\n\r" + kIndent + text::shown_name(base.filename().string()) + extension;
+    message += "\n\r" + kIndent + text::shown_name(os::from_path(base.filename())) + extension;
   return message;
 }
 

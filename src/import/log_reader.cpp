@@ -6,6 +6,7 @@
 #include "import/cabrillo_reader.h"
 #include "import/log_source.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ ImportRead read_log(std::istream& in) {
 }
 
 ImportRead read_log_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(os::to_path(path), std::ios::binary);
   if (!in) {
     ImportRead read;
     read.error = {ImportFault::Unreadable, 0, 0, {}};

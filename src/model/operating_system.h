@@ -45,6 +45,9 @@ long long modified_ns(const std::string& path);
 std::vector<std::string> names_in_folder(const std::string& folder);
 // Removes a file; false when it stays.
 bool remove_file(const std::string& path);
+// Whether two paths lead to the same file or folder (links followed); false when either
+// cannot be seen.
+bool same_file(const std::string& a, const std::string& b);
 
 // The safe replacement of a file: the pieces written to a new file named temp_prefix and six
 // random letters or digits, in the same folder, synced to the disk, then put in the place

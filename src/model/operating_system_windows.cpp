@@ -154,11 +154,13 @@ bool name_taken(const std::string& path) {
 long long modified_ns(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!attributes(path, data)) return -1;
-  // 100-nanosecond steps since 1601: the order of two times is all that is asked.
+  // 100-nanosecond steps since 1601, counted from 1970 as on POSIX systems: since 1601 in
+  // nanoseconds would overflow (and turn negative, which says "cannot be seen").
   const unsigned long long steps =
       (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
       data.ftLastWriteTime.dwLowDateTime;
-  return static_cast<long long>(steps) * 100;
+  constexpr long long kStepsFrom1601To1970 = 116444736000000000LL;
+  return (static_cast<long long>(steps) - kStepsFrom1601To1970) * 100;
 }
 
 std::vector<std::string> names_in_folder(const std::string& folder) {
@@ -175,6 +177,27 @@ std::vector<std::string> names_in_folder(const std::string& folder) {
 }
 
 bool remove_file(const std::string& path) { return ::DeleteFileW(wide(path).c_str()) != 0; }
+
+namespace {
+
+// The volume and index of a file or a folder (folders open only with backup semantics).
+bool file_id(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  const HANDLE h = ::CreateFileW(wide(path).c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const bool seen = ::GetFileInformationByHandle(h, &info) != 0;
+  ::CloseHandle(h);
+  return seen;
+}
+
+}  // namespace
+
+bool same_file(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION ia{}, ib{};
+  return file_id(a, ia) && file_id(b, ib) && ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
+         ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
+}
 
 namespace {
 
@@ -227,6 +250,11 @@ int replace_file(const std::string& path, const std::string& temp_prefix,
     error = ::GetLastError();
   if (error) {
     ::DeleteFileW(wide(temp).c_str());
+    // Windows refuses a folder in the way as any access; POSIX systems say what it is.
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (error == ERROR_ACCESS_DENIED && attributes(path, data) &&
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      return EISDIR;
     return errno_of(error);
   }
   return 0;

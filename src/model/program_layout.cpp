@@ -7,6 +7,7 @@
 #include "model/session_fields.h"
 #include "model/text_file.h"
 #include "model/text_util.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ std::string prepare_user_folders(const FileLocations& files,
   std::string problems;
   for (const std::string& folder : {files.Dossier_files, files.Dossier_utilisateur}) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::create_directories(os::to_path(folder), ec);
     if (ec) problems += cannot_create_text(folder, ec) + "\n";
   }
   std::error_code ec;
-  if (!fs::is_directory(files.Dossier_utilisateur, ec)) return problems;  // said above
+  if (!fs::is_directory(os::to_path(files.Dossier_utilisateur), ec)) return problems;  // said above
   for (const std::string& name : copied_once) {
     if (!find_ignoring_case(files.Dossier_utilisateur, name).empty()) continue;
     const std::string shipped = find_ignoring_case(files.Dossier_programme, name);
@@ -63,18 +64,18 @@ std::string find_ignoring_case(const std::string& folder, const std::string& nam
   namespace fs = std::filesystem;
   const std::string wanted = text::upper_ascii(name);
   std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  fs::directory_iterator it(os::to_path(folder.empty() ? "." : folder), ec);
   if (ec) return {};
   std::string best;
   fs::file_time_type best_time{};
   for (const fs::directory_entry& e : it) {
-    if (text::upper_ascii(e.path().filename().string()) != wanted) continue;
+    if (text::upper_ascii(os::from_path(e.path().filename())) != wanted) continue;
     std::error_code fe;
     if (!e.is_regular_file(fe)) continue;
     fs::file_time_type t = e.last_write_time(fe);
     if (fe) continue;
     if (best.empty() || t > best_time) {
-      best = e.path().string();
+      best = os::from_path(e.path());
       best_time = t;
     }
   }

@@ -13,6 +13,7 @@
 #include "model/text_file.h"
 #include "model/text_util.h"
 #include "session/work_file_recovery.h"
+#include "model/operating_system.h"
 
 namespace {
 
@@ -279,8 +280,7 @@ void Sauve_secours(Session& s, LogView& view) {
   if (folder.empty()) return;
   // A backup folder that is the work file's own would write over the work file.
   const std::string& work_folder = s.files.Dossier_travail;
-  std::error_code ec;
-  if (std::filesystem::equivalent(folder, work_folder.empty() ? "." : work_folder, ec)) return;
+  if (os::same_file(folder, work_folder.empty() ? "." : work_folder)) return;
   try {
     text_file::write_or_throw(folder + s.files.Nom_fichier, work_file_text(s));
     s.log.Erreur_secours.clear();

@@ -55,7 +55,8 @@ std::string recovered_copy_or(const Session& s, LogView& view, const std::string
   std::string copy = newer_complete_copy(path);
   if (copy.empty()) return path;
   auto slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // The name as the windows show it (Windows-1252), not the file system's UTF-8 bytes.
+  const std::string name = text::shown_name(slash == std::string::npos ? path : path.substr(slash + 1));
   bool recover = view.askYesNoCancel(file_message(s.station.langue, FileMessage::RecoverCopy,
                                                   name)) == LogView::Answer::Yes;
   return recover ? copy : path;

@@ -131,10 +131,12 @@ void write_settings(Session& s, LogView& view) {
 // a file stands in its path ("Not a directory"), or it is simply missing.
 int missing_folder_cause(const std::string& folder) {
   std::error_code ec;
-  (void)std::filesystem::status(folder, ec);
+  (void)std::filesystem::status(os::to_path(folder), ec);
   if (ec && ec.value() != ENOENT) return ec.value();
-  const std::string parent = std::filesystem::path(folder).parent_path().string();
-  if (std::filesystem::is_directory(parent, ec) && !os::folder_writable(parent)) return EACCES;
+  const std::string parent = os::from_path(os::to_path(folder).parent_path());
+  // Windows says only that the path is missing when a file stands in it.
+  if (os::is_regular_file(parent)) return ENOTDIR;
+  if (std::filesystem::is_directory(os::to_path(parent), ec) && !os::folder_writable(parent)) return EACCES;
   return ENOENT;
 }
 
@@ -153,8 +155,8 @@ void start_window_create(Session& s, const ProgramFolders& folders, const TimeZo
         s.files, {kSettingsFileName, kUpdateSettingsFile, kClubsFile, kOfficialsFile});
     if (!problems.empty() && view) view->showError(problems);
   } else {
-    std::filesystem::create_directory(s.files.Dossier_files, ec);
-    std::filesystem::create_directory(s.files.Dossier_langues, ec);
+    std::filesystem::create_directory(os::to_path(s.files.Dossier_files), ec);
+    std::filesystem::create_directory(os::to_path(s.files.Dossier_langues), ec);
   }
   c.Classe_items.assign(std::begin(kCategories), std::end(kCategories));
   c.Classe_index = 1;
@@ -327,7 +329,7 @@ void DateTimePicker1Exit(Session& s, const Date& date) {
 
 bool Dossier_files_pret(Session& s, LogView& view) {
   std::error_code ec;
-  if (std::filesystem::is_directory(s.files.Dossier_files, ec)) return true;
+  if (std::filesystem::is_directory(os::to_path(s.files.Dossier_files), ec)) return true;
   const int err = missing_folder_cause(s.files.Dossier_files);
   view.showError(s.textes.text(Txt::MsgIoCannotOpenFolder,
                                {std::to_string(err), text::shown_name(s.files.Dossier_files),
@@ -396,9 +398,9 @@ namespace {
 // folder, not a file kept from us). Opened, not read: loading it reads it next.
 bool readable(const std::string& path) {
   std::error_code error;
-  if (!text_file::exists(path) || std::filesystem::file_size(path, error) > text_file::kMaxReadBytes)
+  if (!text_file::exists(path) || std::filesystem::file_size(os::to_path(path), error) > text_file::kMaxReadBytes)
     return false;
-  return std::ifstream(path, std::ios::binary).is_open();
+  return std::ifstream(os::to_path(path), std::ios::binary).is_open();
 }
 
 }  // namespace
@@ -406,7 +408,7 @@ bool readable(const std::string& path) {
 bool Rouvre_dernier_fichier(Session& s, LogView& view) {
   const std::string path = s.files.Dernier_fichier;
   if (path.empty()) return false;
-  const std::string name = text::shown_name(std::filesystem::path(path).filename().string());
+  const std::string name = text::shown_name(os::from_path(os::to_path(path).filename()));
   if (!readable(path)) {
     view.showInfo(s.textes.text(Txt::MsgLastFileGone, {name}));
     return false;

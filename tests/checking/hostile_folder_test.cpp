@@ -3,9 +3,6 @@
 // spreadsheet runs, every station is ranked under a call of its own with a report of its
 // own, every file left out is named with its reason, every message has its values, and
 // nothing is written outside the output folder.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +14,9 @@
 #include "checking/left_out_text.h"
 #include "checking/received_logs.h"
 #include "logging/scoring_fixture.h"
+#include "model/operating_system.h"
 #include "model/text_util.h"
+#include "support/system_traits.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -73,8 +72,8 @@ bool runs_as_formula(const std::string& cell) {
 std::set<std::string> tree(const std::string& root) {
   std::set<std::string> paths;
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-    paths.insert(it->path().string());
+  for (fs::recursive_directory_iterator it(os::to_path(root), ec), end; !ec && it != end; it.increment(ec))
+    paths.insert(os::from_path(it->path()));
   return paths;
 }
 
@@ -158,12 +157,13 @@ struct HostileFolderTest : ::testing::Test {
       EXPECT_FALSE(text::contains(why, "%")) << why;
       EXPECT_TRUE(accounted.insert(u.file).second) << u.file;
     }
-    for (const auto& e : fs::directory_iterator(dir.file("in"))) {
-      const std::string name = e.path().filename().string();
+    for (const auto& e : fs::directory_iterator(os::to_path(dir.file("in")))) {
+      const std::string name = os::from_path(e.path().filename());
+      const std::string path = os::from_path(e.path());
       if (name == "members.csv" || name == "rules.ini") continue;
-      if (e.path().string() == out || (out == dir.file("in") && (name == "results.csv" || name == "results.html" || name == "ubn")))
+      if (path == out || (out == dir.file("in") && (name == "results.csv" || name == "results.html" || name == "ubn")))
         continue;
-      EXPECT_TRUE(accounted.contains(e.path().string())) << "not named: " << e.path();
+      EXPECT_TRUE(accounted.contains(path)) << "not named: " << path;
     }
   }
 };
@@ -216,11 +216,17 @@ TEST_F(HostileFolderTest, ACallThatIsNoCallRefusesItsLogAloneWithItsReason) {
       {"blank call.log", "", CallFault::NotCallText, "\xC2\xAB BLANK CALL \xC2\xBB"},
       {"f\xC3\xA9lix.log", "", CallFault::NotCallText, "\xC2\xAB F\xC3\xA9LIX \xC2\xBB"},
   };
-  for (const Case& c : cases) write_file(in(c.file), log_of(c.header_call));
+  // A Windows file name holds no control character: that log cannot come in there.
+  const auto arrives = [](const Case& c) {
+    return any_file_name_is_allowed() || c.fault != CallFault::Control;
+  };
+  for (const Case& c : cases)
+    if (arrives(c)) write_file(in(c.file), log_of(c.header_call));
   const CommitteeRun run = run_and_check(dir.file("out"));
   // The two good logs are checked, and every other is refused alone.
   ASSERT_EQ(run.results.logs.size(), 2u);
   for (const Case& c : cases) {
+    if (!arrives(c)) continue;
     SCOPED_TRACE(c.file);
     const UnreadableLog* u = left_out(run, in(c.file));
     ASSERT_NE(u, nullptr);
@@ -237,40 +243,52 @@ TEST_F(HostileFolderTest, TwoStationsWhoseCallsLookAlikeGetAReportEach) {
   write_file(in("portable.log"), log_of("F5AAA/P"));
   write_file(in("f5aaa_p.log"), log_of(""));
   write_file(in("f5aaa-p.log"), log_of(""));
-  write_file(in("nul.log"), log_of(""));
+  std::vector<const char*> reports = {"F5AAA-P.txt", "F5AAA_5FP.txt", "F5AAA_2DP.txt"};
+  // A device's name, which a report cannot take on Windows, where no log can take it either.
+  if (any_file_name_is_allowed()) {
+    write_file(in("nul.log"), log_of(""));
+    reports.push_back("_4EUL.txt");
+  }
   const CommitteeRun run = run_and_check(dir.file("out"));
-  ASSERT_EQ(run.results.logs.size(), 6u);
-  for (const char* report : {"F5AAA-P.txt", "F5AAA_5FP.txt", "F5AAA_2DP.txt", "_4EUL.txt"})
+  ASSERT_EQ(run.results.logs.size(), 2 + reports.size());
+  for (const char* report : reports)
     EXPECT_TRUE(fs::exists(dir.file("out/ubn/") + report)) << report;
 }
 
 TEST_F(HostileFolderTest, EntriesThatAreNoLogAreNamedWithTheirReasonAndNeverOpened) {
-  ASSERT_EQ(mkfifo(in("pipe.log").c_str(), 0600), 0);
-  fs::create_symlink("loop_b.log", in("loop_a.log"));
-  fs::create_symlink("loop_a.log", in("loop_b.log"));
-  fs::create_symlink("gone.log", in("dangling.log"));
-  fs::create_symlink("/dev/zero", in("zero.log"));
-  fs::create_symlink("/dev/urandom", in("random.adi"));
+  struct Case {
+    const char* file;
+    FileSkip skip;
+  };
+  std::vector<Case> cases = {
+      {"sub", FileSkip::Folder},
+      {".hidden.log", FileSkip::Hidden},
+      {"letter.txt", FileSkip::NotALog},
+  };
   fs::create_directory(in("sub"));
   write_file(in(".hidden.log"), kF5aaa);
   write_file(in("letter.txt"), "Dear committee\r\n");
+  // Pipes, links and devices: a POSIX folder holds them, a Windows folder does not.
+  if (folders_hold_pipes_and_links()) {
+    ASSERT_TRUE(make_named_pipe(in("pipe.log")));
+    fs::create_symlink("loop_b.log", in("loop_a.log"));
+    fs::create_symlink("loop_a.log", in("loop_b.log"));
+    fs::create_symlink("gone.log", in("dangling.log"));
+    fs::create_symlink("/dev/zero", in("zero.log"));
+    fs::create_symlink("/dev/urandom", in("random.adi"));
+    cases.insert(cases.end(), {
+        {"pipe.log", FileSkip::Fifo},           {"loop_a.log", FileSkip::LinkLoop},
+        {"loop_b.log", FileSkip::LinkLoop},     {"dangling.log", FileSkip::DanglingLink},
+        {"zero.log", FileSkip::Device},         {"random.adi", FileSkip::Device},
+    });
+  }
   const CommitteeRun run = run_and_check(dir.file("out"));
-  const struct Case {
-    const char* file;
-    FileSkip skip;
-  } cases[] = {
-      {"pipe.log", FileSkip::Fifo},           {"loop_a.log", FileSkip::LinkLoop},
-      {"loop_b.log", FileSkip::LinkLoop},     {"dangling.log", FileSkip::DanglingLink},
-      {"zero.log", FileSkip::Device},         {"random.adi", FileSkip::Device},
-      {"sub", FileSkip::Folder},              {".hidden.log", FileSkip::Hidden},
-      {"letter.txt", FileSkip::NotALog},
-  };
   for (const Case& c : cases) {
     const UnreadableLog* u = left_out(run, in(c.file));
     ASSERT_NE(u, nullptr) << c.file;
     EXPECT_EQ(u->skip, c.skip) << c.file;
   }
-  EXPECT_EQ(run.results.unreadable.size(), std::size(cases));
+  EXPECT_EQ(run.results.unreadable.size(), cases.size());
 }
 
 TEST_F(HostileFolderTest, ResultsWrittenIntoTheLogsFolderAreNotReadAsLogsNextTime) {
@@ -297,7 +315,7 @@ TEST_F(HostileFolderTest, AnOutputFolderThatCannotBeMadeIsNamedWithItsReason) {
   fs::permissions(dir.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
   struct Case {
     std::string out, folder, reason;
-    bool skip_as_root;
+    bool skip_as_root;  // permissions deny nothing to root, nor on Windows
   };
   const Case cases[] = {
       {dir.file("a_file"), dir.file("a_file"), "", false},
@@ -306,7 +324,7 @@ TEST_F(HostileFolderTest, AnOutputFolderThatCannotBeMadeIsNamedWithItsReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.out);
-    if (c.skip_as_root && geteuid() == 0) continue;
+    if (c.skip_as_root && !read_only_folders_refuse_writes()) continue;
     try {
       run_committee_check(dir.file("in"), c.out, s);
       ADD_FAILURE() << "no error";

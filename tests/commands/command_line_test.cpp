@@ -15,13 +15,15 @@ CommandLineReading read(ProgramKind kind, std::vector<std::string> arguments) {
 // The forms an option takes, and the mistakes that end the program with a reason.
 TEST(CommandLineReading, OptionsInEachFormAndEachMistake) {
   const std::string here = std::filesystem::current_path().generic_string();
+  // A path from the root is on the current drive on Windows ("Z:/a.160").
+  const std::string drive = std::filesystem::current_path().root_name().generic_string();
   const struct Case {
     ProgramKind kind;
     std::vector<std::string> arguments;
     std::string stats_file, export_file, work_file, err;
   } cases[] = {
       {ProgramKind::Windows, {"--stats", "a.160"}, here + "/a.160", "", "", ""},
-      {ProgramKind::Windows, {"--stats=/x/../a.160"}, "/a.160", "", "", ""},
+      {ProgramKind::Windows, {"--stats=/x/../a.160"}, drive + "/a.160", "", "", ""},
       {ProgramKind::Terminal, {"--export", "b.160"}, "", here + "/b.160", "", ""},
       {ProgramKind::Windows, {"--", "--stats"}, "", "", here + "/--stats", ""},
       {ProgramKind::Windows, {"w.160"}, "", "", here + "/w.160", ""},

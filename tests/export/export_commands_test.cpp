@@ -44,7 +44,7 @@ struct ExportCommandsTest : SessionTest {
 
   std::vector<std::string> folder_entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

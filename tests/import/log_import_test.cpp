@@ -1,8 +1,6 @@
 #include "shell/log_import.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +21,7 @@
 #include "session/work_file.h"
 #include "shell/start_window_logic.h"
 #include "refdata/club_list.h"
+#include "support/system_traits.h"
 
 namespace {
 
@@ -252,12 +251,6 @@ TEST_F(LogImportTest, RefusedLogWritesNoWorkFile) {
   EXPECT_EQ(text_file::read_all(dir.file("old.160")), "kept");
 }
 
-long peak_kib() {
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  return use.ru_maxrss;
-}
-
 // A 200 MB file is read to its end in bounded memory and refused where it is cut.
 TEST_F(LogImportTest, HugeFileIsReadInBoundedMemoryAndRefused) {
   const std::string log = dir.file("huge.adi");
@@ -271,7 +264,7 @@ TEST_F(LogImportTest, HugeFileIsReadInBoundedMemoryAndRefused) {
     out << " <EOR>\n<CALL:5>G4XXX <QSO_DATE:8>20261205\n";
     ASSERT_TRUE(out.good());
   }
-  const long before = peak_kib();
+  const long before = peak_memory_kib();
   Session t(clock);
   load_scoring_references(t);
   const ImportOutcome o = Importe_journal(t, view, log, dir.file("huge.160"));
@@ -281,7 +274,7 @@ TEST_F(LogImportTest, HugeFileIsReadInBoundedMemoryAndRefused) {
             "L'enregistrement ADIF commenc\xE9 ligne 2000003 n'a pas de fin <EOR> : fichier "
             "tronqu\xE9. Rien n'est import\xE9.");
   EXPECT_FALSE(text_file::exists(dir.file("huge.160")));
-  EXPECT_LT(peak_kib() - before, 32 * 1024) << "KiB more at the peak";
+  EXPECT_LT(peak_memory_kib() - before, 32 * 1024) << "KiB more at the peak";
 }
 
 }  // namespace
@@ -455,14 +448,18 @@ TEST_F(LogImportTest, TheCommandOpensTheNewWorkFileAsLoadDoes) {
 }
 
 // Any name already taken is refused as an existing file: a symbolic link that leads
-// nowhere, a FIFO, a folder. None of them is replaced.
+// nowhere and a FIFO where the system has them, a folder. None of them is replaced.
 TEST_F(LogImportTest, TargetNameAlreadyTakenIsRefused) {
   text_file::write_or_throw(dir.file("good.adi"),
                             "<CALL:5>G3XXX <QSO_DATE:8>20261205 <TIME_ON:4>2005 <EOR>");
-  std::filesystem::create_symlink(dir.file("nowhere.160"), dir.file("link.160"));
-  ASSERT_EQ(::mkfifo(dir.file("fifo.160").c_str(), 0600), 0);
   std::filesystem::create_directory(dir.file("folder.160"));
-  for (const char* name : {"link.160", "fifo.160", "folder.160"}) {
+  std::vector<const char*> names = {"folder.160"};
+  if (folders_hold_pipes_and_links()) {
+    std::filesystem::create_symlink(dir.file("nowhere.160"), dir.file("link.160"));
+    ASSERT_TRUE(make_named_pipe(dir.file("fifo.160")));
+    names.insert(names.end(), {"link.160", "fifo.160"});
+  }
+  for (const char* name : names) {
     SCOPED_TRACE(name);
     Session t(clock);
     load_scoring_references(t);
@@ -470,6 +467,8 @@ TEST_F(LogImportTest, TargetNameAlreadyTakenIsRefused) {
     EXPECT_FALSE(o.written);
     EXPECT_NE(o.message.find("existe d\xE9j\xE0"), std::string::npos) << o.message;
   }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.160")));
+  if (!folders_hold_pipes_and_links()) return;
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.160")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere.160")));
   EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo.160")));

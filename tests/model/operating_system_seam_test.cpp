@@ -3,9 +3,13 @@
 // system header, so that the core builds for both systems from the same sources.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "model/operating_system.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -32,6 +36,18 @@ TEST(OperatingSystemSeam, OnlyTheSeamIncludesSystemHeadersInTheCore) {
             << relative << ":" << n << ": " << line;
   }
   EXPECT_GT(files, 150);
+}
+
+// The times of files compare with each other and with the clock on both systems: from 1970,
+// in nanoseconds (Windows counts from 1601 in steps of 100, which would overflow them).
+TEST(OperatingSystemSeam, AFileJustWrittenIsDatedNow) {
+  TempDir dir;
+  write_file(dir.file("now.txt"), "x");
+  const long long now_ns = static_cast<long long>(std::time(nullptr)) * 1000000000LL;
+  const long long hour_ns = 3600LL * 1000000000LL;
+  EXPECT_NEAR(static_cast<double>(os::modified_ns(dir.file("now.txt"))),
+              static_cast<double>(now_ns), static_cast<double>(hour_ns));
+  EXPECT_EQ(os::modified_ns(dir.file("missing.txt")), -1);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "session/work_file_recovery.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,22 +9,30 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "session/work_file.h"
-#include "support/file_faults.h"
+#include "model/operating_system.h"
+#include "support/temporaries.h"
 #include "support/session_test.h"
 
 namespace {
 
 using Answer = LogView::Answer;
 
+// The work file in a folder whose names have accents (UTF-8 on disk, wide on Windows).
+const std::string kFolder = "Journaux \xC3\xA9t\xC3\xA9";
+const std::string kName = "F5\xC3\x80" "B.160";
+
 struct RecoveryTest : SessionTest {
+  std::string folder;
   std::string saved;      // the work file as the last good save wrote it
   std::string newer;      // the log of the save that was killed before its rename
   void SetUp() override {
     set_program_folder(s.files, dir.path());
-    std::filesystem::create_directory(s.files.Dossier_langues);
+    std::filesystem::create_directory(os::to_path(s.files.Dossier_langues));
     s.Grille.writeHeaders();
     reset_log(s);
-    Nomme_fichier(s.files, dir.file("soak.160"));
+    folder = dir.file(kFolder);
+    std::filesystem::create_directory(os::to_path(folder));
+    Nomme_fichier(s.files, folder + "/" + kName);
     s.Grille.setCell(QsoTable::Call, 1, "G3XYZ");
     saved = work_file_text(s);
     write_file(s.files.Chemin_fichier, saved);
@@ -38,12 +44,9 @@ struct RecoveryTest : SessionTest {
   std::string leaveCopy(const std::string& suffix, const std::string& bytes, int seconds) {
     std::string path = s.files.Chemin_fichier + ".tmp-" + suffix;
     write_file(path, bytes);
-    struct stat st {};
-    ::stat(s.files.Chemin_fichier.c_str(), &st);
-    timespec times[2] = {st.st_mtim, st.st_mtim};
-    times[0].tv_sec += seconds;
-    times[1].tv_sec += seconds;
-    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    namespace fs = std::filesystem;
+    const fs::file_time_type work = fs::last_write_time(os::to_path(s.files.Chemin_fichier));
+    fs::last_write_time(os::to_path(path), work + std::chrono::seconds(seconds));
     return path;
   }
 };
@@ -93,7 +96,7 @@ TEST_F(RecoveryTest, ANewerCompleteCopyIsOfferedBackWhenTheLogIsLoaded) {
     if (c.asked)
       asked.push_back(
           "Un enregistrement interrompu a laiss\xE9 une copie compl\xE8te et plus r\xE9"
-          "cente de soak.160. Reprendre cette copie ?");
+          "cente de F5\xC0" "B.160. Reprendre cette copie ?");
     EXPECT_EQ(v.questions, asked) << c.name;
     EXPECT_EQ(s.Grille.cell(QsoTable::Call, s.Grille.lastRow()), c.last_call) << c.name;
     // A recovered log is not yet in the work file: it counts as unsaved.
@@ -102,7 +105,7 @@ TEST_F(RecoveryTest, ANewerCompleteCopyIsOfferedBackWhenTheLogIsLoaded) {
 
     // The next save into the folder writes the log and removes the leftover.
     ASSERT_TRUE(Sauve_fichier(s, v, s.files.Chemin_fichier)) << c.name;
-    EXPECT_EQ(temporaries_in(dir.path()), "") << c.name;
+    EXPECT_EQ(temporaries_in(folder), "") << c.name;
     write_file(s.files.Chemin_fichier, saved);
   }
 }
@@ -112,17 +115,16 @@ TEST_F(RecoveryTest, TheNewestCopyWinsAndOtherLogsKeepTheirLeftovers) {
   std::string newest = leaveCopy("new222", newer, 9);
   leaveCopy("mid333", newer, 6);
   EXPECT_EQ(newer_complete_copy(s.files.Chemin_fichier), newest);
-  write_file(dir.file("other.160.tmp-zz9zz9"), newer);
-  write_file(dir.file("soak.160.tmp-short"), newer);  // not a name the program makes
+  write_file(folder + "/other.160.tmp-zz9zz9", newer);
+  write_file(folder + "/" + kName + ".tmp-short", newer);  // not a name the program makes
   ASSERT_TRUE(Sauve_fichier(s, view, s.files.Chemin_fichier));
   EXPECT_EQ(newer_complete_copy(s.files.Chemin_fichier), "");
-  // Only soak.160's leftovers went: another log's may still be offered when it is loaded.
+  // Only this log's leftovers went: another log's may still be offered when it is loaded.
   std::vector<std::string> left;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-    left.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(os::to_path(folder)))
+    left.push_back(os::from_path(e.path().filename()));
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"Langues", "other.160.tmp-zz9zz9", "soak.160",
-                                            "soak.160.tmp-short"}));
+  EXPECT_EQ(left, (std::vector<std::string>{kName, kName + ".tmp-short", "other.160.tmp-zz9zz9"}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <sys/stat.h>
 
 #include "model/file_locations.h"
 #include "session/log_model.h"
@@ -13,6 +12,7 @@
 #include "shell/start_window_logic.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"
+#include "support/system_traits.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -279,8 +279,7 @@ TEST_F(WorkFileTest, AFileHoldingTheSameBytesIsKeptAndAnyOtherIsWritten) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(path);
     if (c.on_disk) write_file(path, *c.on_disk);
-    struct stat before {};
-    ::stat(path.c_str(), &before);
+    const std::string before = file_identity(path);
     // A save killed earlier left its temporary file, which OK removes either way.
     const std::string leftover = path + ".tmp-Ab12Cd";
     write_file(leftover, bytes);
@@ -291,9 +290,7 @@ TEST_F(WorkFileTest, AFileHoldingTheSameBytesIsKeptAndAnyOtherIsWritten) {
     EXPECT_FALSE(s.log.Modifie);
     EXPECT_EQ(read_file(path), bytes);
     EXPECT_FALSE(std::filesystem::exists(leftover));
-    struct stat after {};
-    ::stat(path.c_str(), &after);
-    EXPECT_EQ(c.on_disk && after.st_ino == before.st_ino, c.kept);
+    EXPECT_EQ(c.on_disk && file_identity(path) == before, c.kept);
   }
 }
 

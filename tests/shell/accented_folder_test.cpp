@@ -7,6 +7,7 @@
 #include "shell/mail_window_logic.h"
 #include "shell/mail_window_host.h"
 #include "model/io_error.h"
+#include "model/operating_system.h"
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_file.h"
@@ -45,14 +46,14 @@ struct AccentedFolderTest : SessionTest {
   std::string folder;
 
   void SetUp() override {
-    fs::create_directories(dir.file(kProgram));
+    fs::create_directories(os::to_path(dir.file(kProgram)));
     start_window_create(s, dir.file(kProgram), NoZone(), NoDrives());
-    fs::copy(KOVA_SOURCE_DIR "/data/Langues", s.files.Dossier_langues,
+    fs::copy(KOVA_SOURCE_DIR "/data/Langues", os::to_path(s.files.Dossier_langues),
              fs::copy_options::recursive);
     s.Grille.writeHeaders();
     reset_log(s);
     folder = s.files.Dossier_files + "/" + kFolder;
-    fs::create_directory(folder);
+    fs::create_directory(os::to_path(folder));
     const std::pair<StartEdit, const char*> fields[] = {
         {StartEdit::call, "F6ABC"},  {StartEdit::Prenom, "Andr\xE9"}, {StartEdit::nom, "L\xE9ger"},
         {StartEdit::nr_club, "123"}, {StartEdit::rue, "1 rue Haute"}, {StartEdit::Ville, "Lyon"},
@@ -109,9 +110,9 @@ TEST_F(AccentedFolderTest, AWorkFileIsCreatedSavedExportedAndLoadedThere) {
 TEST_F(AccentedFolderTest, TheBackupCopyGoesIntoAnAccentedFolder) {
   BitBtn_creerClick(s, view, work_file());
   const std::string usb = dir.file("Cl\xC3\xA9 USB");
-  fs::create_directory(usb);
+  fs::create_directory(os::to_path(usb));
   for (const std::string& combo : {usb, usb + "/ Removable"}) {
-    fs::remove(usb + "/" + kName + ".160");
+    fs::remove(os::to_path(usb + "/" + kName + ".160"));
     s.start.ComboBox_save_text = combo;
     Sauve_secours(s, view);
     EXPECT_EQ(read_file(usb + "/" + kName + ".160"), read_file(work_file())) << combo;
@@ -147,7 +148,7 @@ TEST_F(AccentedFolderTest, MessagesShowTheAccentedPathInTheWindowsCodePage) {
               std::string::npos)
         << e.what();
   }
-  fs::remove_all(s.files.Dossier_files);
+  fs::remove_all(os::to_path(s.files.Dossier_files));
   EXPECT_FALSE(Dossier_files_pret(s, view));
   ASSERT_EQ(view.errors.size(), 1u);
   EXPECT_NE(view.errors[0].find("T\xE9l\xE9" "chargements/KOVA/Files"), std::string::npos)

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
 
 #include "export/text_report.h"
 #include "logging/score.h"
@@ -27,6 +26,7 @@
 #include "shell/statistics_file.h"
 #include "shell/work_file_load.h"
 #include "support/session_test.h"
+#include "support/system_traits.h"
 
 namespace {
 
@@ -330,12 +330,6 @@ TEST_F(ScoreRoadsTest, OkCountsWhatChangedSinceTheLoad) {
   }
 }
 
-ino_t inode_of(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return st.st_ino;
-}
-
 // OK writes the work file only when its bytes change: not when the log was loaded as the
 // last OK wrote it, but as soon as a station field differs.
 TEST_F(ScoreRoadsTest, OkRewritesTheWorkFileOnlyWhenItsBytesChange) {
@@ -355,15 +349,16 @@ TEST_F(ScoreRoadsTest, OkRewritesTheWorkFileOnlyWhenItsBytesChange) {
   welcome_back_and_ok([](Session&) {});  // counted: the points and marks are new
   const std::string counted = text_file::read_all(path);
   EXPECT_NE(counted, as_found);
-  const ino_t written = inode_of(path);
+  const std::string written = file_identity(path);
+  ASSERT_FALSE(written.empty());
   welcome_back_and_ok([](Session&) {});
-  EXPECT_EQ(inode_of(path), written);
+  EXPECT_EQ(file_identity(path), written);
   EXPECT_EQ(text_file::read_all(path), counted);
   welcome_back_and_ok([](Session& s) {
     ClubChange(s, "XYZ");  // a club the list lacks, named nowhere else in the file
     ClubExit(s);
   });
-  EXPECT_NE(inode_of(path), written);
+  EXPECT_NE(file_identity(path), written);
   EXPECT_NE(text_file::read_all(path).find("\r\nXYZ\r\n"), std::string::npos);
   EXPECT_EQ(written_count(clock, path), kFrench.expected);
 }

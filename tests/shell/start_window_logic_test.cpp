@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "export/cabrillo.h"
 #include "session/log_model.h"
@@ -22,6 +21,7 @@
 #include "refdata/country_table.h"
 #include "support/session_test.h"
 #include "support/scripted_view.h"
+#include "support/system_traits.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -337,8 +337,8 @@ TEST_F(StartWindowTest, AMissingFolderIsReportedWithItsCause) {
       {"a file in its path", dir.path() + "/plain/Files", "(Not a directory)"},
   };
   write_file(dir.path() + "/plain", "not a folder");
-  // Permissions hold only for an ordinary user: root may write anywhere.
-  if (::geteuid() != 0) {
+  // Permissions hold only for an ordinary user on a POSIX system: root may write anywhere.
+  if (read_only_folders_refuse_writes()) {
     std::filesystem::create_directory(dir.path() + "/locked");
     std::filesystem::permissions(dir.path() + "/locked", std::filesystem::perms::owner_read |
                                                             std::filesystem::perms::owner_exec);

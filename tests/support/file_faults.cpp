@@ -73,14 +73,3 @@ std::string run_with_file_size_limit(long limit, const std::function<std::string
   if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
   return report;
 }
-
-std::string temporaries_in(const std::string& folder) {
-  std::string found;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-    std::string name = e.path().filename().string();
-    if (name.find(".tmp-") != std::string::npos || name.find(".part-") != std::string::npos)
-      found += name + " ";
-  }
-  return found;
-}

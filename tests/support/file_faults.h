@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "support/temporaries.h"
+
 // File-system faults for the tests of the safe writes.
 
 // A small tmpfs mounted on a fresh folder for the life of the object, so that a test can
@@ -32,6 +34,3 @@ class SmallTmpfs {
 // a write then fails part-way with EFBIG. Returns what body returned, or a text that says
 // how the child ended otherwise.
 std::string run_with_file_size_limit(long limit, const std::function<std::string()>& body);
-
-// Names in folder that look like temporary or partial files (".tmp-", ".part-").
-std::string temporaries_in(const std::string& folder);
