@@ -1,14 +1,17 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "checking/check_rules.h"
+#include "checking/received_contacts.h"
 #include "import/imported_log.h"
 
 // What the cross-check found, log by log and contact by contact. Texts are Windows-1252.
 
-enum class Outcome {
+enum class Outcome : std::uint8_t {
   Confirmed,       // the other station's log has it
   NotChecked,      // the other station sent no log, and others worked it too
   Nil,             // the other station sent a log without it
@@ -40,15 +43,17 @@ struct Exchange {
 enum ExchangePart { kName, kClub, kNr, kExchangeParts };
 using PartFlags = std::array<bool, kExchangeParts>;
 
+// One per contact of every log: kept small, a contest has a million.
 struct ContactCheck {
   Outcome outcome = Outcome::Confirmed;
-  ContactRef other;            // the other log's entry of the contact, when it has one
-  std::string right_call;      // BustedCall: the call the contact was made with
-  Exchange sent;               // BustedExchange: what the station sent
   bool sent_from_members = false;
+  bool removed = false;  // the rules take it out of the score
+  // The other log's entry of the contact, when it has one. BustedCall: the call the
+  // contact was made with is that log's.
+  ContactRef other;
+  std::shared_ptr<const Exchange> sent;  // BustedExchange: what the station sent (shared by its copies)
   int agreeing = 0, copies = 0;  // BustedExchange by consensus: logs that agreed, of those that copied
   int first_row = 0;             // Dupe: the QSO number it repeats
-  bool removed = false;          // the rules take it out of the score
 };
 
 // A log's figures as the program's scoring counts them.
@@ -64,7 +69,9 @@ struct LogScore {
 struct StationLog {
   std::string file;  // path, as the system names it
   std::string call;  // the header's call, else the file's name
-  ImportedLog log;
+  LogFormat format = LogFormat::Adif;
+  ImportedStation station;
+  std::vector<ReceivedContact> contacts;  // their texts in the check's TextPool
 };
 
 struct LogCheck {
@@ -124,10 +131,17 @@ struct ReplacedLog {
 struct CheckResults {
   CheckRules rules;
   std::vector<StationLog> station_logs;  // the logs checked, in call order
+  TextPool texts;                        // the texts of their contacts
   std::vector<LogCheck> logs;            // the same order
   std::vector<UnreadableLog> unreadable;
   std::vector<ReplacedLog> replaced;
   long long contacts = 0;       // every contact of the logs checked
   long long cross_checked = 0;  // contacts whose other station sent a log
   int members_listed = -1;      // members read from the members list; -1: none was given
+
+  // A BustedCall's right call: the call of the log that holds the contact.
+  const std::string& right_call(const ContactCheck& c) const {
+    return station_logs[static_cast<std::size_t>(c.other.log)].call;
+  }
+  const std::string& text(TextId id) const { return texts.text(id); }
 };

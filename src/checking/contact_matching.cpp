@@ -9,7 +9,6 @@
 
 namespace {
 
-const std::vector<int> kNoContacts;
 const std::vector<ContactRef> kNoEntries;
 
 // Partners' entries further apart than this are other contacts, not a clock's error.
@@ -21,68 +20,90 @@ bool close(long long a, long long b, int tolerance) { return std::llabs(a - b) <
 
 }  // namespace
 
-ContactIndex::ContactIndex(const std::vector<StationLog>& logs, const std::vector<bool>& listener)
-    : by_worked_(logs.size()) {
+ContactIndex::ContactIndex(const std::vector<StationLog>& logs, const TextPool& texts,
+                           const std::vector<bool>& listener)
+    : log_of_call_(texts.size(), -1),
+      call_of_log_(logs.size(), TextPool::kNoText),
+      by_call_(logs.size()),
+      worked_(logs.size()),
+      entries_(texts.size()),
+      in_many_logs_(texts.size(), false) {
   for (std::size_t l = 0; l < logs.size(); ++l) {
-    log_of_call_.emplace(logs[l].call, static_cast<int>(l));
+    const TextId own = texts.find(logs[l].call);
+    call_of_log_[l] = own;
+    if (own != TextPool::kNoText) log_of_call_[own] = static_cast<int>(l);
     if (listener[l]) continue;
-    const auto& contacts = logs[l].log.contacts;
+    const auto& contacts = logs[l].contacts;
+    std::vector<int>& order = by_call_[l];
+    order.resize(contacts.size());
     for (std::size_t i = 0; i < contacts.size(); ++i) {
-      by_worked_[l][contacts[i].call].push_back(static_cast<int>(i));
+      order[i] = static_cast<int>(i);
       entries_[contacts[i].call].push_back({static_cast<int>(l), static_cast<int>(i)});
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const TextId ca = contacts[static_cast<std::size_t>(a)].call;
+      const TextId cb = contacts[static_cast<std::size_t>(b)].call;
+      return ca != cb ? ca < cb : a < b;
+    });
+    for (std::size_t at = 0; at < order.size();) {
+      const TextId call = contacts[static_cast<std::size_t>(order[at])].call;
+      std::size_t end = at + 1;
+      while (end < order.size() && contacts[static_cast<std::size_t>(order[end])].call == call) ++end;
+      worked_[l].push_back({call, static_cast<int>(at), static_cast<int>(end)});
+      at = end;
     }
   }
   // Laid log after log: a call's entries span several logs when its first and last differ.
-  for (const auto& [call, entries] : entries_)
-    if (entries.front().log != entries.back().log) in_many_logs_.insert(call);
+  for (std::size_t call = 0; call < entries_.size(); ++call)
+    if (!entries_[call].empty() && entries_[call].front().log != entries_[call].back().log)
+      in_many_logs_[call] = true;
 }
 
-int ContactIndex::log_of(const std::string& call) const {
-  const auto it = log_of_call_.find(call);
-  return it == log_of_call_.end() ? -1 : it->second;
+std::span<const int> ContactIndex::worked_by(int log, TextId call) const {
+  const auto& worked = worked_[static_cast<std::size_t>(log)];
+  const auto it = std::lower_bound(worked.begin(), worked.end(), call,
+                                   [](const Worked& w, TextId c) { return w.call < c; });
+  if (it == worked.end() || it->call != call) return {};
+  return contacts_of(log, *it);
 }
 
-const std::vector<int>& ContactIndex::worked_by(int log, const std::string& call) const {
-  const auto& worked = by_worked_[static_cast<std::size_t>(log)];
-  const auto it = worked.find(call);
-  return it == worked.end() ? kNoContacts : it->second;
+const std::vector<ContactRef>& ContactIndex::entries_of(TextId call) const {
+  return call < entries_.size() ? entries_[call] : kNoEntries;
 }
 
-const std::vector<ContactRef>& ContactIndex::entries_of(const std::string& call) const {
-  const auto it = entries_.find(call);
-  return it == entries_.end() ? kNoEntries : it->second;
-}
-
-bool ContactIndex::only_in(const std::string& call, int log) const {
+bool ContactIndex::only_in(TextId call, int log) const {
   const auto& entries = entries_of(call);
-  return !in_many_logs_.contains(call) && (entries.empty() || entries.front().log == log);
+  return !(call < in_many_logs_.size() && in_many_logs_[call]) &&
+         (entries.empty() || entries.front().log == log);
 }
 
 void sort_entries(ContactIndex& index, const Moments& moments) {
   const auto moment = [&](const ContactRef& e) {
     return moments[static_cast<std::size_t>(e.log)][static_cast<std::size_t>(e.contact)];
   };
-  for (auto& [call, entries] : index.entries_)
+  for (auto& entries : index.entries_)
     std::sort(entries.begin(), entries.end(),
               [&](const ContactRef& a, const ContactRef& b) { return moment(a) < moment(b); });
 }
 
 std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const ContactIndex& index,
-                               int tolerance_minutes) {
+                               const Moments& moments, int tolerance_minutes) {
   std::vector<int> offsets(logs.size(), 0);
+  std::vector<long long> differences;
   for (std::size_t l = 0; l < logs.size(); ++l) {
-    const auto& mine = logs[l].log.contacts;
-    std::vector<long long> differences;
+    differences.clear();
+    const TextId me = index.call_of_log(static_cast<int>(l));
     // A listener's log holds no worked call: it keeps its clock.
-    for (const auto& [call, contacts] : index.worked_calls(static_cast<int>(l))) {
-      const int w = index.log_of(call);
+    for (const ContactIndex::Worked& worked : index.worked_calls(static_cast<int>(l))) {
+      const int w = index.log_of(worked.call);
       if (w < 0) continue;
-      const auto& theirs = logs[static_cast<std::size_t>(w)].log.contacts;
-      for (int i : contacts) {
-        const long long t = moment_of(mine[static_cast<std::size_t>(i)]);
+      const auto& theirs = moments[static_cast<std::size_t>(w)];
+      const std::span<const int> partner = index.worked_by(w, me);
+      for (int i : index.contacts_of(static_cast<int>(l), worked)) {
+        const long long t = moments[l][static_cast<std::size_t>(i)];
         long long nearest = kFarthestOffset + 1;
-        for (int j : index.worked_by(w, logs[l].call)) {
-          const long long d = t - moment_of(theirs[static_cast<std::size_t>(j)]);
+        for (int j : partner) {
+          const long long d = t - theirs[static_cast<std::size_t>(j)];
           if (std::llabs(d) < std::llabs(nearest)) nearest = d;
         }
         if (std::llabs(nearest) <= kFarthestOffset) differences.push_back(nearest);
@@ -101,12 +122,13 @@ void match_pairs(const std::vector<StationLog>& logs, const ContactIndex& index,
   std::vector<std::tuple<long long, int, int>> candidates;
   for (const bool with_dupes : {false, true}) {
     for (std::size_t l = 0; l < logs.size(); ++l) {
-      for (const auto& [call, mine] : index.worked_calls(static_cast<int>(l))) {
-        const int w = index.log_of(call);
+      for (const ContactIndex::Worked& worked : index.worked_calls(static_cast<int>(l))) {
+        const int w = index.log_of(worked.call);
         // Each pair of logs once, from the first of the two.
         if (w <= static_cast<int>(l)) continue;
         const std::size_t x = static_cast<std::size_t>(w);
-        const auto& theirs = index.worked_by(w, logs[l].call);
+        const std::span<const int> mine = index.contacts_of(static_cast<int>(l), worked);
+        const std::span<const int> theirs = index.worked_by(w, index.call_of_log(static_cast<int>(l)));
         candidates.clear();
         for (int i : mine) {
           const std::size_t a = static_cast<std::size_t>(i);
@@ -131,13 +153,14 @@ void match_pairs(const std::vector<StationLog>& logs, const ContactIndex& index,
   }
 }
 
-void match_busted_calls(const std::vector<StationLog>& logs, const ContactIndex& index,
-                        const Moments& moments, int tolerance_minutes, const Flags& dupe,
-                        Matches& matches, Flags& busted) {
+void match_busted_calls(const std::vector<StationLog>& logs, const TextPool& texts,
+                        const ContactIndex& index, const Moments& moments, int tolerance_minutes,
+                        const Flags& dupe, Matches& matches, Flags& busted) {
   for (std::size_t l = 0; l < logs.size(); ++l) {
-    const std::string& me = logs[l].call;
-    for (const auto& [logged, mine] : index.worked_calls(static_cast<int>(l))) {
-      for (int i : mine) {
+    const TextId me = index.call_of_log(static_cast<int>(l));
+    for (const ContactIndex::Worked& worked : index.worked_calls(static_cast<int>(l))) {
+      const std::string& logged = texts.text(worked.call);
+      for (int i : index.contacts_of(static_cast<int>(l), worked)) {
         if (matches[l][static_cast<std::size_t>(i)].valid() || dupe[l][static_cast<std::size_t>(i)])
           continue;
         const long long t = moments[l][static_cast<std::size_t>(i)];

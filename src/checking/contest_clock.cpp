@@ -3,15 +3,37 @@
 #include <algorithm>
 #include <map>
 
-long long moment_of(const ImportedContact& c) { return day_number(c.day) * 1440 + c.minutes; }
+long long moment_of(const ReceivedContact& c) { return day_number(c.date()) * 1440 + c.minutes; }
+
+std::vector<long long> moments_of(const std::vector<ReceivedContact>& contacts) {
+  std::vector<long long> out;
+  out.reserve(contacts.size());
+  Date day{0, 0, 0};
+  long long start = 0;
+  for (const ReceivedContact& c : contacts) {
+    // Contacts come in runs of one day: its number counted once a run.
+    if (c.date() != day) {
+      day = c.date();
+      start = day_number(day) * 1440;
+    }
+    out.push_back(start + c.minutes);
+  }
+  return out;
+}
 
 std::optional<Date> contest_first_day(const std::vector<StationLog>& logs) {
   std::map<long long, long long> per_day;
   std::map<long long, Date> dates;
   for (const StationLog& l : logs)
-    for (const ImportedContact& c : l.log.contacts) {
-      const long long day = day_number(c.day);
-      if (++per_day[day] == 1) dates[day] = c.day;
+    for (std::size_t i = 0; i < l.contacts.size();) {
+      // A log's contacts come in runs of one day: each run counted at once.
+      const Date date = l.contacts[i].date();
+      std::size_t end = i + 1;
+      while (end < l.contacts.size() && l.contacts[end].date() == date) ++end;
+      const long long day = day_number(date);
+      if (per_day[day] == 0) dates[day] = date;
+      per_day[day] += static_cast<long long>(end - i);
+      i = end;
     }
   std::optional<long long> best;
   long long most = -1;

@@ -7,7 +7,9 @@
 
 // Time in the cross-check: minutes counted from a fixed day, so that contacts on both sides
 // of midnight compare as numbers.
-long long moment_of(const ImportedContact& c);
+long long moment_of(const ReceivedContact& c);
+// The moments of a log's contacts, in their order.
+std::vector<long long> moments_of(const std::vector<ReceivedContact>& contacts);
 
 // The contest's first day for all the logs: the day that, with the next, holds the most
 // contacts (the earliest on a tie). Nullopt without any contact.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <unordered_set>
 
 #include "checking/contact_matching.h"
@@ -27,11 +28,13 @@ const OutcomeCost* cost_of(const CheckRules& rules, Outcome o) {
 // program's rule: same call, same day); keep may be null for all of them.
 void mark_dupes(const StationLog& log, const std::vector<bool>& dupe,
                 const std::vector<bool>* keep, LogCheck& check) {
-  std::unordered_map<std::string, int> first;
-  const auto& contacts = log.log.contacts;
+  if (std::find(dupe.begin(), dupe.end(), true) == dupe.end()) return;
+  std::unordered_map<std::uint64_t, int> first;  // by day and call
+  const auto& contacts = log.contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     if (keep && !(*keep)[i]) continue;
-    const std::string key = std::to_string(day_number(contacts[i].day)) + contacts[i].call;
+    const auto day = static_cast<std::uint64_t>(day_number(contacts[i].date()));
+    const std::uint64_t key = day << 32 | contacts[i].call;
     const auto [at, fresh] = first.try_emplace(key, static_cast<int>(i) + 1);
     if (!dupe[i]) continue;
     check.contacts[i].outcome = Outcome::Dupe;
@@ -43,7 +46,7 @@ void mark_dupes(const StationLog& log, const std::vector<bool>& dupe,
 // names the call, else not checked.
 void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& index,
                      const Matches& matches, const Flags& busted, std::size_t l, LogCheck& check) {
-  const auto& contacts = logs[l].log.contacts;
+  const auto& contacts = logs[l].contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     ContactCheck& c = check.contacts[i];
     c.other = matches[l][i];
@@ -56,7 +59,6 @@ void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& in
     }
     if (busted[l][i]) {
       c.outcome = Outcome::BustedCall;
-      c.right_call = logs[static_cast<std::size_t>(c.other.log)].call;
       continue;
     }
     if (c.other.valid()) continue;
@@ -75,7 +77,7 @@ void class_unmatched(const std::vector<StationLog>& logs, const ContactIndex& in
 // with what the station sent as any copy is.
 void check_heard(const std::vector<StationLog>& logs, const ContactIndex& index,
                  const Moments& moments, int tolerance_minutes, std::size_t l, LogCheck& check) {
-  const auto& contacts = logs[l].log.contacts;
+  const auto& contacts = logs[l].contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     ContactCheck& c = check.contacts[i];
     if (c.outcome == Outcome::Dupe) continue;
@@ -97,23 +99,29 @@ void check_heard(const std::vector<StationLog>& logs, const ContactIndex& index,
 }
 
 // A contact's copy of the exchange, as compared.
-CopiedExchange copy_in(const StationLog& log, const LogCheck& check, std::size_t i) {
-  return copied_exchange(log.log.contacts[i], log.log.format == LogFormat::Cabrillo, check.judged);
+CopiedExchange copy_in(const StationLog& log, const LogCheck& check, std::size_t i,
+                       const ComparableTexts& comparables) {
+  return copied_exchange(comparables.of(log.contacts[i]), log.format == LogFormat::Cabrillo, check.judged);
 }
 
-// What each worked station sent: its members entry, else the consensus of its copies.
-std::unordered_map<std::string, SentExchange> sent_exchanges(
-    const std::vector<StationLog>& logs, const std::vector<LogCheck>& checks,
-    const ContactIndex& index, const std::unordered_map<std::string, Exchange>& members) {
-  std::unordered_map<std::string, SentExchange> sent;
-  std::unordered_set<std::string> calls;
+// What each worked station sent, by its call: its members entry, else the consensus of its
+// copies; none when neither says.
+using SentByCall = std::vector<std::shared_ptr<const SentExchange>>;
+
+SentByCall sent_exchanges(const std::vector<StationLog>& logs, const std::vector<LogCheck>& checks,
+                          const ContactIndex& index, const TextPool& texts,
+                          const ComparableTexts& comparables,
+                          const std::unordered_map<std::string, Exchange>& members) {
+  SentByCall sent(texts.size());
+  std::vector<bool> worked(texts.size(), false);
   for (const StationLog& log : logs)
-    for (const ImportedContact& c : log.log.contacts) calls.insert(c.call);
+    for (const ReceivedContact& c : log.contacts) worked[c.call] = true;
   std::vector<CopiedExchange> copies;
   std::vector<const CopiedExchange*> pointers;
-  for (const std::string& call : calls) {
-    if (const auto m = members.find(call); m != members.end()) {
-      sent[call] = sent_from_members(m->second);
+  for (TextId call = 0; call < texts.size(); ++call) {
+    if (!worked[call]) continue;
+    if (const auto m = members.find(texts.text(call)); m != members.end()) {
+      sent[call] = std::make_shared<const SentExchange>(sent_from_members(m->second));
       continue;
     }
     copies.clear();
@@ -121,43 +129,43 @@ std::unordered_map<std::string, SentExchange> sent_exchanges(
       const auto l = static_cast<std::size_t>(e.log), i = static_cast<std::size_t>(e.contact);
       const Outcome o = checks[l].contacts[i].outcome;
       if (o == Outcome::BustedCall || o == Outcome::Dupe) continue;
-      copies.push_back(copy_in(logs[l], checks[l], i));
+      copies.push_back(copy_in(logs[l], checks[l], i, comparables));
     }
     pointers.clear();
     for (const CopiedExchange& c : copies) pointers.push_back(&c);
     SentExchange consensus;
-    if (consensus_of(pointers, consensus)) sent[call] = consensus;
+    if (consensus_of(pointers, consensus)) sent[call] = std::make_shared<const SentExchange>(std::move(consensus));
   }
   return sent;
 }
 
-void check_exchanges(const StationLog& log, const std::unordered_map<std::string, SentExchange>& sent,
+void check_exchanges(const StationLog& log, const SentByCall& sent, const ComparableTexts& comparables,
                      LogCheck& check) {
-  const auto& contacts = log.log.contacts;
+  const auto& contacts = log.contacts;
   for (std::size_t i = 0; i < contacts.size(); ++i) {
     ContactCheck& c = check.contacts[i];
     if (c.outcome != Outcome::Confirmed && c.outcome != Outcome::NotChecked) continue;
-    const auto s = sent.find(contacts[i].call);
-    if (s == sent.end()) continue;
-    const PartFlags wrong = wrong_parts(copy_in(log, check, i), s->second);
+    const std::shared_ptr<const SentExchange>& s = sent[contacts[i].call];
+    if (!s) continue;
+    const PartFlags wrong = wrong_parts(copy_in(log, check, i, comparables), *s);
     const auto first = std::find(wrong.begin(), wrong.end(), true);
     if (first == wrong.end()) continue;
     const auto part = static_cast<std::size_t>(first - wrong.begin());
     c.outcome = Outcome::BustedExchange;
-    c.sent = s->second.exchange;
-    c.sent_from_members = s->second.from_members;
-    c.agreeing = s->second.agreeing[part];
-    c.copies = s->second.copies[part];
+    c.sent = std::shared_ptr<const Exchange>(s, &s->exchange);
+    c.sent_from_members = s->from_members;
+    c.agreeing = s->agreeing[part];
+    c.copies = s->copies[part];
   }
 }
 
 // The log counted again without what the rules remove and without the duplicates the other
 // log does not have. A duplicate that stays (both logs hold the contact twice, or its first
 // is gone) is counted by the program's rule again: a repeat scores nothing, and is listed.
-void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
+void rescore_checked(Session& s, const StationLog& log, const TextPool& texts, const Date& first_day,
                      const std::vector<long long>& raw_points, const std::vector<bool>& raw_dupe,
                      const CheckRules& rules, LogCheck& check) {
-  std::vector<bool> keep(log.log.contacts.size(), true);
+  std::vector<bool> keep(log.contacts.size(), true);
   check.penalty_points = 0;
   for (std::size_t i = 0; i < keep.size(); ++i) {
     ContactCheck& c = check.contacts[i];
@@ -178,7 +186,7 @@ void rescore_checked(Session& s, const StationLog& log, const Date& first_day,
     check.checked.score = saturating_mul(check.checked.points, check.checked.multipliers);
     return;
   }
-  const Rescored checked = rescore_log(s, log, first_day, &keep);
+  const Rescored checked = rescore_log(s, log, texts, first_day, &keep);
   mark_dupes(log, checked.dupe, &keep, check);
   for (std::size_t i = 0; i < keep.size(); ++i)
     if (checked.dupe[i]) check.contacts[i].removed = true;
@@ -193,12 +201,12 @@ void count_caused(const std::vector<StationLog>& logs, const ContactIndex& index
     if (!checks[l].is_listener())
     for (std::size_t i = 0; i < checks[l].contacts.size(); ++i) {
       const ContactCheck& c = checks[l].contacts[i];
-      const std::string& worked = logs[l].log.contacts[i].call;
+      const TextId worked = logs[l].contacts[i].call;
       int at = -1;
       if (c.outcome == Outcome::Nil) {
         if ((at = index.log_of(worked)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_nil;
       } else if (c.outcome == Outcome::BustedCall) {
-        if ((at = index.log_of(c.right_call)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
+        if ((at = c.other.log) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
       } else if (c.outcome == Outcome::BustedExchange) {
         if ((at = index.log_of(worked)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
       }
@@ -234,7 +242,9 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
   results.unreadable = std::move(received.unreadable);
   results.replaced = std::move(received.replaced);
   results.station_logs = std::move(received.logs);
+  results.texts = std::move(received.texts);
   const std::vector<StationLog>& logs = results.station_logs;
+  const TextPool& texts = results.texts;
   const std::size_t n = logs.size();
   const Date first_day = contest_first_day(logs).value_or(Date{});
   const int steps = static_cast<int>(2 * n);
@@ -248,37 +258,38 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     LogCheck& check = checks[l];
     check.call = logs[l].call;
     check.file = logs[l].file;
-    check.club = logs[l].log.station.club;
-    check.category = category_of(logs[l].log.station);
+    check.club = logs[l].station.club;
+    check.category = category_of(logs[l].station);
     if (const auto m = categories.find(check.call); check.category == '?' && m != categories.end())
       check.category = m->second;
-    check.claimed_score = claimed_score_of(logs[l].log.station);
-    check.contacts.resize(logs[l].log.contacts.size());
-    Rescored raw = rescore_log(s, logs[l], first_day);
+    check.claimed_score = claimed_score_of(logs[l].station);
+    check.contacts.resize(logs[l].contacts.size());
+    Rescored raw = rescore_log(s, logs[l], texts, first_day);
     check.raw = raw.score;
     dupe[l] = std::move(raw.dupe);
     raw_points[l] = std::move(raw.points);
     mark_dupes(logs[l], dupe[l], nullptr, check);
-    results.contacts += static_cast<long long>(logs[l].log.contacts.size());
+    results.contacts += static_cast<long long>(logs[l].contacts.size());
     if (progress) progress(++done, steps);
   }
 
   std::vector<bool> listener(n);
   for (std::size_t l = 0; l < n; ++l) listener[l] = checks[l].is_listener();
-  ContactIndex index(logs, listener);
-  const std::vector<int> offsets = clock_offsets(logs, index, rules.tolerance_minutes);
+  ContactIndex index(logs, texts, listener);
   Moments moments(n);
+  for (std::size_t l = 0; l < n; ++l) moments[l] = moments_of(logs[l].contacts);
+  const std::vector<int> offsets = clock_offsets(logs, index, moments, rules.tolerance_minutes);
   Matches matches(n);
   Flags busted(n);
   for (std::size_t l = 0; l < n; ++l) {
     checks[l].clock_offset = offsets[l];
-    for (const ImportedContact& c : logs[l].log.contacts) moments[l].push_back(moment_of(c) - offsets[l]);
-    matches[l].resize(logs[l].log.contacts.size());
-    busted[l].assign(logs[l].log.contacts.size(), false);
+    for (long long& m : moments[l]) m -= offsets[l];
+    matches[l].resize(logs[l].contacts.size());
+    busted[l].assign(logs[l].contacts.size(), false);
   }
   sort_entries(index, moments);
   match_pairs(logs, index, moments, rules.tolerance_minutes, dupe, matches);
-  match_busted_calls(logs, index, moments, rules.tolerance_minutes, dupe, matches, busted);
+  match_busted_calls(logs, texts, index, moments, rules.tolerance_minutes, dupe, matches, busted);
   for (std::size_t l = 0; l < n; ++l) {
     if (listener[l])
       check_heard(logs, index, moments, rules.tolerance_minutes, l, checks[l]);
@@ -286,17 +297,17 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
       class_unmatched(logs, index, matches, busted, l, checks[l]);
   }
 
-  for (std::size_t l = 0; l < n; ++l) checks[l].judged = parts_held(logs[l].log.contacts);
-  const auto sent = sent_exchanges(logs, checks, index, members);
+  for (std::size_t l = 0; l < n; ++l) checks[l].judged = parts_held(logs[l].contacts, texts);
+  const ComparableTexts comparables(texts);
+  const SentByCall sent = sent_exchanges(logs, checks, index, texts, comparables, members);
   for (std::size_t l = 0; l < n; ++l) {
-    check_exchanges(logs[l], sent, checks[l]);
-    for (std::size_t i = 0; i < logs[l].log.contacts.size(); ++i) {
+    check_exchanges(logs[l], sent, comparables, checks[l]);
+    for (std::size_t i = 0; i < logs[l].contacts.size(); ++i) {
       const ContactCheck& c = checks[l].contacts[i];
-      if (c.outcome != Outcome::Dupe &&
-          (c.other.valid() || index.log_of(logs[l].log.contacts[i].call) >= 0))
+      if (c.outcome != Outcome::Dupe && (c.other.valid() || index.log_of(logs[l].contacts[i].call) >= 0))
         ++results.cross_checked;
     }
-    rescore_checked(s, logs[l], first_day, raw_points[l], dupe[l], rules, checks[l]);
+    rescore_checked(s, logs[l], texts, first_day, raw_points[l], dupe[l], rules, checks[l]);
     if (progress) progress(++done, steps);
   }
   count_caused(logs, index, checks);

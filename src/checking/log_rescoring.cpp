@@ -8,20 +8,21 @@
 #include "session/log_model.h"
 #include "session/session.h"
 
-Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
+Rescored rescore_log(Session& s, const StationLog& log, const TextPool& texts, const Date& first_day,
                      const std::vector<bool>* keep) {
   s.station.indicatif = log.call;
   QsoTable& g = s.Grille;
   reset_log(s);
   g.writeHeaders();
-  const std::vector<ImportedContact>& contacts = log.log.contacts;
+  const std::vector<ReceivedContact>& contacts = log.contacts;
   std::vector<std::size_t> laid;
   laid.reserve(contacts.size());
   for (std::size_t i = 0; i < contacts.size(); ++i)
     if (!keep || (*keep)[i]) laid.push_back(i);
   const int n = static_cast<int>(laid.size());
   g.setRowCount(n + 2);
-  for (int r = 1; r <= n; ++r) lay_contact_row(g, r, contacts[laid[static_cast<std::size_t>(r - 1)]]);
+  for (int r = 1; r <= n; ++r)
+    lay_contact_row(g, r, imported_contact(contacts[laid[static_cast<std::size_t>(r - 1)]], texts));
   g.clearRow(n + 1);
   g.setCell(QsoTable::QsoNr, n + 1, std::to_string(n + 1));
   set_contest_dates(s.log, first_day);

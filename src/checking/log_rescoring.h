@@ -19,5 +19,5 @@ struct Rescored {
 
 // keep, when given, names the contacts laid (one flag per contact of the log); the others are
 // left out as if never logged.
-Rescored rescore_log(Session& s, const StationLog& log, const Date& first_day,
+Rescored rescore_log(Session& s, const StationLog& log, const TextPool& texts, const Date& first_day,
                      const std::vector<bool>* keep = nullptr);

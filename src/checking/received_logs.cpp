@@ -94,6 +94,15 @@ std::string shown_call(const std::string& utf8) {
   return out;
 }
 
+// The log as the check keeps it: its contacts' texts once in texts.
+StationLog station_log(const std::string& file, const std::string& call, const ImportedLog& log,
+                       TextPool& texts) {
+  StationLog out{file, call, log.format, log.station, {}};
+  out.contacts.reserve(log.contacts.size());
+  for (const ImportedContact& c : log.contacts) out.contacts.push_back(received_contact(c, texts));
+  return out;
+}
+
 }  // namespace
 
 CallFault call_fault(const std::string& call) {
@@ -171,7 +180,7 @@ ReceivedLogs read_received_logs(const std::vector<std::string>& files,
           received.replaced.push_back(
               {call, newer ? file : at->second.file, newer ? at->second.file : file});
         }
-        if (fresh || later(file, at->second.file)) at->second = {file, call, std::move(read.log)};
+        if (fresh || later(file, at->second.file)) at->second = station_log(file, call, read.log, received.texts);
       }
     }
     if (progress) progress(++done, total);

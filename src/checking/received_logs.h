@@ -11,6 +11,7 @@
 // one (last modified, then by name) is used and both are named.
 struct ReceivedLogs {
   std::vector<StationLog> logs;  // in call order
+  TextPool texts;                // the texts of their contacts
   std::vector<UnreadableLog> unreadable;
   std::vector<ReplacedLog> replaced;
 };

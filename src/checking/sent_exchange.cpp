@@ -59,8 +59,23 @@ std::string plain(std::string_view t) {
 
 }  // namespace
 
+std::string comparable_name(std::string_view name) { return text::cut(plain(name), kNameWidth); }
+std::string comparable_club(std::string_view club) { return plain(without_marks(std::string(club))); }
+std::string comparable_nr(std::string_view nr) { return plain(nr); }
+
 Exchange comparable(const Exchange& e) {
-  return {text::cut(plain(e.name), kNameWidth), plain(without_marks(e.club)), plain(e.nr)};
+  return {comparable_name(e.name), comparable_club(e.club), comparable_nr(e.nr)};
+}
+
+ComparableTexts::ComparableTexts(const TextPool& texts) {
+  name_.reserve(texts.size());
+  club_.reserve(texts.size());
+  nr_.reserve(texts.size());
+  for (TextId id = 0; id < texts.size(); ++id) {
+    name_.push_back(comparable_name(texts.text(id)));
+    club_.push_back(comparable_club(texts.text(id)));
+    nr_.push_back(comparable_nr(texts.text(id)));
+  }
 }
 
 std::unordered_map<std::string, Exchange> comparable_members(const MembersList& list) {
@@ -73,18 +88,23 @@ std::unordered_map<std::string, Exchange> read_members(const std::string& text) 
   return comparable_members(read_members_list(text));
 }
 
-PartFlags parts_held(const std::vector<ImportedContact>& contacts) {
+PartFlags parts_held(const std::vector<ReceivedContact>& contacts, const TextPool& texts) {
   PartFlags held{};
-  for (const ImportedContact& c : contacts) {
-    held[kName] = held[kName] || !text::trim_view(c.name).empty();
-    held[kClub] = held[kClub] || !text::trim_view(c.club).empty();
-    held[kNr] = held[kNr] || !text::trim_view(c.nr).empty();
+  const auto given = [&](TextId id) { return !text::trim_view(texts.text(id)).empty(); };
+  for (const ReceivedContact& c : contacts) {
+    held[kName] = held[kName] || given(c.name);
+    held[kClub] = held[kClub] || given(c.club);
+    held[kNr] = held[kNr] || given(c.nr);
   }
   return held;
 }
 
 CopiedExchange copied_exchange(const ImportedContact& c, bool cabrillo, const PartFlags& held) {
-  CopiedExchange out{comparable({c.name, c.club, c.nr}), false, held};
+  return copied_exchange(comparable({c.name, c.club, c.nr}), cabrillo, held);
+}
+
+CopiedExchange copied_exchange(Exchange comparable, bool cabrillo, const PartFlags& held) {
+  CopiedExchange out{std::move(comparable), false, held};
   const Exchange& e = out.exchange;
   out.tail_cut = cabrillo && e.club.size() + (e.nr.empty() ? 0 : 1 + e.nr.size()) >= kTailWidth;
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,13 +15,27 @@
 // blanks inside made one and none around, the name cut to the ten columns of a Cabrillo
 // line, the club without the program's unknown-club marks ("*").
 Exchange comparable(const Exchange& e);
+// Each part alone, as comparable() makes it.
+std::string comparable_name(std::string_view name);
+std::string comparable_club(std::string_view club);
+std::string comparable_nr(std::string_view nr);
+
+// The comparable form of each text of a check, by its number, made once for all its copies.
+class ComparableTexts {
+ public:
+  explicit ComparableTexts(const TextPool& texts);
+  Exchange of(const ReceivedContact& c) const { return {name_[c.name], club_[c.club], nr_[c.nr]}; }
+
+ private:
+  std::vector<std::string> name_, club_, nr_;
+};
 
 // The members of a members list (see members_list.h), comparable.
 std::unordered_map<std::string, Exchange> comparable_members(const MembersList& list);
 std::unordered_map<std::string, Exchange> read_members(const std::string& text);
 
 // The parts a log holds: those that at least one of its contacts gives.
-PartFlags parts_held(const std::vector<ImportedContact>& contacts);
+PartFlags parts_held(const std::vector<ReceivedContact>& contacts, const TextPool& texts);
 
 // One copy of a station's exchange as it is compared.
 struct CopiedExchange {
@@ -33,6 +48,8 @@ struct CopiedExchange {
 
 // A contact's copy; cabrillo for a contact read from a Cabrillo line.
 CopiedExchange copied_exchange(const ImportedContact& c, bool cabrillo, const PartFlags& held);
+// The same of an exchange already comparable.
+CopiedExchange copied_exchange(Exchange comparable, bool cabrillo, const PartFlags& held);
 
 // What a station sent and where that was read; for each part whether it is known, and by
 // consensus how many copies agreed of those that held the part.

@@ -43,9 +43,10 @@ std::string judged_text(const PartFlags& judged, const LanguageTexts& texts) {
   return out.empty() ? names[kExchangeParts] : out;
 }
 
-const ImportedContact& contact_at(const CheckResults& r, const ContactRef& ref) {
-  return r.station_logs[static_cast<std::size_t>(ref.log)]
-      .log.contacts[static_cast<std::size_t>(ref.contact)];
+ImportedContact contact_at(const CheckResults& r, const ContactRef& ref) {
+  return imported_contact(
+      r.station_logs[static_cast<std::size_t>(ref.log)].contacts[static_cast<std::size_t>(ref.contact)],
+      r.texts);
 }
 
 // What the other log says of a listed contact, or why it is listed.
@@ -54,9 +55,9 @@ std::string other_side(const CheckResults& r, const ImportedContact& mine, const
   switch (c.outcome) {
     case Outcome::Nil: return published::text(texts, Txt::CheckNil, {utf8_of_1252(mine.call)});
     case Outcome::BustedCall: {
-      const ImportedContact& theirs = contact_at(r, c.other);
+      const ImportedContact theirs = contact_at(r, c.other);
       return published::text(texts, Txt::CheckBustedCall,
-                             {utf8_of_1252(c.right_call), day_time(theirs) + " " + utf8_of_1252(theirs.call)});
+                             {utf8_of_1252(r.right_call(c)), day_time(theirs) + " " + utf8_of_1252(theirs.call)});
     }
     case Outcome::BustedExchange: {
       const std::string source =
@@ -66,7 +67,7 @@ std::string other_side(const CheckResults& r, const ImportedContact& mine, const
                                 {std::to_string(c.agreeing), std::to_string(c.copies)});
       return published::text(texts, Txt::CheckBustedExchange,
                              {utf8_of_1252(exchange_text(comparable({mine.name, mine.club, mine.nr}))),
-                              utf8_of_1252(exchange_text(c.sent)), source});
+                              utf8_of_1252(exchange_text(c.sent ? *c.sent : Exchange{})), source});
     }
     case Outcome::Unique: return published::text(texts, Txt::CheckUnique);
     case Outcome::Dupe: return published::text(texts, Txt::CheckDupe, {std::to_string(c.first_row)});
@@ -83,13 +84,14 @@ struct OthersEntries {
 
 OthersEntries others_entries(const CheckResults& r, std::size_t index) {
   OthersEntries out;
-  const std::string& call = r.logs[index].call;
+  // The station's call as the contacts hold it; none of them when no contact names it.
+  const TextId call = r.texts.find(r.logs[index].call);
   for (std::size_t l = 0; l < r.logs.size(); ++l) {
     if (l == index) continue;
-    const auto& contacts = r.station_logs[l].log.contacts;
+    const auto& contacts = r.station_logs[l].contacts;
     for (std::size_t i = 0; i < contacts.size() && i < r.logs[l].contacts.size(); ++i) {
       const ContactCheck& c = r.logs[l].contacts[i];
-      if ((c.outcome == Outcome::BustedCall && c.right_call == call) ||
+      if ((c.outcome == Outcome::BustedCall && c.other.log == static_cast<int>(index)) ||
           (c.outcome == Outcome::BustedExchange && contacts[i].call == call))
         ++out.miscopied[r.logs[l].call];
       else if (c.outcome == Outcome::Nil && contacts[i].call == call)
@@ -113,7 +115,7 @@ void write_others(std::ostream& out, Txt which, const std::map<std::string, int>
 void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTexts& texts,
                       std::ostream& out) {
   const LogCheck& l = r.logs[index];
-  const auto& contacts = r.station_logs[index].log.contacts;
+  const auto& logged = r.station_logs[index].contacts;
   out << published::text(texts, Txt::CheckTitle, {utf8_of_1252(l.call)}) << kEol;
   out << rules_text(r.rules, texts) << kEol << kEol;
   out << published::text(texts, Txt::CheckClaimed, {std::to_string(l.raw.qsos)}) << kEol;
@@ -128,13 +130,14 @@ void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTe
     out << published::text(texts, Txt::CheckClock, {std::to_string(l.clock_offset)}) << kEol;
   out << kEol << published::text(texts, Txt::CheckListTitle) << kEol;
   bool listed = false;
-  for (std::size_t i = 0; i < contacts.size(); ++i) {
+  for (std::size_t i = 0; i < logged.size(); ++i) {
     const ContactCheck& c = l.contacts[i];
     const std::string word = outcome_word(c.outcome);
     if (word.empty()) continue;
     listed = true;
-    out << padded(word, 15) << ' ' << day_time(contacts[i]) << ' '
-        << padded(utf8_of_1252(contacts[i].call), 12) << ' ' << other_side(r, contacts[i], c, texts);
+    const ImportedContact contact = imported_contact(logged[i], r.texts);
+    out << padded(word, 15) << ' ' << day_time(contact) << ' '
+        << padded(utf8_of_1252(contact.call), 12) << ' ' << other_side(r, contact, c, texts);
     if (!c.removed) out << ' ' << published::text(texts, Txt::CheckKeptMark);
     out << kEol;
   }

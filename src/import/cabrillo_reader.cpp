@@ -14,26 +14,37 @@ namespace {
   throw ImportFailure{{fault, line, 0, {}}};
 }
 
-bool starts_with(const std::string& line, std::string_view tag) {
-  return line.size() >= tag.size() && text::upper_ascii(line.substr(0, tag.size())) == tag;
+// Whether text is tag in any case (tag in capitals).
+bool same_ascii(std::string_view text, std::string_view tag) {
+  if (text.size() != tag.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != tag[i]) return false;
+  }
+  return true;
 }
 
-// A word with where it starts in its line.
+bool starts_with(std::string_view line, std::string_view tag) {
+  return line.size() >= tag.size() && same_ascii(line.substr(0, tag.size()), tag);
+}
+
+// A word of a line (which outlives it) with where it starts.
 struct Word {
-  std::string text;
+  std::string_view text;
   std::size_t at;
 };
 
-std::vector<Word> words_at(const std::string& line) {
-  std::vector<Word> out;
+// The words of a line into out, which keeps its room from line to line.
+void words_at(const std::string& line, std::vector<Word>& out) {
+  out.clear();
+  const std::string_view all(line);
   std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  while (i < all.size()) {
+    while (i < all.size() && (all[i] == ' ' || all[i] == '\t')) ++i;
     const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) out.push_back({line.substr(start, i - start), start});
+    while (i < all.size() && all[i] != ' ' && all[i] != '\t') ++i;
+    if (i > start) out.push_back({all.substr(start, i - start), start});
   }
-  return out;
 }
 
 std::string right_trimmed(std::string t) {
@@ -41,16 +52,16 @@ std::string right_trimmed(std::string t) {
   return t;
 }
 
-bool is_report(const std::string& t) {
+bool is_report(std::string_view t) {
   if (t.size() < 2 || t.size() > 3) return false;
   for (char c : t)
     if (!((c >= '0' && c <= '9') || c == 'N' || c == 'n')) return false;
   return true;
 }
 
-bool on_160m_cw(const std::string& freq, const std::string& mode) {
-  const double khz = std::atof(freq.c_str());
-  return khz >= 1800 && khz <= 2000 && text::upper_ascii(mode) == "CW";
+bool on_160m_cw(std::string_view freq, std::string_view mode) {
+  const double khz = std::atof(std::string(freq).c_str());
+  return khz >= 1800 && khz <= 2000 && same_ascii(mode, "CW");
 }
 
 class CabrilloParser {
@@ -63,7 +74,7 @@ class CabrilloParser {
     int last_line = 0;
     for (int number = src_.line(); src_.read_line(line); number = src_.line()) {
       last_line = number;
-      const std::string t = text::trim(line);
+      const std::string_view t = text::trim_view(line);
       if (t.empty()) continue;
       if (!started_) {
         if (!starts_with(t, "START-OF-LOG:")) refuse(ImportFault::NotALog, last_line);
@@ -80,7 +91,7 @@ class CabrilloParser {
   }
 
  private:
-  void take_header(const std::string& line) {
+  void take_header(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) return;
     const std::string tag = text::upper_ascii(text::trim(line.substr(0, colon)));
@@ -109,7 +120,8 @@ class CabrilloParser {
   void take_qso(const std::string& line, int number) {
     if (++records_ > kMaxImportRecords) refuse(ImportFault::TooManyRecords, number);
     auto leave_out = [&](LeftOut why) { log_.left_out.push_back({number, why}); };
-    const std::vector<Word> w = words_at(line);
+    words_at(line, words_);
+    const std::vector<Word>& w = words_;
     // QSO: freq mode date time own-call sent-exchange... call ...
     if (w.size() < 5) return leave_out(LeftOut::BadDate);
     if (!on_160m_cw(w[1].text, w[2].text)) return leave_out(LeftOut::OtherBandOrMode);
@@ -125,7 +137,7 @@ class CabrilloParser {
     if (call == 0) return leave_out(LeftOut::NoCall);
     c.call = import_text::logged_call(w[call].text);
     std::size_t next = call + 1;
-    if (next < w.size() && is_report(w[next].text)) c.rst = w[next++].text;
+    if (next < w.size() && is_report(w[next].text)) c.rst = std::string(w[next++].text);
     if (!(own_ && own_columns(line, w, next, c))) {
       std::vector<std::string> exchange;
       for (std::size_t i = next; i < w.size(); ++i)
@@ -179,6 +191,7 @@ class CabrilloParser {
 
   LogSource src_;
   ImportedLog log_;
+  std::vector<Word> words_;
   bool started_ = false;
   bool own_ = false;
   std::size_t records_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <istream>
@@ -59,12 +60,25 @@ class LogSource {
   // (the rest is read and dropped); false at the end of the file.
   bool read_line(std::string& out, std::size_t max_kept = 4096) {
     out.clear();
-    int c = get();
-    if (c < 0) return false;
-    for (; c >= 0 && c != '\n' && c != '\r'; c = get())
+    if (pos_ == end_ && !fill()) return false;
+    for (;;) {
+      // The bytes that are neither a line's end nor a control, taken in one piece.
+      std::size_t plain = pos_;
+      while (plain < end_ && static_cast<unsigned char>(buffer_[plain]) >= 0x20) ++plain;
+      const std::size_t room = max_kept > out.size() ? max_kept - out.size() : 0;
+      out.append(buffer_.data() + pos_, std::min(plain - pos_, room));
+      pos_ = plain;
+      if (pos_ == end_) {
+        if (!fill()) return true;
+        continue;
+      }
+      const int c = get();  // refuses a control that no text file holds
+      if (c == '\n' || c == '\r') {
+        if (c == '\r' && peek() == '\n') get();
+        return true;
+      }
       if (out.size() < max_kept) out += static_cast<char>(c);
-    if (c == '\r' && peek() == '\n') get();
-    return true;
+    }
   }
 
  private:

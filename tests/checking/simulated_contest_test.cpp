@@ -143,14 +143,15 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
   int not_checked = 0;
   for (std::size_t l = 0; l < results.logs.size(); ++l) {
     const LogCheck& log = results.logs[l];
-    const auto& contacts = results.station_logs[l].log.contacts;
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const auto& logged = results.station_logs[l].contacts;
+    for (std::size_t i = 0; i < logged.size(); ++i) {
       const ContactCheck& c = log.contacts[i];
+      const ImportedContact contact = imported_contact(logged[i], results.texts);
       const std::string word = outcome_word(c.outcome);
       if (!word.empty())
-        found.insert(line_of(log.call, contacts[i].call, contacts[i].day, contacts[i].minutes, word));
+        found.insert(line_of(log.call, contact.call, contact.day, contact.minutes, word));
       if (c.outcome == Outcome::BustedCall) {
-        EXPECT_EQ(c.right_call, busted_right_call);
+        EXPECT_EQ(results.right_call(c), busted_right_call);
       }
       if (c.outcome == Outcome::BustedExchange) {
         EXPECT_FALSE(c.sent_from_members);
@@ -160,7 +161,7 @@ TEST_F(SimulatedContest, TheCheckerFindsExactlyTheInjectedErrors) {
       EXPECT_EQ(c.removed, !word.empty() && c.outcome != Outcome::Unique) << word;
       if (c.outcome == Outcome::NotChecked) {
         ++not_checked;
-        EXPECT_TRUE(contacts[i].call == call(57) || contacts[i].call == call(58)) << contacts[i].call;
+        EXPECT_TRUE(contact.call == call(57) || contact.call == call(58)) << contact.call;
       }
     }
     const int station = plan.index_of(log.call);
