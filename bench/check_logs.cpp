@@ -5,18 +5,21 @@
 //          without the writing of the results),
 //   stats: what --stats does for a work file (read, Recompte, contest_stats), for each
 //          station's work file, the reference files read once,
-// each in a process of its own so that its peak memory is its own. Prints the times, the
-// ratio check / stats, and the check's time per contact, which stays about the same when the
-// contacts grow (a linear cost).
+// each in a process of its own so that its peak memory is its own, three times in turn so
+// that a moment of load on the machine weighs on neither alone: the median of each is
+// kept. Prints the times, the ratio check / stats, the peak memories, and the check's time
+// per contact, which stays about the same when the contacts grow (a linear cost).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_arguments.h"
@@ -135,6 +138,25 @@ Measured in_child(const char* what, const std::string& folder) {
   return {std::atof(text), usage.ru_maxrss};
 }
 
+// The check and the stats measured in turn kRuns times: the median time of each, and its
+// highest peak.
+constexpr int kRuns = 3;
+std::pair<Measured, Measured> medians_in_turn(const std::string& folder) {
+  std::vector<Measured> checks, stats;
+  for (int run = 0; run < kRuns; ++run) {
+    checks.push_back(in_child("check", folder));
+    stats.push_back(in_child("stats", folder));
+  }
+  const auto median = [](std::vector<Measured> runs) {
+    Measured out;
+    for (const Measured& m : runs) out.peak_kb = std::max(out.peak_kb, m.peak_kb);
+    std::sort(runs.begin(), runs.end(), [](const Measured& a, const Measured& b) { return a.seconds < b.seconds; });
+    out.seconds = runs[runs.size() / 2].seconds;
+    return out;
+  };
+  return {median(checks), median(stats)};
+}
+
 }  // namespace
 
 constexpr char kUsage[] =
@@ -156,8 +178,7 @@ int main(int argc, char** argv) {
       const std::string folder = (fs::temp_directory_path() / ("kova_check_bench_" + std::to_string(getpid()))).string();
       fs::remove_all(folder);
       const long long contacts = write_contest(logs, folder);
-      const Measured check = in_child("check", folder);
-      const Measured stats = in_child("stats", folder);
+      const auto [check, stats] = medians_in_turn(folder);
       std::printf("%6d %9lld %9.2f %9.2f %7.2f %10.1f %10.1f %12.2f\n", logs, contacts, check.seconds,
                   stats.seconds, check.seconds / stats.seconds, check.peak_kb / 1024.0,
                   stats.peak_kb / 1024.0, 1e6 * check.seconds / static_cast<double>(contacts));

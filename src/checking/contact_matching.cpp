@@ -71,6 +71,11 @@ const std::vector<ContactRef>& ContactIndex::entries_of(TextId call) const {
   return call < entries_.size() ? entries_[call] : kNoEntries;
 }
 
+const std::vector<long long>& ContactIndex::entry_moments(TextId call) const {
+  static const std::vector<long long> kNone;
+  return call < entry_moments_.size() ? entry_moments_[call] : kNone;
+}
+
 bool ContactIndex::only_in(TextId call, int log) const {
   const auto& entries = entries_of(call);
   return !(call < in_many_logs_.size() && in_many_logs_[call]) &&
@@ -78,12 +83,21 @@ bool ContactIndex::only_in(TextId call, int log) const {
 }
 
 void sort_entries(ContactIndex& index, const Moments& moments) {
-  const auto moment = [&](const ContactRef& e) {
-    return moments[static_cast<std::size_t>(e.log)][static_cast<std::size_t>(e.contact)];
-  };
-  for (auto& entries : index.entries_)
-    std::sort(entries.begin(), entries.end(),
-              [&](const ContactRef& a, const ContactRef& b) { return moment(a) < moment(b); });
+  std::vector<std::pair<long long, ContactRef>> timed;
+  index.entry_moments_.assign(index.entries_.size(), {});
+  for (std::size_t call = 0; call < index.entries_.size(); ++call) {
+    auto& entries = index.entries_[call];
+    timed.clear();
+    for (const ContactRef& e : entries)
+      timed.emplace_back(moments[static_cast<std::size_t>(e.log)][static_cast<std::size_t>(e.contact)], e);
+    std::sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto& at = index.entry_moments_[call];
+    at.reserve(timed.size());
+    for (std::size_t k = 0; k < timed.size(); ++k) {
+      entries[k] = timed[k].second;
+      at.push_back(timed[k].first);
+    }
+  }
 }
 
 std::vector<int> clock_offsets(const std::vector<StationLog>& logs, const ContactIndex& index,
@@ -168,14 +182,11 @@ void match_busted_calls(const std::vector<StationLog>& logs, const TextPool& tex
         long long best_gap = tolerance_minutes + 1;
         // Only the entries within the tolerance, found by their moments.
         const auto& entries = index.entries_of(me);
-        auto e = std::lower_bound(entries.begin(), entries.end(), t - tolerance_minutes,
-                                  [&](const ContactRef& r, long long from) {
-                                    return moments[static_cast<std::size_t>(r.log)]
-                                                  [static_cast<std::size_t>(r.contact)] < from;
-                                  });
-        for (; e != entries.end(); ++e) {
+        const auto& at = index.entry_moments(me);
+        for (auto m = std::lower_bound(at.begin(), at.end(), t - tolerance_minutes); m != at.end(); ++m) {
+          const ContactRef* e = &entries[static_cast<std::size_t>(m - at.begin())];
           const std::size_t x = static_cast<std::size_t>(e->log);
-          const long long u = moments[x][static_cast<std::size_t>(e->contact)];
+          const long long u = *m;
           if (u > t + tolerance_minutes) break;
           if (x == l || matches[x][static_cast<std::size_t>(e->contact)].valid() ||
               dupe[x][static_cast<std::size_t>(e->contact)])

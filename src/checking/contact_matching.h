@@ -36,6 +36,8 @@ class ContactIndex {
   std::span<const int> worked_by(int log, TextId call) const;
   // Every entry of a worked call, in all the logs (in order of moment once sorted).
   const std::vector<ContactRef>& entries_of(TextId call) const;
+  // The moments of entries_of(call), in their order, once sorted.
+  const std::vector<long long>& entry_moments(TextId call) const;
   // Whether a worked call is in that log only.
   bool only_in(TextId call, int log) const;
   // The calls a log worked, each once.
@@ -51,6 +53,7 @@ class ContactIndex {
   std::vector<std::vector<int>> by_call_;         // per log, its contacts in call order
   std::vector<std::vector<Worked>> worked_;       // per log, in call order
   std::vector<std::vector<ContactRef>> entries_;  // by call
+  std::vector<std::vector<long long>> entry_moments_;  // by call, once sorted
   std::vector<bool> in_many_logs_;                // by call
   friend void sort_entries(ContactIndex& index, const Moments& moments);
 };

@@ -108,14 +108,42 @@ CopiedExchange copy_in(const StationLog& log, const LogCheck& check, std::size_t
 // copies; none when neither says.
 using SentByCall = std::vector<std::shared_ptr<const SentExchange>>;
 
+// A copy of an exchange by its texts' numbers: the same copy, made by many logs, is compared once.
+struct CopyKey {
+  TextId name, club, nr;
+  bool cabrillo;
+  PartFlags held;
+  friend auto operator<=>(const CopyKey&, const CopyKey&) = default;
+};
+
 SentByCall sent_exchanges(const std::vector<StationLog>& logs, const std::vector<LogCheck>& checks,
-                          const ContactIndex& index, const TextPool& texts,
-                          const ComparableTexts& comparables,
+                          const TextPool& texts, const ComparableTexts& comparables,
                           const std::unordered_map<std::string, Exchange>& members) {
-  SentByCall sent(texts.size());
+  // The copies of each call, gathered log after log (a listener's copies left out, as the
+  // index leaves them out), without the busted calls and the duplicates: counted first, then
+  // laid call after call in one list.
+  const auto copied = [&](std::size_t l, std::size_t i) {
+    const Outcome o = checks[l].contacts[i].outcome;
+    return !checks[l].is_listener() && o != Outcome::BustedCall && o != Outcome::Dupe;
+  };
   std::vector<bool> worked(texts.size(), false);
-  for (const StationLog& log : logs)
-    for (const ReceivedContact& c : log.contacts) worked[c.call] = true;
+  std::vector<std::size_t> start(texts.size() + 1, 0);
+  for (std::size_t l = 0; l < logs.size(); ++l)
+    for (std::size_t i = 0; i < logs[l].contacts.size(); ++i) {
+      worked[logs[l].contacts[i].call] = true;
+      if (copied(l, i)) ++start[logs[l].contacts[i].call + 1];
+    }
+  for (std::size_t call = 0; call < texts.size(); ++call) start[call + 1] += start[call];
+  std::vector<CopyKey> keys(start.back());
+  std::vector<std::size_t> next(start.begin(), start.end() - 1);
+  for (std::size_t l = 0; l < logs.size(); ++l) {
+    const bool cabrillo = logs[l].format == LogFormat::Cabrillo;
+    for (std::size_t i = 0; i < logs[l].contacts.size(); ++i) {
+      const ReceivedContact& c = logs[l].contacts[i];
+      if (copied(l, i)) keys[next[c.call]++] = {c.name, c.club, c.nr, cabrillo, checks[l].judged};
+    }
+  }
+  SentByCall sent(texts.size());
   std::vector<CopiedExchange> copies;
   std::vector<const CopiedExchange*> pointers;
   for (TextId call = 0; call < texts.size(); ++call) {
@@ -124,15 +152,22 @@ SentByCall sent_exchanges(const std::vector<StationLog>& logs, const std::vector
       sent[call] = std::make_shared<const SentExchange>(sent_from_members(m->second));
       continue;
     }
+    const auto first = keys.begin() + static_cast<std::ptrdiff_t>(start[call]);
+    const auto last = keys.begin() + static_cast<std::ptrdiff_t>(start[call + 1]);
+    std::sort(first, last);
     copies.clear();
-    for (const ContactRef& e : index.entries_of(call)) {
-      const auto l = static_cast<std::size_t>(e.log), i = static_cast<std::size_t>(e.contact);
-      const Outcome o = checks[l].contacts[i].outcome;
-      if (o == Outcome::BustedCall || o == Outcome::Dupe) continue;
-      copies.push_back(copy_in(logs[l], checks[l], i, comparables));
-    }
+    for (auto k = first; k != last; ++k)
+      if (k == first || *k != *(k - 1))
+        copies.push_back(copied_exchange(Exchange{comparables.name(k->name), comparables.club(k->club),
+                                                  comparables.nr(k->nr)},
+                                         k->cabrillo, k->held));
+    // Each copy as many times as logs made it: the consensus counts them all.
     pointers.clear();
-    for (const CopiedExchange& c : copies) pointers.push_back(&c);
+    std::size_t distinct = 0;
+    for (auto k = first; k != last; ++k) {
+      if (k != first && *k != *(k - 1)) ++distinct;
+      pointers.push_back(&copies[distinct]);
+    }
     SentExchange consensus;
     if (consensus_of(pointers, consensus)) sent[call] = std::make_shared<const SentExchange>(std::move(consensus));
   }
@@ -162,7 +197,7 @@ void check_exchanges(const StationLog& log, const SentByCall& sent, const Compar
 // The log counted again without what the rules remove and without the duplicates the other
 // log does not have. A duplicate that stays (both logs hold the contact twice, or its first
 // is gone) is counted by the program's rule again: a repeat scores nothing, and is listed.
-void rescore_checked(Session& s, const StationLog& log, const TextPool& texts, const Date& first_day,
+void rescore_checked(Session& s, const StationLog& log, const LaidCells& cells, const Date& first_day,
                      const std::vector<long long>& raw_points, const std::vector<bool>& raw_dupe,
                      const CheckRules& rules, LogCheck& check) {
   std::vector<bool> keep(log.contacts.size(), true);
@@ -186,7 +221,7 @@ void rescore_checked(Session& s, const StationLog& log, const TextPool& texts, c
     check.checked.score = saturating_mul(check.checked.points, check.checked.multipliers);
     return;
   }
-  const Rescored checked = rescore_log(s, log, texts, first_day, &keep);
+  const Rescored checked = rescore_log(s, log, cells, first_day, &keep);
   mark_dupes(log, checked.dupe, &keep, check);
   for (std::size_t i = 0; i < keep.size(); ++i)
     if (checked.dupe[i]) check.contacts[i].removed = true;
@@ -248,6 +283,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
   const std::size_t n = logs.size();
   const Date first_day = contest_first_day(logs).value_or(Date{});
   const int steps = static_cast<int>(2 * n);
+  const LaidCells cells(texts);
   int done = 0;
 
   std::vector<LogCheck>& checks = results.logs;
@@ -264,7 +300,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
       check.category = m->second;
     check.claimed_score = claimed_score_of(logs[l].station);
     check.contacts.resize(logs[l].contacts.size());
-    Rescored raw = rescore_log(s, logs[l], texts, first_day);
+    Rescored raw = rescore_log(s, logs[l], cells, first_day);
     check.raw = raw.score;
     dupe[l] = std::move(raw.dupe);
     raw_points[l] = std::move(raw.points);
@@ -299,7 +335,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
 
   for (std::size_t l = 0; l < n; ++l) checks[l].judged = parts_held(logs[l].contacts, texts);
   const ComparableTexts comparables(texts);
-  const SentByCall sent = sent_exchanges(logs, checks, index, texts, comparables, members);
+  const SentByCall sent = sent_exchanges(logs, checks, texts, comparables, members);
   for (std::size_t l = 0; l < n; ++l) {
     check_exchanges(logs[l], sent, comparables, checks[l]);
     for (std::size_t i = 0; i < logs[l].contacts.size(); ++i) {
@@ -307,7 +343,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
       if (c.outcome != Outcome::Dupe && (c.other.valid() || index.log_of(logs[l].contacts[i].call) >= 0))
         ++results.cross_checked;
     }
-    rescore_checked(s, logs[l], texts, first_day, raw_points[l], dupe[l], rules, checks[l]);
+    rescore_checked(s, logs[l], cells, first_day, raw_points[l], dupe[l], rules, checks[l]);
     if (progress) progress(++done, steps);
   }
   count_caused(logs, index, checks);

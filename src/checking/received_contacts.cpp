@@ -3,13 +3,15 @@
 TextPool::TextPool() { id_of({}); }
 
 TextId TextPool::id_of(std::string_view text) {
-  const auto [at, fresh] = ids_.try_emplace(std::string(text), static_cast<TextId>(texts_.size()));
-  if (fresh) texts_.emplace_back(text);
-  return at->second;
+  if (const auto at = ids_.find(text); at != ids_.end()) return at->second;
+  const auto id = static_cast<TextId>(texts_.size());
+  ids_.emplace(std::string(text), id);
+  texts_.emplace_back(text);
+  return id;
 }
 
 TextId TextPool::find(std::string_view text) const {
-  const auto at = ids_.find(std::string(text));
+  const auto at = ids_.find(text);
   return at == ids_.end() ? kNoText : at->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,8 +27,13 @@ class TextPool {
   static constexpr TextId kNoText = ~TextId{0};
 
  private:
+  // Looked up by a view of the text, without a copy.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
   std::vector<std::string> texts_;
-  std::unordered_map<std::string, TextId> ids_;
+  std::unordered_map<std::string, TextId, Hash, std::equal_to<>> ids_;
 };
 
 struct ReceivedContact {

@@ -25,6 +25,9 @@ class ComparableTexts {
  public:
   explicit ComparableTexts(const TextPool& texts);
   Exchange of(const ReceivedContact& c) const { return {name_[c.name], club_[c.club], nr_[c.nr]}; }
+  const std::string& name(TextId id) const { return name_[id]; }
+  const std::string& club(TextId id) const { return club_[id]; }
+  const std::string& nr(TextId id) const { return nr_[id]; }
 
  private:
   std::vector<std::string> name_, club_, nr_;

@@ -1,6 +1,7 @@
 #include "import/cabrillo_reader.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,12 @@ class CabrilloParser {
     if (!on_160m_cw(w[1].text, w[2].text)) return leave_out(LeftOut::OtherBandOrMode);
     ImportedContact c;
     c.line = number;
-    const auto day = import_text::date_of(w[3].text);
+    // A log's lines repeat their date: read once a run.
+    if (w[3].text != date_text_) {
+      date_text_ = w[3].text;
+      date_ = import_text::date_of(date_text_);
+    }
+    const std::optional<Date> day = date_;
     if (!day) return leave_out(LeftOut::BadDate);
     const auto minutes = import_text::minutes_of(w[4].text);
     if (!minutes) return leave_out(LeftOut::BadTime);
@@ -139,10 +145,10 @@ class CabrilloParser {
     std::size_t next = call + 1;
     if (next < w.size() && is_report(w[next].text)) c.rst = std::string(w[next++].text);
     if (!(own_ && own_columns(line, w, next, c))) {
-      std::vector<std::string> exchange;
+      exchange_.clear();
       for (std::size_t i = next; i < w.size(); ++i)
-        exchange.push_back(import_text::windows1252_of(w[i].text));
-      import_text::read_exchange(exchange, c);
+        exchange_.push_back(import_text::windows1252_of(w[i].text));
+      import_text::read_exchange(exchange_, c);
     }
     log_.contacts.push_back(std::move(c));
   }
@@ -191,7 +197,10 @@ class CabrilloParser {
 
   LogSource src_;
   ImportedLog log_;
-  std::vector<Word> words_;
+  std::vector<Word> words_;          // of the line read, kept from line to line
+  std::vector<std::string> exchange_;
+  std::string date_text_;  // the last date read, and what it is
+  std::optional<Date> date_;
   bool started_ = false;
   bool own_ = false;
   std::size_t records_ = 0;
