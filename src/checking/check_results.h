@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ struct LogCheck {
   LogScore raw, checked;
   long long penalty_points = 0;
   int caused_nil = 0, caused_busted = 0;  // entries of other logs that point at this station
+  // The other logs (listeners' too) whose entries of this station the check lists, each
+  // with its count: those that miscopied its call or exchange, those whose contact with it
+  // is not in its log.
+  std::map<std::string, int> miscopied_by, missing_from;
 };
 
 // Why a file of the folder is not checked.

@@ -248,6 +248,23 @@ void count_caused(const std::vector<StationLog>& logs, const ContactIndex& index
     }
 }
 
+// For each station, the other logs whose entries of it are listed (see LogCheck), in one
+// pass over all the contacts.
+void name_others_entries(const std::vector<StationLog>& logs, const ContactIndex& index,
+                         std::vector<LogCheck>& checks) {
+  for (std::size_t l = 0; l < logs.size(); ++l)
+    for (std::size_t i = 0; i < checks[l].contacts.size(); ++i) {
+      const ContactCheck& c = checks[l].contacts[i];
+      const int worked = index.log_of(logs[l].contacts[i].call);
+      const int at = c.outcome == Outcome::BustedCall ? c.other.log
+                     : c.outcome == Outcome::BustedExchange || c.outcome == Outcome::Nil ? worked
+                                                                                         : -1;
+      if (at < 0 || at == static_cast<int>(l)) continue;
+      LogCheck& station = checks[static_cast<std::size_t>(at)];
+      ++(c.outcome == Outcome::Nil ? station.missing_from : station.miscopied_by)[logs[l].call];
+    }
+}
+
 }  // namespace
 
 long long claimed_score_of(const ImportedStation& station) {
@@ -347,6 +364,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     if (progress) progress(++done, steps);
   }
   count_caused(logs, index, checks);
+  name_others_entries(logs, index, checks);
   return results;
 }
 

@@ -75,32 +75,6 @@ std::string other_side(const CheckResults& r, const ImportedContact& mine, const
   }
 }
 
-// The other stations whose logs hold an entry of this station that the check lists: the
-// ones that miscopied its call or its exchange, and the ones whose contact with it is not
-// in its log. Calls with their count of contacts.
-struct OthersEntries {
-  std::map<std::string, int> miscopied, not_here;
-};
-
-OthersEntries others_entries(const CheckResults& r, std::size_t index) {
-  OthersEntries out;
-  // The station's call as the contacts hold it; none of them when no contact names it.
-  const TextId call = r.texts.find(r.logs[index].call);
-  for (std::size_t l = 0; l < r.logs.size(); ++l) {
-    if (l == index) continue;
-    const auto& contacts = r.station_logs[l].contacts;
-    for (std::size_t i = 0; i < contacts.size() && i < r.logs[l].contacts.size(); ++i) {
-      const ContactCheck& c = r.logs[l].contacts[i];
-      if ((c.outcome == Outcome::BustedCall && c.other.log == static_cast<int>(index)) ||
-          (c.outcome == Outcome::BustedExchange && contacts[i].call == call))
-        ++out.miscopied[r.logs[l].call];
-      else if (c.outcome == Outcome::Nil && contacts[i].call == call)
-        ++out.not_here[r.logs[l].call];
-    }
-  }
-  return out;
-}
-
 void write_others(std::ostream& out, Txt which, const std::map<std::string, int>& stations,
                   const LanguageTexts& texts) {
   int contacts = 0;
@@ -142,8 +116,7 @@ void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTe
     out << kEol;
   }
   if (!listed) out << published::text(texts, Txt::CheckNone) << kEol;
-  const OthersEntries others = others_entries(r, index);
   out << kEol;
-  write_others(out, Txt::CheckMiscopied, others.miscopied, texts);
-  write_others(out, Txt::CheckNotInLog, others.not_here, texts);
+  write_others(out, Txt::CheckMiscopied, l.miscopied_by, texts);
+  write_others(out, Txt::CheckNotInLog, l.missing_from, texts);
 }
