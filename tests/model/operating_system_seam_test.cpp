@@ -19,7 +19,9 @@ const char* const kSystemHeaders[] = {"<unistd.h>", "<fcntl.h>", "<sys/", "<dire
                                       "<windows.h>", "<io.h>", "<unicode/", "<pwd.h>",
                                       "<signal.h>", "<dlfcn.h>", "<netinet/", "<poll.h>"};
 
-TEST(OperatingSystemSeam, OnlyTheSeamIncludesSystemHeadersInTheCore) {
+// Calls fn(file, line number, line) for every line of the core's sources but the seam's.
+template <typename Fn>
+int for_each_core_line(Fn fn) {
   const fs::path sources = KOVA_SOURCE_DIR "/src";
   int files = 0;
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(sources)) {
@@ -30,12 +32,31 @@ TEST(OperatingSystemSeam, OnlyTheSeamIncludesSystemHeadersInTheCore) {
     ++files;
     std::ifstream in(e.path());
     std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
-      for (const char* header : kSystemHeaders)
-        EXPECT_FALSE(line.rfind("#include", 0) == 0 && line.find(header) != std::string::npos)
-            << relative << ":" << n << ": " << line;
+    for (int n = 1; std::getline(in, line); ++n) fn(relative, n, line);
   }
+  return files;
+}
+
+TEST(OperatingSystemSeam, OnlyTheSeamIncludesSystemHeadersInTheCore) {
+  const int files = for_each_core_line([](const std::string& file, int n, const std::string& line) {
+    for (const char* header : kSystemHeaders)
+      EXPECT_FALSE(line.rfind("#include", 0) == 0 && line.find(header) != std::string::npos)
+          << file << ":" << n << ": " << line;
+  });
   EXPECT_GT(files, 150);
+}
+
+// The core's paths are UTF-8 with "/" between folders: a std::filesystem path is made from
+// one with os::to_path and read back with os::from_path. Made from a narrow string, Windows
+// reads it in the ANSI code page ("Journaux été" becomes another folder); read back with
+// string(), it has "\" between folders.
+TEST(OperatingSystemSeam, TheCoreMakesAndReadsPathsThroughTheSeam) {
+  const char* const kNarrowRoads[] = {".string()", ".generic_string()", "fs::path(",
+                                      "filesystem::path(", ".u8string()"};
+  for_each_core_line([&](const std::string& file, int n, const std::string& line) {
+    for (const char* road : kNarrowRoads)
+      EXPECT_EQ(line.find(road), std::string::npos) << file << ":" << n << ": " << line;
+  });
 }
 
 // The times of files compare with each other and with the clock on both systems: from 1970,
