@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-d
   libbenchmark-dev python3 python3-aiosmtpd xdg-utils xvfb xauth openbox libxcb1-dev imagemagick
   qtkeychain-qt6-dev openssl desktop-file-utils appstream dpkg-dev tidy libhamlib-utils cwdaemon
   inotify-tools dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher xdotool x11-utils
-  g++-mingw-w64-x86-64-posix wine64 ccache)
+  g++-mingw-w64-x86-64-posix wine64 ccache chromium poppler-utils)
 # Node.js may come from another repository that bundles npm: test the commands.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

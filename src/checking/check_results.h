@@ -128,6 +128,21 @@ struct UnreadableLog {
   std::size_t call_length = 0;  // BadCall: the length of the call refused
 };
 
+// Why a line of the members list gives no member.
+enum class MemberFault {
+  TooFewFields,   // fewer than the four fields: count says how many
+  NotACall,       // the first field is not a call: text holds it
+  UnclosedQuote,  // a quoted field without its closing quote
+  Repeated,       // the call was on an earlier line: count holds that line
+};
+
+struct RefusedMember {
+  int line = 0;
+  MemberFault why = MemberFault::TooFewFields;
+  int count = 0;
+  std::string text;  // Windows-1252
+};
+
 // Two files from one call: the later one is used.
 struct ReplacedLog {
   std::string call, used_file, replaced_file;
@@ -149,4 +164,5 @@ struct CheckResults {
     return station_logs[static_cast<std::size_t>(c.other.log)].call;
   }
   const std::string& text(TextId id) const { return texts.text(id); }
+  std::vector<RefusedMember> refused_members;  // its lines that gave no member
 };

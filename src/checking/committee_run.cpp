@@ -40,31 +40,7 @@ void make_folder(const std::string& folder) {
                 ec.value());
 }
 
-bool reserved_on_windows(const std::string& stem) {
-  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
-  if (std::find(std::begin(kNames), std::end(kNames), stem) != std::end(kNames)) return true;
-  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
-         stem[3] >= '1' && stem[3] <= '9';
-}
-
-std::string escaped_char(char c) {
-  static const char* const kHex = "0123456789ABCDEF";
-  const auto b = static_cast<unsigned char>(c);
-  return {'_', kHex[b >> 4], kHex[b & 15]};
-}
-
 }  // namespace
-
-std::string ubn_file_name(const std::string& call) {
-  std::string name;
-  for (char c : call) {
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
-    else if (c == '/') name += '-';
-    else name += escaped_char(c);
-  }
-  if (reserved_on_windows(name)) name = escaped_char(name[0]) + name.substr(1);
-  return name + ".txt";
-}
 
 CommitteeRun run_committee_check(const std::string& folder, const std::string& out_folder,
                                  Session& s, const RunProgress& progress) {
@@ -80,7 +56,7 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
   run.refused_members = members.refused;
   FolderContents contents = folder_contents(folder, out_folder);
   ReceivedLogs received = read_received_logs(contents.files, [&](int done, int total) {
-    if (progress) progress(RunStep::Reading, done, total);
+    if (progress) progress(RunStep::Reading, done, total, contents.files[static_cast<std::size_t>(done - 1)]);
   });
   // Every entry of the folder left out, in name order.
   auto& left_out = received.unreadable;
@@ -93,13 +69,26 @@ CommitteeRun run_committee_check(const std::string& folder, const std::string& o
     run.results.unreadable = std::move(received.unreadable);
     return run;
   }
+  // The check counts every log, then cross-checks every log: two passes told apart.
+  std::vector<std::string> calls;
+  for (const StationLog& l : received.logs) calls.push_back(l.call);
+  const int n = static_cast<int>(calls.size());
   run.results = check_logs(
       std::move(received), rules, comparable_members(members), s,
-      [&](int done, int total) {
-        if (progress) progress(RunStep::Checking, done, total);
+      [&](int done, int) {
+        if (!progress) return;
+        const bool counting = done <= n;
+        const int at = counting ? done : done - n;
+        progress(counting ? RunStep::Counting : RunStep::CrossChecking, at, n,
+                 calls[static_cast<std::size_t>(at - 1)]);
       },
       read_member_categories(committee_file(folder, kMembersFileName)));
+  // One club column for every log: the header's club, else the members list's.
+  for (LogCheck& l : run.results.logs)
+    if (const auto m = members.members.find(l.call); text::trim(l.club).empty() && m != members.members.end())
+      l.club = m->second.club;
   run.results.members_listed = run.members_read;
+  run.results.refused_members = run.refused_members;
   write_check_results(run.results, out_folder, s);
   return run;
 }

@@ -20,22 +20,20 @@ struct CommitteeRun {
   bool no_log = false;                     // the folder holds no readable log: nothing written
 };
 
-// The steps of a run for a progress line: reading the files, then counting the logs.
-enum class RunStep { Reading, Checking };
-using RunProgress = std::function<void(RunStep, int done, int total)>;
+// The passes of a run, each told log by log: reading the files, counting each log, then
+// cross-checking each against the others. name is the file read or the call counted.
+enum class RunStep { Reading, Counting, CrossChecking };
+using RunProgress = std::function<void(RunStep, int done, int total, const std::string& name)>;
+
+// What a progress callback throws to stop the run: it ends before anything is written.
+struct CheckCancelled {};
 
 // Reads and checks the folder; s must hold the reference lists and the interface language.
 // Throws IoError when a result cannot be written (what was written before stays).
 CommitteeRun run_committee_check(const std::string& folder, const std::string& out_folder,
                                  Session& s, const RunProgress& progress = {});
 
-// Writes the station reports (ubn/, named by ubn_file_name), results.csv and results.html
+// Writes the station reports (ubn/, named by ubn_file_name of ubn_report.h), results.csv and results.html
 // into out_folder, making the folders; throws IoError when one cannot be written.
 void write_check_results(const CheckResults& results, const std::string& out_folder,
                          const Session& s);
-
-// The name of a station's report, one for each call and no other: its call, "/" as "-",
-// any other character but letters and digits as "_" and its code in two hex digits
-// ("F5AAA_P" gives "F5AAA_5FP.txt", "F5AAA/P" "F5AAA-P.txt"), the first letter so too for a
-// name Windows keeps for a device ("NUL"), then ".txt".
-std::string ubn_file_name(const std::string& call);

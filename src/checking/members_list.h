@@ -11,21 +11,6 @@
 // without its byte-order mark) or Windows-1252. A first line without a call (the names of
 // the columns) is skipped; so are blank lines. A field holds no line break.
 
-// Why a line gives no member.
-enum class MemberFault {
-  TooFewFields,   // fewer than the four fields: count says how many
-  NotACall,       // the first field is not a call: text holds it
-  UnclosedQuote,  // a quoted field without its closing quote
-  Repeated,       // the call was on an earlier line: count holds that line
-};
-
-struct RefusedMember {
-  int line = 0;
-  MemberFault why = MemberFault::TooFewFields;
-  int count = 0;
-  std::string text;  // Windows-1252
-};
-
 struct MembersList {
   std::unordered_map<std::string, Exchange> members;  // call -> exchange, as written
   std::vector<RefusedMember> refused;                 // in line order

@@ -1,5 +1,7 @@
 #include "checking/ubn_report.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -84,7 +86,31 @@ void write_others(std::ostream& out, Txt which, const std::map<std::string, int>
     out << "    " << padded(utf8_of_1252(call), 12) << ' ' << n << kEol;
 }
 
+bool reserved_on_windows(const std::string& stem) {
+  static const char* const kNames[] = {"CON", "PRN", "AUX", "NUL"};
+  if (std::find(std::begin(kNames), std::end(kNames), stem) != std::end(kNames)) return true;
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+         stem[3] >= '1' && stem[3] <= '9';
+}
+
+std::string escaped_char(char c) {
+  static const char* const kHex = "0123456789ABCDEF";
+  const auto b = static_cast<unsigned char>(c);
+  return {'_', kHex[b >> 4], kHex[b & 15]};
+}
+
 }  // namespace
+
+std::string ubn_file_name(const std::string& call) {
+  std::string name;
+  for (char c : call) {
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+    else if (c == '/') name += '-';
+    else name += escaped_char(c);
+  }
+  if (reserved_on_windows(name)) name = escaped_char(name[0]) + name.substr(1);
+  return name + ".txt";
+}
 
 void write_ubn_report(const CheckResults& r, std::size_t index, const LanguageTexts& texts,
                       std::ostream& out) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <ostream>
+#include <string>
 
 #include "checking/check_results.h"
 
@@ -13,3 +14,12 @@ struct LanguageTexts;
 // in its log, each with its count. UTF-8 text, lines ending in CR LF.
 void write_ubn_report(const CheckResults& results, std::size_t log, const LanguageTexts& texts,
                       std::ostream& out);
+
+// The name of a station's report, one for each call and no other: its call, "/" as "-",
+// any other character but letters and digits as "_" and its code in two hex digits
+// ("F5AAA_P" gives "F5AAA_5FP.txt", "F5AAA/P" "F5AAA-P.txt"), the first letter so too for a
+// name Windows keeps for a device ("NUL"), then ".txt".
+std::string ubn_file_name(const std::string& call);
+
+// The link from the results page to the folder of the reports.
+inline constexpr const char* kReportsLink = "ubn/";

@@ -14,17 +14,38 @@
 
 namespace {
 
-// One line rewritten in place on a terminal; nothing in a file or a pipe.
+// A run of this many logs or more tells its progress in a file or a pipe too.
+constexpr int kLongRun = 50;
+
+// The progress, log by log: on a terminal one line rewritten in place; in a file or a pipe
+// one line a log and a pass ("Counting 12/480: F5AAA"), on long runs only. Standard error
+// only: standard output and the results are the same with or without it.
 class ProgressLine {
  public:
-  ProgressLine() : shown_(os::standard_error_is_terminal()) {}
+  ProgressLine() : terminal_(os::standard_error_is_terminal()) {}
   ~ProgressLine() { end(); }
-  void show(RunStep step, int done, int total) {
-    if (!shown_) return;
-    std::fprintf(stderr, "\r%s %d/%d   ", step == RunStep::Reading ? "Reading logs" : "Checking logs",
-                 done, total);
+  void show(RunStep step, int done, int total, const std::string& name) {
+    if (!terminal_ && total < kLongRun) return;
+    const char* what = step == RunStep::Reading    ? "Reading"
+                       : step == RunStep::Counting ? "Counting"
+                                                   : "Cross-checking";
+    const std::string shown =
+        step == RunStep::Reading
+            ? published::utf8_of_name(os::from_path(os::to_path(name).filename()))
+            : published::utf8_of_1252(name);
+    std::string line = std::string(what) + ' ' + std::to_string(done) + '/' + std::to_string(total) + ": " + shown;
+    if (terminal_) {
+      // Blanks over what is left of a longer line before (no console escape codes, which
+      // not every console reads).
+      const std::size_t width = line.size();
+      if (width < width_) line.append(width_ - width, ' ');
+      width_ = width;
+      std::fprintf(stderr, "\r%s", line.c_str());
+    } else {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
     std::fflush(stderr);
-    dirty_ = true;
+    dirty_ = terminal_;
   }
   void end() {
     if (dirty_) std::fputc('\n', stderr);
@@ -32,8 +53,9 @@ class ProgressLine {
   }
 
  private:
-  bool shown_;
+  bool terminal_;
   bool dirty_ = false;
+  std::size_t width_ = 0;  // of the line shown last on a terminal
 };
 
 void tell_left_out(const CommandEnvironment& env, const CommitteeRun& run,
@@ -64,9 +86,10 @@ int check_log_folder(const CommandEnvironment& env, const std::string& folder,
   CommitteeRun run;
   ProgressLine progress;
   try {
-    run = run_committee_check(folder, out, s, [&](RunStep step, int done, int total) {
-      progress.show(step, done, total);
-    });
+    run = run_committee_check(folder, out, s,
+                              [&](RunStep step, int done, int total, const std::string& name) {
+                                progress.show(step, done, total, name);
+                              });
   } catch (const IoError& e) {
     progress.end();
     say(env, out + ": " + utf8_of(s.textes.text(e)));

@@ -1,7 +1,9 @@
 #include "ui/check_window.h"
 
-#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,13 +13,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <sstream>
 
-#include "checking/committee_run.h"
 #include "checking/ranking.h"
-#include "session/session.h"
+#include "checking/received_logs.h"
+#include "checking/ubn_report.h"
 #include "model/text_util.h"
 #include "ports/file_opener.h"
+#include "session/session.h"
+#include "ui/check_runner.h"
 #include "ui/language_apply.h"
 #include "ui/qt_text.h"
 
@@ -25,24 +30,37 @@ namespace {
 
 QString percent(double rate) { return QString::number(rate, 'f', 1) + " %"; }
 
+constexpr int kReportRole = Qt::UserRole;  // on a row's call: the path of its report
+
 }  // namespace
 
 CheckWindow::CheckWindow(const Session& session, FileOpener& opener, QWidget* parent)
-    : QDialog(parent), s_(session), opener_(opener) {
+    : QDialog(parent), s_(session), opener_(opener), runner_(new CheckRunner(this)) {
   setObjectName("Form_ctrl");
   folder_label_ = new QLabel(this);
   folder_ = new QLineEdit(this);
   folder_->setObjectName("Edit_dossier");
   folder_label_->setBuddy(folder_);
+  out_label_ = new QLabel(this);
+  out_ = new QLineEdit(this);
+  out_->setObjectName("Edit_resultats");
+  out_label_->setBuddy(out_);
   choose_ = new QPushButton(this);
   choose_->setObjectName("Button_dossier");
   run_ = new QPushButton(this);
   run_->setObjectName("Button_controle");
   run_->setDefault(true);
+  cancel_ = new QPushButton(this);
+  cancel_->setObjectName("Button_annuler");
+  cancel_->setEnabled(false);
   progress_ = new QProgressBar(this);
   status_ = new QLabel(this);
+  status_->setObjectName("Label_etat");
+  status_->setWordWrap(true);
   table_ = new QTableWidget(this);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
   open_ = new QPushButton(this);
   open_->setObjectName("Button_resultats");
@@ -50,89 +68,136 @@ CheckWindow::CheckWindow(const Session& session, FileOpener& opener, QWidget* pa
   close_ = new QPushButton(this);
   close_->setObjectName("Button_fermer");
 
-  auto* folder_row = new QHBoxLayout;
-  folder_row->addWidget(folder_label_);
-  folder_row->addWidget(folder_, 1);
-  folder_row->addWidget(choose_);
-  folder_row->addWidget(run_);
+  auto* folders = new QGridLayout;
+  folders->addWidget(folder_label_, 0, 0);
+  folders->addWidget(folder_, 0, 1);
+  folders->addWidget(choose_, 0, 2);
+  folders->addWidget(out_label_, 1, 0);
+  folders->addWidget(out_, 1, 1);
+  auto* run_row = new QHBoxLayout;
+  run_row->addWidget(progress_, 1);
+  run_row->addWidget(run_);
+  run_row->addWidget(cancel_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(open_);
   buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(folder_row);
-  layout->addWidget(progress_);
+  layout->addLayout(folders);
+  layout->addLayout(run_row);
   layout->addWidget(status_);
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
-  resize(900, 560);
+  resize(980, 580);
 
   connect(choose_, &QPushButton::clicked, this, &CheckWindow::chooseFolder);
   connect(run_, &QPushButton::clicked, this, &CheckWindow::runCheck);
+  connect(cancel_, &QPushButton::clicked, this, [this] { runner_->cancel(); });
   connect(open_, &QPushButton::clicked, this, [this] { opener_.openFile(results_folder_); });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
+  connect(folder_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (out_typed_) return;
+    const std::string logs = pathFromQt(text.trimmed());
+    out_->setText(logs.empty() ? QString() : pathToQt(resultsFolder(logs)));
+  });
+  connect(out_, &QLineEdit::textEdited, this, [this] { out_typed_ = true; });
+  // A double click on a station, or Enter (which must not reach the dialog's default
+  // button and start a check again): its report.
+  connect(table_, &QTableWidget::doubleClicked, this, [this](const QModelIndex& at) { openReport(at.row()); });
+  table_->installEventFilter(this);
+  runner_->onProgress = [this](RunStep step, int done, int total, const std::string& name) {
+    showProgress(step, done, total, name);
+  };
+  runner_->onFinished = [this](const CheckRunner::Outcome& outcome) {
+    const LanguageTexts& t = s_.textes;
+    run_->setEnabled(true);
+    cancel_->setEnabled(false);
+    if (outcome.cancelled) {
+      status_->setText(programText(t, Txt::CheckCancelled));
+    } else if (outcome.failed) {
+      status_->clear();
+      QMessageBox::warning(this, windowTitle(), interfaceText(t, outcome.error));
+    } else if (outcome.run.no_log) {
+      status_->setText(interfaceText(t, t.text(Txt::CheckNoLog, {text::shown_name(pathFromQt(folder_->text().trimmed()))})));
+    } else {
+      results_folder_ = outcome.out_folder;
+      showRanking(outcome.run.results);
+      status_->setText(interfaceText(
+          t, t.text(Txt::CheckDone, {std::to_string(outcome.run.results.logs.size()),
+                                     text::shown_name(results_folder_)})));
+      open_->setEnabled(true);
+    }
+  };
   applyTexts();
 }
 
+CheckWindow::~CheckWindow() = default;
+
 std::string CheckWindow::resultsFolder(const std::string& logs_folder) {
-  return logs_folder + "/results";
+  std::string folder = logs_folder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder + "-resultats";
 }
 
 void CheckWindow::applyTexts() {
   const LanguageTexts& t = s_.textes;
   apply_program_texts(this, t, "Form_ctrl");
-  folder_label_->setText(toQt(t.text(Txt::CheckFolderTitle), t.code_page));
-  QStringList headers{toQt(text::trim(t.text(Txt::ResultsCategory, {""})), t.code_page)};
+  folder_label_->setText(programText(t, Txt::CheckFolderTitle));
+  out_label_->setText(programText(t, Txt::CheckResultsFolderTitle));
+  QStringList headers{interfaceText(t, text::trim(t.text(Txt::ResultsCategory, {""})))};
   std::istringstream columns(t.text(Txt::ResultsColumns));
-  for (std::string name; std::getline(columns, name, ';');) headers << toQt(name, t.code_page);
+  for (std::string name; std::getline(columns, name, ';');) headers << interfaceText(t, name);
   table_->setColumnCount(static_cast<int>(headers.size()));
   table_->setHorizontalHeaderLabels(headers);
-  table_->setAccessibleName(toQt(t.text(Txt::ResultsTitle), t.code_page));
+  table_->setAccessibleName(programText(t, Txt::ResultsTitle));
+  table_->setAccessibleDescription(programText(t, Txt::CheckOpenReportHint));
+  table_->setToolTip(programText(t, Txt::CheckOpenReportHint));
 }
 
 void CheckWindow::chooseFolder() {
   const QString chosen = QFileDialog::getExistingDirectory(
-      this, toQt(s_.textes.text(Txt::CheckFolderTitle), s_.textes.code_page), folder_->text());
+      this, programText(s_.textes, Txt::CheckFolderTitle), folder_->text());
   if (!chosen.isEmpty()) folder_->setText(chosen);
 }
 
 void CheckWindow::runCheck() {
-  const LanguageTexts& t = s_.textes;
-  const std::string folder = QFile::encodeName(folder_->text().trimmed()).toStdString();
+  if (runner_->running()) return;
+  const std::string folder = pathFromQt(folder_->text().trimmed());
   if (folder.empty()) return;
+  std::string out = pathFromQt(out_->text().trimmed());
+  if (out.empty()) {
+    out = resultsFolder(folder);
+    out_->setText(pathToQt(out));
+  }
   // A session of its own: the check lays each log in its table.
-  Session check(*s_.clock);
-  check.refs = s_.refs;
-  check.textes = s_.textes;
-  check.station.langue = s_.station.langue;
-  const std::string out = resultsFolder(folder);
+  auto check = std::make_unique<Session>(*s_.clock);
+  check->refs = s_.refs;
+  check->textes = s_.textes;
+  check->station.langue = s_.station.langue;
   run_->setEnabled(false);
   open_->setEnabled(false);
+  cancel_->setEnabled(true);
   table_->setRowCount(0);
-  auto show_progress = [&](RunStep step, int done, int total) {
-    // Reading the files and counting the logs, each half of the bar.
-    progress_->setRange(0, 2 * total);
-    progress_->setValue(step == RunStep::Reading ? done : total + done);
-    status_->setText(toQt(t.text(Txt::CheckProgress, {std::to_string(done), std::to_string(total)}),
-                          t.code_page));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
-  try {
-    const CommitteeRun run = run_committee_check(folder, out, check, show_progress);
-    if (run.no_log) {
-      status_->setText(toQt(t.text(Txt::CheckNoLog, {text::from_utf8(folder)}), t.code_page));
-    } else {
-      results_folder_ = out;
-      showRanking(run.results);
-      status_->setText(toQt(t.text(Txt::CheckDone, {std::to_string(run.results.logs.size()),
-                                                    text::from_utf8(out)}),
-                            t.code_page));
-      open_->setEnabled(true);
-    }
-  } catch (const IoError& e) {
-    QMessageBox::warning(this, windowTitle(), toQt(t.text(e), t.code_page));
-  }
-  run_->setEnabled(true);
+  progress_->setRange(0, 0);
+  progress_->setValue(0);
+  status_->clear();
+  runner_->start(std::move(check), folder, out);
+}
+
+void CheckWindow::showProgress(RunStep step, int done, int total, const std::string& name) {
+  // Three passes, each log by log: the files read, the logs counted, then cross-checked.
+  const LanguageTexts& t = s_.textes;
+  const int pass = static_cast<int>(step);
+  progress_->setRange(0, 3 * total);
+  progress_->setValue(pass * total + done);
+  const Txt which = step == RunStep::Reading    ? Txt::CheckProgressReading
+                    : step == RunStep::Counting ? Txt::CheckProgressCounting
+                                                : Txt::CheckProgress;
+  const std::string shown =
+      step == RunStep::Reading
+          ? text::shown_name(std::filesystem::path(name).filename().string())
+          : name;
+  status_->setText(interfaceText(t, t.text(which, {std::to_string(done), std::to_string(total), shown})));
 }
 
 void CheckWindow::showRanking(const CheckResults& r) {
@@ -144,12 +209,45 @@ void CheckWindow::showRanking(const CheckResults& r) {
     const LogCheck& l = r.logs[order[static_cast<std::size_t>(row)]];
     rank = l.category == category ? rank + 1 : 1;
     category = l.category;
-    const QStringList cells{QString(QChar(l.category)), QString::number(rank),
-                            toQt(l.call), toQt(l.club), QString::number(l.raw.qsos),
-                            QString::number(l.checked.valid), QString::number(l.checked.points),
-                            QString::number(l.checked.multipliers), QString::number(l.raw.score),
-                            QString::number(l.checked.score), percent(error_rate(l))};
+    const QStringList cells{QString(QChar(l.category)), QString::number(rank), toQt(l.call), toQt(l.club),
+                            QString::number(l.raw.qsos), QString::number(l.checked.valid),
+                            QString::number(l.checked.points), QString::number(l.checked.multipliers),
+                            l.claimed_score >= 0 ? QString::number(l.claimed_score) : QString(),
+                            QString::number(l.raw.score), QString::number(l.checked.score),
+                            percent(error_rate(l))};
     for (int c = 0; c < cells.size(); ++c) table_->setItem(row, c, new QTableWidgetItem(cells[c]));
+    const std::filesystem::path report =
+        std::filesystem::path(results_folder_) / kReportsFolderName / ubn_file_name(l.call);
+    table_->item(row, 2)->setData(kReportRole, pathToQt(report.string()));
   }
   table_->resizeColumnsToContents();
+  if (!order.empty()) table_->setCurrentCell(0, 2);
+}
+
+void CheckWindow::openReport(int row) {
+  const QTableWidgetItem* call = table_->item(row, 2);
+  if (!call) return;
+  opener_.openFile(pathFromQt(call->data(kReportRole).toString()));
+}
+
+bool CheckWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      openReport(table_->currentRow());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// Nothing is left running behind a closed window, whether closed or dismissed by Escape.
+void CheckWindow::closeEvent(QCloseEvent* event) {
+  runner_->cancel();
+  QDialog::closeEvent(event);
+}
+
+void CheckWindow::reject() {
+  runner_->cancel();
+  QDialog::reject();
 }

@@ -51,7 +51,7 @@ TEST_F(CommitteeRunTest, WritesTheRankingAndAReportPerStationAndNamesWhatItLeftO
   EXPECT_EQ(csv[0], "\xEF\xBB\xBF" "category;call;club;qsos;valid;points;multipliers;raw_score;checked_score");
   EXPECT_TRUE(csv[1].starts_with("B;F5AAA;ABC;2;2;")) << csv[1];
   const std::string html = read_file(dir.file("out/results.html"));
-  EXPECT_TRUE(text::contains(html, "<h2>Cat\xC3\xA9gorie B</h2>"));
+  EXPECT_TRUE(text::contains(html, "<h2 id=\"category-b\">Cat\xC3\xA9gorie B : membres KOVA, plus de 10 W et moins de 150 W</h2>"));
   EXPECT_TRUE(text::contains(html, "letter.txt"));
   const std::string report = read_file(dir.file("out/ubn/F5AAA.txt"));
   EXPECT_TRUE(report.starts_with("Rapport de contr\xC3\xB4le (UBN) de F5AAA\r\n"));

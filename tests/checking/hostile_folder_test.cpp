@@ -13,6 +13,7 @@
 #include "checking/committee_run.h"
 #include "checking/left_out_text.h"
 #include "checking/received_logs.h"
+#include "checking/ubn_report.h"
 #include "logging/scoring_fixture.h"
 #include "model/operating_system.h"
 #include "model/text_util.h"

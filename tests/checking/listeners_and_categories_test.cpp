@@ -84,9 +84,12 @@ TEST_F(ListenersAndCategories, TheCategoryComesFromTheLogElseTheMembersListElseI
   EXPECT_EQ(order, "F5AAA:A G3BBB:C DL1CCC:? ");
   EXPECT_EQ(run.results.logs[1].claimed_score, 1234);  // F5AAA
   EXPECT_EQ(run.results.logs[0].claimed_score, -1);
+  // The ADIF logs give no club: the members list's stands in the club column.
+  for (const LogCheck& l : run.results.logs) EXPECT_EQ(l.club, "ABC") << l.call;
+  EXPECT_TRUE(text::contains(read_file(dir.file("out/results.csv")), "C;G3BBB;ABC;"));
   const std::string html = read_file(dir.file("out/results.html"));
-  EXPECT_TRUE(text::contains(html, "<h2>Cat\xC3\xA9gorie non donn\xC3\xA9" "e (ni par le journal ni par la liste des membres)</h2>"));
-  EXPECT_LT(html.find("Cat\xC3\xA9gorie C"), html.find("Cat\xC3\xA9gorie non donn\xC3\xA9" "e"));
+  EXPECT_TRUE(text::contains(html, "<h2 id=\"no-category\">Journaux sans cat\xC3\xA9gorie</h2>"));
+  EXPECT_LT(html.find("Cat\xC3\xA9gorie C"), html.find("Journaux sans cat\xC3\xA9gorie"));
   const std::string report = read_file(dir.file("out/ubn/F5AAA.txt"));
   EXPECT_TRUE(text::contains(report, "Score annonc\xC3\xA9 dans l'en-t\xC3\xAAte du journal : 1234\r\n")) << report;
   EXPECT_TRUE(text::contains(report, "contr\xC3\xB4l\xC3\xA9" "es (celles que le journal donne) : nom, club, num\xC3\xA9ro\r\n"));

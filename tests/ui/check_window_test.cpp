@@ -1,19 +1,29 @@
 // The committee's window, opened from the log window's Fichier menu: a folder typed, the
 // check run by its button, the ranking shown, and the results folder opened.
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 #include "checking/cabrillo_text.h"
 #include "ports/file_opener.h"
+#include "ui/check_runner.h"
 #include "ui/check_window.h"
 #include "ui/log_window.h"
 #include "ui_fixture.h"
 
 namespace {
+
+// Waits, with the window's events running, until done() holds; within the tests' patience.
+template <typename Done>
+bool settles(Done done) {
+  return QTest::qWaitFor(done, kPatienceMs);
+}
 
 class RecordingOpener : public FileOpener {
  public:
@@ -48,7 +58,7 @@ TEST_F(CheckWindowTest, FichierMenuOpensItAndTheCheckShowsTheRanking) {
 
   press(Qt::Key_F, Qt::AltModifier);
   press(Qt::Key_D);
-  ASSERT_TRUE(wait_until([&] { return log.checkWindow() && log.checkWindow()->isVisible(); }));
+  ASSERT_TRUE(settles([&] { return log.checkWindow() && log.checkWindow()->isVisible(); }));
   CheckWindow* w = log.checkWindow();
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Dépouillement des journaux"));
   auto* folder = w->findChild<QLineEdit*>("Edit_dossier");
@@ -59,18 +69,94 @@ TEST_F(CheckWindowTest, FichierMenuOpensItAndTheCheckShowsTheRanking) {
   auto* open = w->findChild<QPushButton*>("Button_resultats");
   EXPECT_FALSE(open->isEnabled());
   QTest::mouseClick(w->findChild<QPushButton*>("Button_controle"), Qt::LeftButton);
-  ASSERT_TRUE(wait_until([&] { return table->rowCount() == 2 && open->isEnabled(); }));
+  ASSERT_TRUE(settles([&] { return table->rowCount() == 2 && open->isEnabled(); }));
   // F5AAA's contact with DL1CCC cannot be checked (no log) and is kept: both logs stand whole.
   EXPECT_EQ(table->item(0, 0)->text(), "B");
   EXPECT_EQ(table->item(0, 2)->text(), "F5AAA");
   EXPECT_EQ(table->item(0, 4)->text(), "2");
   EXPECT_EQ(table->item(1, 2)->text(), "G3BBB");
-  EXPECT_EQ(table->item(1, 10)->text(), "0.0 %");
+  EXPECT_EQ(table->item(1, 11)->text(), "0.0 %");
   QTest::mouseClick(open, Qt::LeftButton);
-  EXPECT_EQ(opener.opened, std::vector<std::string>{received + "/results"});
-  EXPECT_TRUE(std::filesystem::exists(received + "/results/ubn/F5AAA.txt"));
+  // The results go beside the logs, not among them.
+  EXPECT_EQ(opener.opened, std::vector<std::string>{received + "-resultats"});
+  EXPECT_TRUE(std::filesystem::exists(received + "-resultats/ubn/F5AAA.txt"));
   // The operator's log is not the committee's: it is as it was.
   EXPECT_EQ(program->session().Grille.rowCount(), rows);
+}
+
+// The check runs on a worker: held at its first count, the window still answers, shows
+// the progress and takes Cancel, after which nothing is written; a check run through shows
+// the ranking, and Enter or a double click on a station opens its report.
+TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
+  ASSERT_NO_FATAL_FAILURE(enterActiveLog());
+  RecordingOpener opener;
+  const std::string received = dir.file("logs");
+  std::filesystem::create_directory(received);
+  write_file(received + "/f5aaa.log",
+             cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
+  write_file(received + "/g3bbb.log",
+             cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+  CheckWindow w(program->session(), opener);
+  w.show();
+  auto* folder = w.findChild<QLineEdit*>("Edit_dossier");
+  auto* out = w.findChild<QLineEdit*>("Edit_resultats");
+  auto* run = w.findChild<QPushButton*>("Button_controle");
+  auto* cancel = w.findChild<QPushButton*>("Button_annuler");
+  auto* table = w.findChild<QTableWidget*>();
+  auto* status = w.findChild<QLabel*>("Label_etat");
+  ASSERT_TRUE(folder && out && run && cancel && table && status);
+  folder->setText(QString::fromStdString(received));
+  EXPECT_EQ(out->text().toStdString(), received + "-resultats");
+
+  // Held on the worker at its first count, until the test lets it go.
+  std::mutex m;
+  std::condition_variable cv;
+  bool held = false, go = false;
+  w.runner().beforeStep = [&](RunStep step, int done, int, const std::string&) {
+    if (step != RunStep::Counting || done != 1) return;
+    std::unique_lock lock(m);
+    held = true;
+    cv.notify_all();
+    cv.wait(lock, [&] { return go; });
+  };
+  QTest::mouseClick(run, Qt::LeftButton);
+  ASSERT_TRUE(settles([&] {
+    std::lock_guard lock(m);
+    return held;
+  }));
+  // The window thread runs on: the reading's progress shows, Cancel is there.
+  ASSERT_TRUE(settles([&] { return status->text().contains("Lecture des journaux : 2 / 2"); }))
+      << status->text().toStdString();
+  EXPECT_FALSE(run->isEnabled());
+  EXPECT_TRUE(cancel->isEnabled());
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  {
+    std::lock_guard lock(m);
+    go = true;
+  }
+  cv.notify_all();
+  ASSERT_TRUE(settles([&] { return run->isEnabled(); }));
+  EXPECT_EQ(status->text(), QString::fromUtf8("Contr\u00f4le annul\u00e9 : rien n'est \u00e9crit."));
+  EXPECT_FALSE(std::filesystem::exists(received + "-resultats"));
+
+  w.runner().beforeStep = {};
+  QTest::mouseClick(run, Qt::LeftButton);
+  ASSERT_TRUE(settles([&] { return table->rowCount() == 2 && run->isEnabled(); }));
+  // The first station is the current row: Down, then Enter, opens the second's report.
+  table->setFocus();
+  EXPECT_EQ(table->currentRow(), 0);
+  QTest::keyClick(table, Qt::Key_Down);
+  QTest::keyClick(table, Qt::Key_Return);
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0], received + "-resultats/ubn/" + table->item(1, 2)->text().toStdString() + ".txt");
+  const QRect first = table->visualItemRect(table->item(0, 2));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
+  ASSERT_EQ(opener.opened.size(), 2u);
+  EXPECT_EQ(opener.opened[1], received + "-resultats/ubn/" + table->item(0, 2)->text().toStdString() + ".txt");
+  EXPECT_TRUE(std::filesystem::exists(opener.opened[1]));
+  // Enter opened a report and started no check.
+  EXPECT_TRUE(run->isEnabled());
 }
 
 }  // namespace

@@ -457,6 +457,7 @@ TEST(CheckLogsCommand, WritesTheResultsOrEndsWithOneWithoutALog) {
   const ProgramRun r = run_program({"--check-logs", QString::fromStdString(dir.file("logs")), out});
   ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, "2 logs checked, 2 contacts, 2 cross-checked: " + out + "\n");
+  EXPECT_EQ(r.err, "") << "a short run in a pipe tells no progress";
   for (const char* file : {"/results.csv", "/results.html", "/ubn/F5AAA.txt", "/ubn/G3BBB.txt"})
     EXPECT_TRUE(QFile::exists(out + file)) << file;
   const QString empty_out = QString::fromStdString(dir.file("out2"));
@@ -465,6 +466,39 @@ TEST(CheckLogsCommand, WritesTheResultsOrEndsWithOneWithoutALog) {
   EXPECT_TRUE(none.err.contains("letter.txt: not checked")) << none.err.toStdString();
   EXPECT_TRUE(none.err.contains("no log to check")) << none.err.toStdString();
   EXPECT_FALSE(QFile::exists(empty_out));
+}
+
+// A long check in a pipe tells its progress on standard error, one line a log and a pass,
+// each log named; standard output says what a short run says.
+TEST(CheckLogsCommand, ALongRunTellsItsProgressLogByLog) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("logs"));
+  constexpr int kLogs = 60;
+  std::vector<std::string> hub;
+  for (int i = 0; i < kLogs - 1; ++i) {
+    const std::string call = "F6A" + std::string(1, static_cast<char>('A' + i / 26)) +
+                             std::string(1, static_cast<char>('A' + i % 26));
+    const std::string time = "2026-12-05 2" + std::to_string(100 + i);
+    hub.push_back(time + " F5AAA 599 JEAN ABC 12 " + call + " 599 PAUL ABC 3");
+    text_file::write_or_throw(dir.file("logs/" + call + ".log"),
+                              cabrillo_text(call, {time + " " + call + " 599 PAUL ABC 3 F5AAA 599 JEAN ABC 12"}));
+  }
+  text_file::write_or_throw(dir.file("logs/F5AAA.log"), cabrillo_text("F5AAA", hub));
+  const QString out = QString::fromStdString(dir.file("out"));
+  const ProgramRun r = run_program({"--check-logs", QString::fromStdString(dir.file("logs")), out});
+  ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, "60 logs checked, 118 contacts, 118 cross-checked: " + out + "\n");
+  const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3 * kLogs) << r.err.toStdString();
+  const char* const passes[] = {"Reading", "Counting", "Cross-checking"};
+  for (int pass = 0; pass < 3; ++pass)
+    for (int n = 1; n <= kLogs; ++n) {
+      const QString& line = lines[pass * kLogs + n - 1];
+      EXPECT_TRUE(line.startsWith(QString("%1 %2/%3: ").arg(passes[pass]).arg(n).arg(kLogs))) << line.toStdString();
+    }
+  EXPECT_TRUE(lines.contains("Reading 1/60: F5AAA.log"));
+  EXPECT_TRUE(lines.contains("Counting 1/60: F5AAA"));
+  EXPECT_TRUE(lines.contains("Cross-checking 60/60: F6ACG"));
 }
 
 }  // namespace
