@@ -4,6 +4,8 @@
 // scripts/screenshots.sh, once per screen size and language.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,9 +17,12 @@
 #include "session/log_model.h"
 #include "session/session.h"
 #include "model/text_util.h"
+#include "model/text_file.h"
 #include "ports/clock.h"
+#include "ports/file_opener.h"
 #include "shell/start_window_logic.h"
 #include "ui/about_box.h"
+#include "ui/check_window.h"
 #include "ui/log_window.h"
 #include "ui/mail_window.h"
 #include "ui/radio_dialog.h"
@@ -86,6 +91,42 @@ void fill_demo_night(Session& s) {
   for (int m = 19 * 60; m < 23 * 60; m += 1 + (m / 5) % 5) add("2", m);
 }
 
+// A folder of logs a committee received: four stations that worked each other, one of
+// them with a busted call, and a letter that is no log.
+std::string write_demo_logs(const std::string& folder) {
+  const std::string logs = folder + "/received";
+  std::filesystem::create_directories(logs);
+  struct Demo {
+    const char* call;
+    const char* sent;
+    const char* category;
+  } stations[] = {{"F5AAA", "JEAN ABC 12", "A: KOVA P>=150W"},
+                  {"G3BBB", "JOHN ALPHA 7", "B: KOVA 10W< P <150W"},
+                  {"DL1CCC", "HANS DUPEX 3", "D: Not KOVA mbr."},
+                  {"ON4DDD", "MARC NM 5", "C: KOVA P<=10W"}};
+  for (int i = 0; i < 4; ++i) {
+    std::string text = std::string("START-OF-LOG: 3.0\r\nCALLSIGN: ") + stations[i].call +
+                       "\r\nCATEGORY: " + stations[i].category + "\r\n";
+    for (int j = 0; j < 4; ++j) {
+      if (j == i) continue;
+      const int minute = 5 + 3 * (i + j);
+      // DL1CCC miscopies G3BBB's call.
+      const std::string worked = i == 2 && j == 1 ? "G3BB" : stations[j].call;
+      text += "QSO: 1830 CW 2026-12-05 20" + text::pad2(minute) + " " + stations[i].call + " 599 " +
+              stations[i].sent + " " + worked + " 599 " + stations[j].sent + "\r\n";
+    }
+    text_file::write_or_throw(logs + "/" + stations[i].call + ".log", text + "END-OF-LOG:\r\n");
+  }
+  text_file::write_or_throw(logs + "/letter.txt", "Dear committee, my log follows.\r\n");
+  return logs;
+}
+
+// The pictures open no file.
+class NoOpener : public FileOpener {
+ public:
+  void openFile(const std::string&) override {}
+};
+
 // The evening of the demo log, a few minutes after its last contact, whenever the pictures
 // are taken: the date, the clock and the rate read as during the contest.
 class DemoClock : public Clock {
@@ -144,6 +185,12 @@ int main(int argc, char** argv) {
   stats.showFigures();
   stats.show();
   program.view().stateChanged();
+  // The committee's window, its check of the demo folder run as a user runs it.
+  NoOpener no_opener;
+  CheckWindow check(program.session(), no_opener);
+  check.show();
+  check.findChild<QLineEdit*>("Edit_dossier")->setText(pathToQt(write_demo_logs(root)));
+  check.findChild<QPushButton*>("Button_controle")->click();
   QTimer::singleShot(1500, [&] {
     save(program.startWindow(), out, "start_window" + tag);
     save(program.logWindow(), out, "log_window" + tag);
@@ -151,6 +198,7 @@ int main(int argc, char** argv) {
     save(program.aboutBox(), out, "about_box" + tag);
     save(radio, out, "radio_dialog" + tag);
     save(stats, out, "stats_window" + tag);
+    save(check, out, "check_window" + tag);
     app.quit();
   });
   return app.exec();

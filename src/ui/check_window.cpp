@@ -22,6 +22,7 @@
 #include "model/text_util.h"
 #include "ports/file_opener.h"
 #include "session/session.h"
+#include "ui/check_progress_list.h"
 #include "ui/check_runner.h"
 #include "ui/language_apply.h"
 #include "ui/qt_text.h"
@@ -57,6 +58,7 @@ CheckWindow::CheckWindow(const Session& session, FileOpener& opener, QWidget* pa
   status_ = new QLabel(this);
   status_->setObjectName("Label_etat");
   status_->setWordWrap(true);
+  steps_ = new CheckProgressList(this);
   table_ = new QTableWidget(this);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,7 +88,10 @@ CheckWindow::CheckWindow(const Session& session, FileOpener& opener, QWidget* pa
   layout->addLayout(folders);
   layout->addLayout(run_row);
   layout->addWidget(status_);
-  layout->addWidget(table_, 1);
+  auto* logs = new QHBoxLayout;
+  logs->addWidget(steps_);
+  logs->addWidget(table_, 1);
+  layout->addLayout(logs, 1);
   layout->addLayout(buttons);
   resize(980, 580);
 
@@ -152,6 +157,7 @@ void CheckWindow::applyTexts() {
   table_->setAccessibleName(programText(t, Txt::ResultsTitle));
   table_->setAccessibleDescription(programText(t, Txt::CheckOpenReportHint));
   table_->setToolTip(programText(t, Txt::CheckOpenReportHint));
+  steps_->setAccessibleName(programText(t, Txt::CheckProgressListName));
 }
 
 void CheckWindow::chooseFolder() {
@@ -178,6 +184,7 @@ void CheckWindow::runCheck() {
   open_->setEnabled(false);
   cancel_->setEnabled(true);
   table_->setRowCount(0);
+  steps_->clear();
   progress_->setRange(0, 0);
   progress_->setValue(0);
   status_->clear();
@@ -198,6 +205,7 @@ void CheckWindow::showProgress(RunStep step, int done, int total, const std::str
           ? text::shown_name(std::filesystem::path(name).filename().string())
           : name;
   status_->setText(interfaceText(t, t.text(which, {std::to_string(done), std::to_string(total), shown})));
+  steps_->showStep(t, step, done, name);
 }
 
 void CheckWindow::showRanking(const CheckResults& r) {

@@ -4,6 +4,7 @@
 
 #include "checking/committee_run.h"
 
+class CheckProgressList;
 class CheckRunner;
 class FileOpener;
 class QLabel;
@@ -57,6 +58,7 @@ class CheckWindow : public QDialog {
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* status_ = nullptr;
+  CheckProgressList* steps_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPushButton* open_ = nullptr;
   QPushButton* close_ = nullptr;

@@ -2,7 +2,9 @@
 // check run by its button, the ranking shown, and the results folder opened.
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -96,6 +98,21 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
              cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
   write_file(received + "/g3bbb.log",
              cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+  // The worker held at its first count until the test lets it go (at the latest when the
+  // test ends, before the window waits for its worker).
+  struct Hold {
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, go = false;
+    void release() {
+      {
+        std::lock_guard lock(m);
+        go = true;
+      }
+      cv.notify_all();
+    }
+    ~Hold() { release(); }
+  } hold;
   CheckWindow w(program->session(), opener);
   w.show();
   auto* folder = w.findChild<QLineEdit*>("Edit_dossier");
@@ -104,44 +121,50 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
   auto* cancel = w.findChild<QPushButton*>("Button_annuler");
   auto* table = w.findChild<QTableWidget*>();
   auto* status = w.findChild<QLabel*>("Label_etat");
-  ASSERT_TRUE(folder && out && run && cancel && table && status);
-  folder->setText(QString::fromStdString(received));
+  auto* bar = w.findChild<QProgressBar*>();
+  auto* steps = w.findChild<QListWidget*>("Liste_progression");
+  ASSERT_TRUE(folder && out && run && cancel && table && status && bar && steps);
+  QTest::mouseClick(folder, Qt::LeftButton);
+  QTest::keyClicks(folder, QString::fromStdString(received));
+  // The results go beside the logs folder, never into it.
   EXPECT_EQ(out->text().toStdString(), received + "-resultats");
 
-  // Held on the worker at its first count, until the test lets it go.
-  std::mutex m;
-  std::condition_variable cv;
-  bool held = false, go = false;
   w.runner().beforeStep = [&](RunStep step, int done, int, const std::string&) {
     if (step != RunStep::Counting || done != 1) return;
-    std::unique_lock lock(m);
-    held = true;
-    cv.notify_all();
-    cv.wait(lock, [&] { return go; });
+    std::unique_lock lock(hold.m);
+    hold.held = true;
+    hold.cv.notify_all();
+    hold.cv.wait(lock, [&] { return hold.go; });
   };
   QTest::mouseClick(run, Qt::LeftButton);
   ASSERT_TRUE(settles([&] {
-    std::lock_guard lock(m);
-    return held;
+    std::lock_guard lock(hold.m);
+    return hold.held;
   }));
-  // The window thread runs on: the reading's progress shows, Cancel is there.
-  ASSERT_TRUE(settles([&] { return status->text().contains("Lecture des journaux : 2 / 2"); }))
+  // The window answers while the worker is held: the reading's progress shows (two files
+  // read of three passes over two logs), Cancel is there.
+  ASSERT_TRUE(settles([&] { return status->text().contains("Lecture des journaux : 2 / 2 (g3bbb.log)"); }))
       << status->text().toStdString();
+  EXPECT_EQ(bar->value(), 2);
+  EXPECT_EQ(bar->maximum(), 6);
   EXPECT_FALSE(run->isEnabled());
   EXPECT_TRUE(cancel->isEnabled());
   QTest::mouseClick(cancel, Qt::LeftButton);
-  {
-    std::lock_guard lock(m);
-    go = true;
-  }
-  cv.notify_all();
+  hold.release();
   ASSERT_TRUE(settles([&] { return run->isEnabled(); }));
+  EXPECT_FALSE(cancel->isEnabled());
   EXPECT_EQ(status->text(), QString::fromUtf8("Contr\u00f4le annul\u00e9 : rien n'est \u00e9crit."));
   EXPECT_FALSE(std::filesystem::exists(received + "-resultats"));
+  EXPECT_EQ(table->rowCount(), 0);
 
   w.runner().beforeStep = {};
   QTest::mouseClick(run, Qt::LeftButton);
   ASSERT_TRUE(settles([&] { return table->rowCount() == 2 && run->isEnabled(); }));
+  // Each log has its line in the progress list, cross-checked.
+  ASSERT_EQ(steps->count(), 2);
+  EXPECT_EQ(steps->item(0)->text(), QString::fromUtf8("F5AAA : contr\u00f4l\u00e9"));
+  EXPECT_EQ(steps->item(1)->text(), QString::fromUtf8("G3BBB : contr\u00f4l\u00e9"));
+  EXPECT_EQ(bar->value(), bar->maximum());
   // The first station is the current row: Down, then Enter, opens the second's report.
   table->setFocus();
   EXPECT_EQ(table->currentRow(), 0);
