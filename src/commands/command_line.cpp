@@ -42,8 +42,9 @@ const Option kOptions[] = {
      "Check every log of a folder against the others, as a contest committee does, and write "
      "the results into the folder given after it (--check-logs FOLDER OUT): results.csv, "
      "results.html and ubn/CALL.txt, the report of each station. The folder's rules.ini and "
-     "members.csv, when there, give the rules and what each member sent. Ends with 1 when the "
-     "folder holds no log.",
+     "members.csv, when there, give the rules and what each member sent. The progress goes to "
+     "standard error log by log, on a terminal or when the folder holds 50 logs or more. Ends "
+     "with 1 when the folder holds no log.",
      false},
     {"", "export", "work-file",
      "Write the text report (.TXT), the ADIF file (.ADI) and the Cabrillo log (.LOG) of a work "

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <filesystem>
 #include <sstream>
 
 #include "checking/ranking.h"
 #include "checking/received_logs.h"
 #include "checking/ubn_report.h"
+#include "model/operating_system.h"
 #include "model/text_util.h"
 #include "ports/file_opener.h"
 #include "session/session.h"
@@ -202,7 +202,7 @@ void CheckWindow::showProgress(RunStep step, int done, int total, const std::str
                                                 : Txt::CheckProgress;
   const std::string shown =
       step == RunStep::Reading
-          ? text::shown_name(std::filesystem::path(name).filename().string())
+          ? text::shown_name(os::from_path(os::to_path(name).filename()))
           : name;
   status_->setText(interfaceText(t, t.text(which, {std::to_string(done), std::to_string(total), shown})));
   steps_->showStep(t, step, done, name);
@@ -224,9 +224,9 @@ void CheckWindow::showRanking(const CheckResults& r) {
                             QString::number(l.raw.score), QString::number(l.checked.score),
                             percent(error_rate(l))};
     for (int c = 0; c < cells.size(); ++c) table_->setItem(row, c, new QTableWidgetItem(cells[c]));
-    const std::filesystem::path report =
-        std::filesystem::path(results_folder_) / kReportsFolderName / ubn_file_name(l.call);
-    table_->item(row, 2)->setData(kReportRole, pathToQt(report.string()));
+    const std::string report =
+        os::from_path(os::to_path(results_folder_) / kReportsFolderName / ubn_file_name(l.call));
+    table_->item(row, 2)->setData(kReportRole, pathToQt(report));
   }
   table_->resizeColumnsToContents();
   if (!order.empty()) table_->setCurrentCell(0, 2);
