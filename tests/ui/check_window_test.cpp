@@ -27,6 +27,41 @@ bool settles(Done done) {
   return QTest::qWaitFor(done, kPatienceMs);
 }
 
+// The worker held at its first count until the test lets it go. A Hold outlives the window
+// (whose end waits for the worker); a LetGo, made after the window, lets the worker go
+// before that wait whatever way the test ends.
+struct Hold {
+  std::mutex m;
+  std::condition_variable cv;
+  bool held = false, go = false;
+  // Put on the runner: the worker waits at the first count.
+  void atFirstCount(CheckRunner& runner) {
+    runner.beforeStep = [this](RunStep step, int done, int, const std::string&) {
+      if (step != RunStep::Counting || done != 1) return;
+      std::unique_lock lock(m);
+      held = true;
+      cv.notify_all();
+      cv.wait(lock, [this] { return go; });
+    };
+  }
+  bool isHeld() {
+    std::lock_guard lock(m);
+    return held;
+  }
+  void release() {
+    {
+      std::lock_guard lock(m);
+      go = true;
+    }
+    cv.notify_all();
+  }
+};
+
+struct LetGo {
+  Hold& hold;
+  ~LetGo() { hold.release(); }
+};
+
 class RecordingOpener : public FileOpener {
  public:
   std::vector<std::string> opened;
@@ -98,22 +133,9 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
              cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
   write_file(received + "/g3bbb.log",
              cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
-  // The worker held at its first count until the test lets it go (at the latest when the
-  // test ends, before the window waits for its worker).
-  struct Hold {
-    std::mutex m;
-    std::condition_variable cv;
-    bool held = false, go = false;
-    void release() {
-      {
-        std::lock_guard lock(m);
-        go = true;
-      }
-      cv.notify_all();
-    }
-    ~Hold() { release(); }
-  } hold;
+  Hold hold;
   CheckWindow w(program->session(), opener);
+  LetGo let_go{hold};
   w.show();
   auto* folder = w.findChild<QLineEdit*>("Edit_dossier");
   auto* out = w.findChild<QLineEdit*>("Edit_resultats");
@@ -129,18 +151,9 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
   // The results go beside the logs folder, never into it.
   EXPECT_EQ(out->text().toStdString(), received + "-resultats");
 
-  w.runner().beforeStep = [&](RunStep step, int done, int, const std::string&) {
-    if (step != RunStep::Counting || done != 1) return;
-    std::unique_lock lock(hold.m);
-    hold.held = true;
-    hold.cv.notify_all();
-    hold.cv.wait(lock, [&] { return hold.go; });
-  };
+  hold.atFirstCount(w.runner());
   QTest::mouseClick(run, Qt::LeftButton);
-  ASSERT_TRUE(settles([&] {
-    std::lock_guard lock(hold.m);
-    return hold.held;
-  }));
+  ASSERT_TRUE(settles([&] { return hold.isHeld(); }));
   // The window answers while the worker is held: the reading's progress shows (two files
   // read of three passes over two logs), Cancel is there.
   ASSERT_TRUE(settles([&] { return status->text().contains("Lecture des journaux : 2 / 2 (g3bbb.log)"); }))
@@ -180,6 +193,34 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
   EXPECT_TRUE(std::filesystem::exists(opener.opened[1]));
   // Enter opened a report and started no check.
   EXPECT_TRUE(run->isEnabled());
+}
+
+// Escape while a check runs stops it as Cancel does: the window is closed, nothing is
+// written and no worker is left running.
+TEST_F(CheckWindowTest, EscapeDuringACheckStopsItAndWritesNothing) {
+  ASSERT_NO_FATAL_FAILURE(enterActiveLog());
+  RecordingOpener opener;
+  const std::string received = dir.file("logs");
+  std::filesystem::create_directory(received);
+  write_file(received + "/f5aaa.log",
+             cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
+  Hold hold;
+  CheckWindow w(program->session(), opener);
+  LetGo let_go{hold};
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
+  auto* folder = w.findChild<QLineEdit*>("Edit_dossier");
+  ASSERT_NE(folder, nullptr);
+  QTest::mouseClick(folder, Qt::LeftButton);
+  QTest::keyClicks(folder, QString::fromStdString(received));
+  hold.atFirstCount(w.runner());
+  QTest::keyClick(folder, Qt::Key_Return);  // the window's default button: the check
+  ASSERT_TRUE(settles([&] { return hold.isHeld(); }));
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+  hold.release();
+  ASSERT_TRUE(settles([&] { return !w.runner().running(); }));
+  EXPECT_FALSE(std::filesystem::exists(received + "-resultats"));
 }
 
 }  // namespace
