@@ -7,7 +7,7 @@
 struct LanguageTexts;
 
 // The committee window's list of the logs being checked, one line a log that says how far
-// its check has gone: counted, then cross-checked. The files being read are said by the
+// its check has gone, in words and with a bar of its own: counted, then cross-checked. The files being read are said by the
 // window's progress line; a log has a line of its own once it is read.
 class CheckProgressList : public QListWidget {
   Q_OBJECT

@@ -1,5 +1,6 @@
 // The committee's window, opened from the log window's Fichier menu: a folder typed, the
 // check run by its button, the ranking shown, and the results folder opened.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,11 +16,24 @@
 #include "checking/cabrillo_text.h"
 #include "ports/file_opener.h"
 #include "ui/check_runner.h"
+#include "ui/check_step_delegate.h"
 #include "ui/check_window.h"
 #include "ui/log_window.h"
 #include "ui_fixture.h"
 
 namespace {
+
+// The share of the pixels of area that are near colour (a bar's chunk, shaded by the style).
+double highlighted_share(const QImage& image, const QRect& area, const QColor& colour) {
+  int near = 0, all = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x, ++all) {
+      const QColor c = image.pixelColor(x, y);
+      near += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                      std::abs(c.blue() - colour.blue()) < 90;
+    }
+  return all == 0 ? 0 : static_cast<double>(near) / all;
+}
 
 // Waits, with the window's events running, until done() holds; within the tests' patience.
 template <typename Done>
@@ -178,6 +192,15 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
   EXPECT_EQ(steps->item(0)->text(), QString::fromUtf8("F5AAA : contr\u00f4l\u00e9"));
   EXPECT_EQ(steps->item(1)->text(), QString::fromUtf8("G3BBB : contr\u00f4l\u00e9"));
   EXPECT_EQ(bar->value(), bar->maximum());
+  // Each line draws its own bar, full: the bar's part of the line is mostly the highlight.
+  const QImage seen = steps->viewport()->grab().toImage();
+  for (int row = 0; row < steps->count(); ++row) {
+    EXPECT_EQ(steps->item(row)->data(CheckStepDelegate::kStepsDoneRole).toInt(), CheckStepDelegate::kSteps);
+    EXPECT_GT(highlighted_share(seen, CheckStepDelegate::barRect(steps->visualItemRect(steps->item(row))),
+                                steps->palette().color(QPalette::Highlight)),
+              0.5)
+        << row;
+  }
   // The first station is the current row: Down, then Enter, opens the second's report.
   table->setFocus();
   EXPECT_EQ(table->currentRow(), 0);
