@@ -75,11 +75,7 @@ int check_log_folder(const CommandEnvironment& env, const std::string& folder,
                      const std::string& out) {
   SystemClock clock;
   Session s(clock);
-  std::string error;
-  if (!load_references_quietly(s, env.folders, error)) {
-    say(env, error);
-    return 1;
-  }
+  if (!references_loaded(env, s)) return 1;
   // The reports are written in the interface language the settings file keeps.
   CollectedMessages quiet;
   Lit_config(s, quiet);

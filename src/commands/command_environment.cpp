@@ -4,9 +4,17 @@
 
 #include "model/operating_system.h"
 #include "model/text_file.h"
+#include "shell/quiet_session.h"
 
 void say(const CommandEnvironment& env, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", env.program_name.c_str(), text.c_str());
+}
+
+bool references_loaded(const CommandEnvironment& env, Session& s) {
+  std::string error;
+  if (load_references_quietly(s, env.folders, error)) return true;
+  say(env, error);
+  return false;
 }
 
 ProgramFolders folders_beside_executable(const std::string& executable_folder) {

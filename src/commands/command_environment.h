@@ -11,8 +11,14 @@ struct CommandEnvironment {
   ProgramFolders folders;
 };
 
+struct Session;
+
 // "name: text" on standard error, text in UTF-8.
 void say(const CommandEnvironment& env, const std::string& text);
+
+// The reference lists read into s from the environment's folders; false, said on standard
+// error, when one cannot be read.
+bool references_loaded(const CommandEnvironment& env, Session& s);
 
 // The folders of a program started from the executable's folder without Qt: the folder
 // is read-only when files cannot be created there or the package's marker is in it; the

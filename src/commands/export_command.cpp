@@ -28,11 +28,7 @@ std::string numbers_of(const QsoTable& g, const std::vector<int>& rows) {
 int export_work_file(const CommandEnvironment& env, const std::string& work_file) {
   SystemClock clock;
   Session s(clock);
-  std::string error;
-  if (!load_references_quietly(s, env.folders, error)) {
-    say(env, error);
-    return 1;
-  }
+  if (!references_loaded(env, s)) return 1;
   // The files are those of the log window: the work file's name and folder, its station
   // counted with its own country, its interface language.
   locate_work_file(s.files, work_file);

@@ -13,11 +13,7 @@ int import_log_file(const CommandEnvironment& env, const std::string& log,
   SystemClock clock;
   Session s(clock);
   s.station.langue = 2;  // the terminal's messages are in English
-  std::string error;
-  if (!load_references_quietly(s, env.folders, error)) {
-    say(env, error);
-    return 1;
-  }
+  if (!references_loaded(env, s)) return 1;
   CollectedMessages view;
   Charge_langue(s, view);
   const ImportOutcome outcome = Commande_import(s, view, log, work_file);

@@ -91,6 +91,18 @@ class CheckWindowTest : public ProgramFixture {
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, key, mods);
   }
+
+  // A folder of received logs: F5AAA's, and G3BBB's when both sent theirs.
+  std::string receivedLogs(bool both) {
+    const std::string received = dir.file("logs");
+    std::filesystem::create_directory(received);
+    write_file(received + "/f5aaa.log",
+               cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
+    if (both)
+      write_file(received + "/g3bbb.log",
+                 cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+    return received;
+  }
 };
 
 TEST_F(CheckWindowTest, FichierMenuOpensItAndTheCheckShowsTheRanking) {
@@ -141,12 +153,7 @@ TEST_F(CheckWindowTest, FichierMenuOpensItAndTheCheckShowsTheRanking) {
 TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
   ASSERT_NO_FATAL_FAILURE(enterActiveLog());
   RecordingOpener opener;
-  const std::string received = dir.file("logs");
-  std::filesystem::create_directory(received);
-  write_file(received + "/f5aaa.log",
-             cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
-  write_file(received + "/g3bbb.log",
-             cabrillo_text("G3BBB", {"2026-12-05 2006 G3BBB 599 JOHN ABC 7 F5AAA 599 JEAN ABC 12"}));
+  const std::string received = receivedLogs(true);
   Hold hold;
   CheckWindow w(program->session(), opener);
   LetGo let_go{hold};
@@ -223,10 +230,7 @@ TEST_F(CheckWindowTest, ChecksOnAWorkerThatCancelStopsAndOpensAStationsReport) {
 TEST_F(CheckWindowTest, EscapeDuringACheckStopsItAndWritesNothing) {
   ASSERT_NO_FATAL_FAILURE(enterActiveLog());
   RecordingOpener opener;
-  const std::string received = dir.file("logs");
-  std::filesystem::create_directory(received);
-  write_file(received + "/f5aaa.log",
-             cabrillo_text("F5AAA", {"2026-12-05 2005 F5AAA 599 JEAN ABC 12 G3BBB 599 JOHN ABC 7"}));
+  const std::string received = receivedLogs(false);
   Hold hold;
   CheckWindow w(program->session(), opener);
   LetGo let_go{hold};
