@@ -163,6 +163,5 @@ struct CheckResults {
   const std::string& right_call(const ContactCheck& c) const {
     return station_logs[static_cast<std::size_t>(c.other.log)].call;
   }
-  const std::string& text(TextId id) const { return texts.text(id); }
   std::vector<RefusedMember> refused_members;  // its lines that gave no member
 };

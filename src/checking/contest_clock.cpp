@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <map>
 
-long long moment_of(const ReceivedContact& c) { return day_number(c.date()) * 1440 + c.minutes; }
-
 std::vector<long long> moments_of(const std::vector<ReceivedContact>& contacts) {
   std::vector<long long> out;
   out.reserve(contacts.size());

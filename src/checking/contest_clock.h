@@ -5,10 +5,8 @@
 #include "checking/check_results.h"
 #include "model/short_date.h"
 
-// Time in the cross-check: minutes counted from a fixed day, so that contacts on both sides
-// of midnight compare as numbers.
-long long moment_of(const ReceivedContact& c);
-// The moments of a log's contacts, in their order.
+// The moments of a log's contacts, in their order: minutes counted from a fixed day, so that
+// contacts on both sides of midnight compare as numbers.
 std::vector<long long> moments_of(const std::vector<ReceivedContact>& contacts);
 
 // The contest's first day for all the logs: the day that, with the next, holds the most

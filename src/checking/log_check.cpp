@@ -230,38 +230,22 @@ void rescore_checked(Session& s, const StationLog& log, const LaidCells& cells, 
   check.checked.score = saturating_mul(check.checked.points, check.checked.multipliers);
 }
 
-void count_caused(const std::vector<StationLog>& logs, const ContactIndex& index,
-                  std::vector<LogCheck>& checks) {
-  for (std::size_t l = 0; l < logs.size(); ++l)
-    if (!checks[l].is_listener())
-    for (std::size_t i = 0; i < checks[l].contacts.size(); ++i) {
-      const ContactCheck& c = checks[l].contacts[i];
-      const TextId worked = logs[l].contacts[i].call;
-      int at = -1;
-      if (c.outcome == Outcome::Nil) {
-        if ((at = index.log_of(worked)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_nil;
-      } else if (c.outcome == Outcome::BustedCall) {
-        if ((at = c.other.log) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
-      } else if (c.outcome == Outcome::BustedExchange) {
-        if ((at = index.log_of(worked)) >= 0) ++checks[static_cast<std::size_t>(at)].caused_busted;
-      }
-    }
-}
-
-// For each station, the other logs whose entries of it are listed (see LogCheck), in one
-// pass over all the contacts.
-void name_others_entries(const std::vector<StationLog>& logs, const ContactIndex& index,
-                         std::vector<LogCheck>& checks) {
+// For each station, what the other logs' listed entries say of it, in one pass over all the
+// contacts: the counts of NILs and busted entries that point at it (listeners' entries left
+// out) and, listeners' too, the logs that miscopied it or miss its contact (see LogCheck).
+void point_at_stations(const std::vector<StationLog>& logs, const ContactIndex& index,
+                       std::vector<LogCheck>& checks) {
   for (std::size_t l = 0; l < logs.size(); ++l)
     for (std::size_t i = 0; i < checks[l].contacts.size(); ++i) {
       const ContactCheck& c = checks[l].contacts[i];
-      const int worked = index.log_of(logs[l].contacts[i].call);
-      const int at = c.outcome == Outcome::BustedCall ? c.other.log
-                     : c.outcome == Outcome::BustedExchange || c.outcome == Outcome::Nil ? worked
-                                                                                         : -1;
-      if (at < 0 || at == static_cast<int>(l)) continue;
+      const bool nil = c.outcome == Outcome::Nil;
+      const int at = c.outcome == Outcome::BustedCall                   ? c.other.log
+                     : nil || c.outcome == Outcome::BustedExchange ? index.log_of(logs[l].contacts[i].call)
+                                                                        : -1;
+      if (at < 0) continue;
       LogCheck& station = checks[static_cast<std::size_t>(at)];
-      ++(c.outcome == Outcome::Nil ? station.missing_from : station.miscopied_by)[logs[l].call];
+      if (!checks[l].is_listener()) ++(nil ? station.caused_nil : station.caused_busted);
+      if (at != static_cast<int>(l)) ++(nil ? station.missing_from : station.miscopied_by)[logs[l].call];
     }
 }
 
@@ -363,8 +347,7 @@ CheckResults check_logs(ReceivedLogs received, const CheckRules& rules,
     rescore_checked(s, logs[l], cells, first_day, raw_points[l], dupe[l], rules, checks[l]);
     if (progress) progress(++done, steps);
   }
-  count_caused(logs, index, checks);
-  name_others_entries(logs, index, checks);
+  point_at_stations(logs, index, checks);
   return results;
 }
 

@@ -99,10 +99,6 @@ PartFlags parts_held(const std::vector<ReceivedContact>& contacts, const TextPoo
   return held;
 }
 
-CopiedExchange copied_exchange(const ImportedContact& c, bool cabrillo, const PartFlags& held) {
-  return copied_exchange(comparable({c.name, c.club, c.nr}), cabrillo, held);
-}
-
 CopiedExchange copied_exchange(Exchange comparable, bool cabrillo, const PartFlags& held) {
   CopiedExchange out{std::move(comparable), false, held};
   const Exchange& e = out.exchange;

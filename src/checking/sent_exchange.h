@@ -49,9 +49,8 @@ struct CopiedExchange {
   PartFlags held{};  // the parts its log holds
 };
 
-// A contact's copy; cabrillo for a contact read from a Cabrillo line.
-CopiedExchange copied_exchange(const ImportedContact& c, bool cabrillo, const PartFlags& held);
-// The same of an exchange already comparable.
+// A contact's copy, its exchange already comparable; cabrillo for a contact read from a
+// Cabrillo line.
 CopiedExchange copied_exchange(Exchange comparable, bool cabrillo, const PartFlags& held);
 
 // What a station sent and where that was read; for each part whether it is known, and by
